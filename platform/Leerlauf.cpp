@@ -1,0 +1,88 @@
+#include "platform/Leerlauf.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QObject>
+#include <QThread>
+
+namespace {
+
+struct Zustand {
+    Leerlauf::Handler handler;
+    uint64_t durchlaeufe = 0;
+    int sperren = 0;
+    bool laeuft = false;
+    QMetaObject::Connection verbindung;
+    QAbstractEventDispatcher* dispatcher = nullptr;
+    std::function<void()> pumpHook;
+};
+
+Zustand& z() {
+    static Zustand s;
+    return s;
+}
+
+void ausfuehren() {
+    Zustand& s = z();
+    if (!s.handler || s.laeuft || s.sperren > 0) return;
+    s.laeuft = true;
+    ++s.durchlaeufe;
+    // a copy: the handler may install another one
+    Leerlauf::Handler h = s.handler;
+    h();
+    s.laeuft = false;
+}
+
+void verbinden() {
+    Zustand& s = z();
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return;
+    QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(app->thread());
+    if (!d || d == s.dispatcher) return;
+    QObject::disconnect(s.verbindung);
+    s.dispatcher = d;
+    s.verbindung = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, [] { ausfuehren(); },
+                                    Qt::DirectConnection);
+}
+
+} // namespace
+
+namespace Leerlauf {
+
+void Installieren(Handler handler) {
+    z().handler = std::move(handler);
+    verbinden();
+}
+
+void JetztAusfuehren() { ausfuehren(); }
+
+uint64_t AnzahlDurchlaeufe() { return z().durchlaeufe; }
+
+Sperre::Sperre() { ++z().sperren; }
+Sperre::~Sperre() { --z().sperren; }
+
+bool Gesperrt() { return z().sperren > 0; }
+
+} // namespace Leerlauf
+
+void SetzePumpHook(std::function<void()> hook) { z().pumpHook = std::move(hook); }
+
+void PendingEventsPumpen() {
+    if (z().pumpHook) z().pumpHook();
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void Pumpe::SetzeJedesMal(bool jedesMal) {
+    sJedesMal = jedesMal;
+    sMaske = jedesMal ? 0u : 1023u;
+}
+
+void Pumpe::wennFaellig() {
+    if (sJedesMal || fUhr.elapsed() >= fIntervall) jetzt();
+}
+
+void Pumpe::jetzt() {
+    PendingEventsPumpen();
+    fUhr.restart();
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The program's heartbeat and the message pumping of long operations.
+//
+// Idle pass: the one handler installed with Installieren() runs each time the
+// GUI thread's event loop is about to wait for new events, also inside the event
+// loop of a modal dialog. It does not run while a long operation only pumps
+// pending events (Pumpe), and not while a Sperre is held.
+//
+// Pumpe: a long loop calls it for every record; it polls nothing itself but at
+// most every ~25 ms it processes the pending events, so buttons (stop!) and
+// repaints stay alive. Pumping once per record would cost seconds over 14M records.
+#include <QElapsedTimer>
+#include <cstdint>
+#include <functional>
+
+namespace Leerlauf {
+
+using Handler = std::function<void()>;
+
+// Installs the application's idle handler (replacing the one before).
+void Installieren(Handler handler);
+// Runs the idle handler now, as the event loop would (tests, and after start-up).
+void JetztAusfuehren();
+// Number of idle passes run so far.
+uint64_t AnzahlDurchlaeufe();
+
+// While a Sperre lives, no idle pass runs: for internal waits (a download's own
+// event loop) that must not re-arm the ready flag of the operation they belong to.
+class Sperre {
+public:
+    Sperre();
+    ~Sperre();
+    Sperre(const Sperre&) = delete;
+    Sperre& operator=(const Sperre&) = delete;
+};
+
+bool Gesperrt();
+
+} // namespace Leerlauf
+
+// Processes pending events now (no waiting, no idle pass).
+void PendingEventsPumpen();
+
+// Test hook: called on every pump instead of (and before) processing events;
+// lets a test press a stop button at the n-th pump of a long loop.
+void SetzePumpHook(std::function<void()> hook);
+
+class Pumpe {
+public:
+    explicit Pumpe(int intervallMs = 25) : fIntervall(intervallMs) { fUhr.start(); }
+
+    // Per record: cheap; looks at the clock every 1024 calls.
+    inline void operator()() {
+        if ((++fZaehler & sMaske) == 0) wennFaellig();
+    }
+    // Tests: pump at every call (a stop hook then sees every record).
+    static void SetzeJedesMal(bool jedesMal);
+    // Pump now when the interval has passed.
+    void wennFaellig();
+    // Pump now.
+    void jetzt();
+
+private:
+    static inline uint32_t sMaske = 1023u;
+    static inline bool sJedesMal = false;
+    int fIntervall;
+    uint32_t fZaehler = 0;
+    QElapsedTimer fUhr;
+};

@@ -1,0 +1,135 @@
+#include "platform/Plattform.h"
+
+#include "platform/IniDatei.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QSysInfo>
+#include <QThread>
+
+#include <pwd.h>
+#include <sys/sysinfo.h>
+#include <unistd.h>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#endif
+
+namespace {
+
+QString& wurzel() {
+    static QString w;
+    return w;
+}
+
+QString ohneTrenner(QString p) {
+    while (p.size() > 1 && p.endsWith(QChar('/'))) p.chop(1);
+    return p;
+}
+
+QString unterWurzel(const char* teil) { return wurzel() + QChar('/') + QLatin1String(teil); }
+
+} // namespace
+
+namespace Plattform {
+
+void SetzeTestWurzel(const QString& w) {
+    wurzel() = w.isEmpty() ? QString() : ohneTrenner(QDir(w).absolutePath());
+}
+
+QString TestWurzel() { return wurzel(); }
+
+QString GemeinsamerAnwendungsdatenOrdner() {
+    if (!wurzel().isEmpty()) return unterWurzel("appdata");
+    return ohneTrenner(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+}
+
+QString DokumenteOrdner() {
+    if (!wurzel().isEmpty()) return unterWurzel("documents");
+    return ohneTrenner(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+QString GemeinsamerDokumenteOrdner() {
+    if (!wurzel().isEmpty()) return unterWurzel("commondocuments");
+    return ohneTrenner(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+QString Benutzername() {
+    if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_name && *pw->pw_name)
+        return QString::fromLocal8Bit(pw->pw_name);
+    const QByteArray env = qgetenv("USER");
+    return QString::fromLocal8Bit(env);
+}
+
+uint8_t HatSSE42() {
+#if defined(__x86_64__) || defined(__i386__)
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx)) return 0;
+    return (ecx & (1u << 20)) ? 1 : 0;
+#else
+    return 0;
+#endif
+}
+
+QString InstallationsEinstellungsDatei() {
+    const QString relativ = QStringLiteral("/Brisolanter50/Brisolanter50.ini");
+    if (!wurzel().isEmpty()) return unterWurzel("etc") + relativ;
+    QString dirs = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_DIRS"));
+    if (dirs.isEmpty()) dirs = QStringLiteral("/etc/xdg");
+    const QStringList liste = dirs.split(QChar(':'), Qt::SkipEmptyParts);
+    for (const QString& d : liste) {
+        const QString f = ohneTrenner(d) + relativ;
+        if (QFileInfo::exists(f)) return f;
+    }
+    return liste.isEmpty() ? QStringLiteral("/etc/xdg") + relativ : ohneTrenner(liste.first()) + relativ;
+}
+
+QString InstallationsEinstellung(const QString& key, const QString& def) {
+    const QString datei = InstallationsEinstellungsDatei();
+    if (!QFileInfo::exists(datei)) return def;
+    TMemIniFile ini(datei);
+    return ini.ReadString(QStringLiteral("Brisolanter50"), key, def);
+}
+
+QString MitTrenner(const QString& ordner) {
+    if (ordner.isEmpty() || ordner.endsWith(QChar('/'))) return ordner;
+    return ordner + QChar('/');
+}
+
+QString InstallOrdner() {
+    const QString eingestellt = InstallationsEinstellung(QStringLiteral("Application")).trimmed();
+    if (!eingestellt.isEmpty()) {
+        const QFileInfo fi(eingestellt);
+        if (fi.isAbsolute() && fi.isDir()) return MitTrenner(QDir::cleanPath(fi.absoluteFilePath()));
+    }
+    QString eigen = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    if (eigen.isEmpty()) eigen = QDir::currentPath();
+    return MitTrenner(QDir::cleanPath(QDir(eigen).absolutePath()));
+}
+
+QString DownloadServer() {
+    QString s = InstallationsEinstellung(QStringLiteral("Downloadserver"), QStringLiteral("http://www.brisolanter.de")).trimmed();
+    while (s.endsWith(QChar('/'))) s.chop(1);
+    return s;
+}
+
+uint64_t PhysischerSpeicher() {
+    struct sysinfo si {};
+    if (sysinfo(&si) != 0) return 0;
+    return static_cast<uint64_t>(si.totalram) * si.mem_unit;
+}
+
+int AnzahlProzessoren() { return QThread::idealThreadCount(); }
+
+int64_t FreierPlatz(const QString& ordner) {
+    QStorageInfo info(ordner.isEmpty() ? QDir::currentPath() : ordner);
+    if (!info.isValid()) return -1;
+    return info.bytesAvailable();
+}
+
+QString Betriebssystem() { return QSysInfo::prettyProductName(); }
+
+} // namespace Plattform

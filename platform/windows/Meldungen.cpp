@@ -1,0 +1,104 @@
+#include "platform/windows/Meldungen.h"
+
+#include "shell/Globals.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+Meldungen::Antwortgeber& antwortgeber() {
+    static Meldungen::Antwortgeber a;
+    return a;
+}
+
+Meldungen::Oeffner& oeffner() {
+    static Meldungen::Oeffner o;
+    return o;
+}
+
+QMessageBox::Icon icon(Meldungen::Art a) {
+    switch (a) {
+    case Meldungen::Art::Frage: return QMessageBox::Question;
+    case Meldungen::Art::Warnung: return QMessageBox::Warning;
+    case Meldungen::Art::Fehler: return QMessageBox::Critical;
+    default: return QMessageBox::Information;
+    }
+}
+
+bool oeffnen(const QUrl& url) {
+    if (oeffner()) return oeffner()(url);
+    return QDesktopServices::openUrl(url);
+}
+
+} // namespace
+
+namespace Meldungen {
+
+void SetzeAntwortgeber(Antwortgeber a) { antwortgeber() = std::move(a); }
+bool HatAntwortgeber() { return static_cast<bool>(antwortgeber()); }
+
+QMessageBox::StandardButton Box(Art art, const QString& titel, const QString& text,
+                                QMessageBox::StandardButtons knoepfe, QWidget* parent) {
+    if (antwortgeber()) return antwortgeber()(Meldung{art, titel, text, knoepfe});
+    QMessageBox box(icon(art), titel.isEmpty() ? QApplication::applicationName() : titel, text, knoepfe,
+                    parent ? parent : QApplication::activeWindow());
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+void ShowMessage(const QString& text, QWidget* parent) {
+    Box(Art::Information, QString(), text, QMessageBox::Ok, parent);
+}
+
+bool FrageJaNein(const QString& text, const QString& titel, QWidget* parent) {
+    return Box(Art::Frage, titel, text, QMessageBox::Yes | QMessageBox::No, parent) == QMessageBox::Yes;
+}
+
+void ZeitMeldung(const QString& text, const QString& titel, int ms, QWidget* parent) {
+    if (antwortgeber()) {
+        antwortgeber()(Meldung{Art::ZeitMeldung, titel, text, QMessageBox::Ok});
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, titel, text, QMessageBox::Ok,
+                    parent ? parent : QApplication::activeWindow());
+    QPointer<QMessageBox> p(&box);
+    QTimer::singleShot(ms, &box, [p] {
+        if (p) p->accept();
+    });
+    box.exec();
+}
+
+void SetzeOeffner(Oeffner o) { oeffner() = std::move(o); }
+
+bool WebAdresseOeffnen(const QString& adresse) {
+    const QUrl url(adresse.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty()) return false;
+    const QString schema = url.scheme().toLower();
+    if (schema != QLatin1String("http") && schema != QLatin1String("https")) return false;
+    return oeffnen(url);
+}
+
+bool DateiOeffnen(const QString& pfad) {
+    if (!QFileInfo(pfad).isFile()) return false;
+    return oeffnen(QUrl::fromLocalFile(QFileInfo(pfad).absoluteFilePath()));
+}
+
+QString HilfeSeite(const QString& thema) {
+    QString t = thema;
+    const qsizetype trenner = t.indexOf(QLatin1String("::/"));
+    if (trenner >= 0) t = t.mid(trenner + 3);
+    while (t.startsWith(QChar('/'))) t.remove(0, 1);
+    if (t.contains(QLatin1String(".."))) return QString();
+    return ProgrammOrdner + QStringLiteral("hilfe/") + t;
+}
+
+bool HilfeThemaOeffnen(const QString& thema) {
+    const QString seite = HilfeSeite(thema);
+    if (seite.isEmpty() || !QFileInfo(seite).isFile()) return false;
+    return oeffnen(QUrl::fromLocalFile(seite));
+}
+
+} // namespace Meldungen

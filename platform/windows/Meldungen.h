@@ -1,0 +1,54 @@
+#pragma once
+// Messages, questions and opening things on the desktop.
+//
+// Every modal message of the program goes through here, so that a test (or a
+// script run) can answer it: with a Antwortgeber set, no box is shown and the
+// Antwortgeber's answer is taken.
+#include <QMessageBox>
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+class QWidget;
+
+namespace Meldungen {
+
+enum class Art { Information, Frage, Warnung, Fehler, ZeitMeldung };
+
+struct Meldung {
+    Art art;
+    QString titel;
+    QString text;
+    QMessageBox::StandardButtons knoepfe;
+};
+
+// Returns the button pressed.
+using Antwortgeber = std::function<QMessageBox::StandardButton(const Meldung&)>;
+void SetzeAntwortgeber(Antwortgeber a);
+bool HatAntwortgeber();
+
+// A plain message with OK (the framework's positioned message box).
+void ShowMessage(const QString& text, QWidget* parent = nullptr);
+// A message box with a title, type and buttons; returns the button pressed.
+QMessageBox::StandardButton Box(Art art, const QString& titel, const QString& text,
+                                QMessageBox::StandardButtons knoepfe = QMessageBox::Ok,
+                                QWidget* parent = nullptr);
+// Yes/No question: true only on Yes.
+bool FrageJaNein(const QString& text, const QString& titel = QString(), QWidget* parent = nullptr);
+// A message that closes itself after ms milliseconds (or on OK).
+void ZeitMeldung(const QString& text, const QString& titel, int ms, QWidget* parent = nullptr);
+
+// Opening addresses and files in the desktop's programs. Tests replace the opener.
+using Oeffner = std::function<bool(const QUrl&)>;
+void SetzeOeffner(Oeffner o);
+// Opens a web address; only http and https addresses are opened.
+bool WebAdresseOeffnen(const QString& adresse);
+// Opens a local file with the desktop's program for it.
+bool DateiOeffnen(const QString& pfad);
+
+// Opens a topic of the help: "Brisolanter.chm::/Einer/Einer.html" or "Einer/Einer.html";
+// the pages lie in the install folder under "hilfe/". A missing page opens nothing.
+bool HilfeThemaOeffnen(const QString& thema);
+QString HilfeSeite(const QString& thema);
+
+} // namespace Meldungen

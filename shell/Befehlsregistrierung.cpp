@@ -1,0 +1,64 @@
+// The unit registrations of all script objects, in the order the program runs them.
+// Each object's name is written here; the commands come from the unit that owns the
+// window (its ...BefehleRegistrieren routine), added to kRegistrierung when the
+// window exists.
+#include "shell/Befehlskatalog.h"
+
+#include <utility>
+
+namespace {
+
+struct ObjektEintrag {
+    int32_t nummer;
+    const char16_t* name;
+    void (*befehle)();  // the unit's command registration, or nullptr
+};
+
+// Registration order of the units (object numbers).
+constexpr int32_t kReihenfolge[] = {6,  20, 29, 3,  5,  4,  12, 10, 18, 9,  7,  13, 14, 19, 21, 22,
+                                    23, 26, 25, 27, 24, 28, 15, 16, 17, 30, 31, 11, 2,  1,  8};
+
+const ObjektEintrag kObjekte[] = {
+    {1, u"Gezogene Zahlen", nullptr},
+    {2, u"Projektfenster", nullptr},
+    {3, u"Spaltenfilter (unabhängig)", nullptr},
+    {4, u"Spaltenfilter (abhängig)", nullptr},
+    {5, u"Ziffernfilter", nullptr},
+    {6, u"Vollsystemfilter", nullptr},
+    {7, u"Summen-Filter", nullptr},
+    {8, u"Abstand-Filter", nullptr},
+    {9, u"RZD-Filter", nullptr},
+    {10, u"Mehrlinge-Filter", nullptr},
+    {11, u"Gerade/Ungerade-Filter", nullptr},
+    {12, u"Hohe/Tiefe-Filter", nullptr},
+    {13, u"Dekaden-Filter", nullptr},
+    {14, u"Vorrunde-Filter", nullptr},
+    {15, u"AND-Filter", nullptr},
+    {16, u"Bereichfilter", nullptr},
+    {17, u"Teilungsfilter", nullptr},
+    {18, u"Rand/Innenzahlen-Filter", nullptr},
+    {19, u"Rückstandfilter", nullptr},
+    {20, u"Einer-Filter", nullptr},
+    {21, u"Zweier-Filter", nullptr},
+    {22, u"Dreier-Filter", nullptr},
+    {23, u"Vierer-Filter", nullptr},
+    {24, u"Fünfer-Filter", nullptr},
+    {25, u"Spiegel-Filter", nullptr},
+    {26, u"Differenz-Filter", nullptr},
+    {27, u"Endzahl-Filter", nullptr},
+    {28, u"XausY-Filter", nullptr},
+    {29, u"Garantiesystem", nullptr},
+    {30, u"Trefferfilter", nullptr},
+    {31, u"SIMULATION", nullptr},
+};
+
+} // namespace
+
+void BefehleRegistrieren() {
+    AnzahlBefehlsObjekte = kMaxBefehlsObjekte;
+    for (int32_t nr : kReihenfolge) {
+        const ObjektEintrag& e = kObjekte[nr - 1];
+        ObjektRegistrieren(e.nummer, QString::fromUtf16(e.name));
+        if (e.befehle) e.befehle();
+    }
+}

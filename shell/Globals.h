@@ -1,0 +1,121 @@
+#pragma once
+// The program-wide state: the tables every window reads, the ready and stop flags,
+// folders and file names, the style name, version and processor facts. All of it
+// lives for the whole run; GlobalsInitialisieren fills it before any window exists.
+//
+// Engine routines take the tables they work on as arguments; these globals are the
+// one instance the windows hand them.
+#include "draws/Ziehung.h"
+#include "project/Kombination.h"
+#include "shell/Befehlskatalog.h"
+#include "shell/Berechnungen.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class TMemIniFile;
+
+// Draw tables (5000 records each) and their counts.
+extern ZiehungsTabelle Ziehungen;           // the shown list: Saturday, or the shown part of Wednesday
+extern ZiehungsTabelle MittwochsZiehungen;  // the whole Wednesday file
+extern ZiehungsTabelle AktiveZiehungen;     // copies of the active draws (rebuilt by filters)
+inline int32_t& AnzahlZiehungen = Ziehungen.Anzahl;
+inline int32_t& AnzahlMittwochsZiehungen = MittwochsZiehungen.Anzahl;
+inline int32_t& AnzahlAktiveZiehungen = AktiveZiehungen.Anzahl;
+
+// The project (13983816 records) and the temporary window's rows (65000).
+extern KombiTabelle Kombinationen;
+extern TempKombiTabelle TempKombinationen;
+inline int32_t& AnzahlKombinationen = Kombinationen.Anzahl;
+inline int32_t& AnzahlTempKombinationen = TempKombinationen.Anzahl;
+
+// Number masks of the 64-bit hit evaluation (bit n-1 for number n).
+extern Tabelle<uint64_t> KombiMasken;
+extern Tabelle<uint64_t> TempMasken;
+inline int32_t& AnzahlKombiMasken = KombiMasken.Anzahl;
+inline int32_t& AnzahlVergleichsMasken = TempMasken.Anzahl;
+
+extern QString SamstagsDateiName;
+extern QString MittwochsDateiName;
+
+// 1 = no long operation runs; 0 = one runs, or the program has not yet been idle.
+extern uint8_t Bereit;
+// 1 = the user asked the running long operation to stop.
+extern uint8_t Abbruch;
+
+extern QString StyleName;               // at most 60 characters
+extern uint8_t TrefferRueckstandModus;  // hit counters hold hit backlogs
+extern int32_t AnzahlVorrunden;         // previous draws for the VR column; 1 at start
+
+extern QString GemeinsamerAnwendungsdatenOrdner;  // special folders, no trailing separator
+extern QString DokumenteOrdner;
+extern QString GemeinsamerDokumenteOrdner;
+extern QString Benutzername;
+
+// Folders; each ends with '/', file names are appended directly.
+extern QString ProgrammOrdner;      // install folder: help, updater, program
+extern QString DruckKonfigOrdner;   // print layouts
+extern QString SamstagsOrdner;      // draw files (the same folder for both lists)
+extern QString MittwochsOrdner;
+extern QString DatenOrdner;         // per-user data: settings, caches, freeze files
+extern QString DruckVorlagenOrdner; // prefix of print template names (stays empty)
+extern QString ProjekteOrdner;
+extern QString ScripteOrdner;
+
+extern QString VersionString;  // "major.minor.release.build"
+extern uint32_t Hauptversion, Nebenversion, Ausgabeversion, Buildversion;
+
+extern QString IniDateiName;   // the settings file
+extern TMemIniFile* IniDatei;  // the settings file while one handler works on it
+
+extern uint8_t SSE42Vorhanden;
+extern uint8_t VollsystemIsRunning;
+
+extern QStringList Linkliste;     // help-video link list
+extern uint8_t LinklisteGeladen;
+
+// File names in DatenOrdner and beside the draw files.
+inline const QString kIniDateiName = QStringLiteral("brisolanter50.col");
+inline const QString kSamstagsDatei = QStringLiteral("losa.txt");
+inline const QString kMittwochsDatei = QStringLiteral("lomi.txt");
+
+// Fills the shared state, in the program's order: flags, special folders, user
+// name, processor, install folder, folder and file names, the data folder, the
+// draw files, the 3-hit wheel and the rank table. Runs once per start.
+void GlobalsInitialisieren();
+// Clears the folder, path and name texts at the end.
+void GlobalsFinalisieren();
+
+// The settings file for the length of one handler:
+// IniLesen runs f only when the file exists (reading with the window's current
+// values as defaults); IniSchreiben runs f only when the data folder exists,
+// on the file's current content (or empty), and writes it back. Both hold the file
+// in IniDatei while f runs. IniSchreiben returns false when the file could not be written.
+template <class F> void IniLesen(F&& f);
+template <class F> bool IniSchreiben(F&& f);
+
+#include "platform/IniDatei.h"
+#include <QDir>
+#include <QFileInfo>
+
+template <class F>
+void IniLesen(F&& f) {
+    if (IniDateiName.isEmpty() || !QFileInfo(IniDateiName).isFile()) return;
+    TMemIniFile ini(IniDateiName);
+    TMemIniFile* vorher = IniDatei;
+    IniDatei = &ini;
+    f(static_cast<const TMemIniFile&>(ini));
+    IniDatei = vorher;
+}
+
+template <class F>
+bool IniSchreiben(F&& f) {
+    if (IniDateiName.isEmpty() || !QFileInfo(QFileInfo(IniDateiName).absolutePath()).isDir()) return false;
+    TMemIniFile ini(IniDateiName);
+    TMemIniFile* vorher = IniDatei;
+    IniDatei = &ini;
+    f(ini);
+    IniDatei = vorher;
+    return ini.UpdateFile();
+}

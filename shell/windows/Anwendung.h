@@ -1,0 +1,44 @@
+#pragma once
+// Start and end of the program: the shared state, the command registrations, the
+// windows in their fixed order, and the orderly end in reverse order.
+#include <QApplication>
+#include <vector>
+
+class TFormular;
+class QWidget;
+
+// The application object: an error that reaches the event loop is shown as a
+// message and the program goes on.
+class TApplication : public QApplication {
+public:
+    TApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+namespace Anwendung {
+
+// Steps of the start: GlobalsInitialisieren, the command registrations, title and
+// style, then the windows in their fixed order, each running its creation handler
+// before the next is created. Needs a QApplication.
+void Starten();
+// The end: every window's destruction handler in reverse order of creation (each
+// saves its settings), the windows freed, then GlobalsFinalisieren.
+void Beenden();
+bool Gestartet();
+
+// The main window (the first created).
+QWidget* Hauptfenster();
+// The windows in creation order.
+const std::vector<TFormular*>& Fenster();
+
+// The idle pass until the project window installs its own: clears the stop flag
+// and re-arms the ready flag.
+void StandardLeerlauf();
+
+// Adds a window created by the window list (start step 4).
+void FensterAufnehmen(TFormular* f);
+
+} // namespace Anwendung
+
+// The window list: creates the windows in their fixed order (shell/windows/Fensterliste.cpp).
+void FensterErzeugen();

@@ -1,0 +1,38 @@
+// The windows of the program, created once at start in this fixed order; the first
+// is the main window. Each window's creation handler runs before the next window
+// is created.
+#include "shell/windows/Anwendung.h"
+#include "shell/windows/Hauptfenster.h"
+
+namespace {
+
+template <class T>
+T* erzeugen(T*& instanz) {
+    instanz = new T();
+    Anwendung::FensterAufnehmen(instanz);
+    instanz->FormCreate();
+    return instanz;
+}
+
+THauptfenster* gHauptfenster = nullptr;
+
+} // namespace
+
+void FensterErzeugen() {
+    //  1 Frameform: until the frame exists, a bare main window
+    erzeugen(gHauptfenster);
+    //  2 ProjektInfoForm       3 ProjektFenster        4 GezogeneZahlenForm    5 NeueZiehungDialog
+    //  6 ZahlensummenForm      7 GeradeUngeradeForm    8 ZahlenSpaltenForm     9 ZahlenSpaltenForm2
+    // 10 VollsystemForm       11 HoheTiefeForm        12 RzdForm              13 SimForm
+    // 14 AbstandForm          15 MehrlingeForm        16 VorrundeForm         17 EigeneZahlenForm
+    // 18 EigeneEingebenDlg    19 DekadenForm          20 ANDForm              21 InfoForm
+    // 22 BereichForm          23 TeilungsFilterForm   24 NaechsteziehungDlg   25 RandInnenForm
+    // 26 sicher3richtigeDlg   27 RueckstandForm       28 EinerForm            29 ZweierForm
+    // 30 DreierForm           31 ViererForm           32 FuenferForm          33 ZiffernfilterForm
+    // 34 SpiegelForm          35 DifferenzForm        36 EndzahlForm          37 XausYForm
+    // 38 TempWndForm          39 DruckKonfigForm      40 ScheinDruckFenster   41 VerteilungForm
+    // 42 CompTestForm         43 GeheZuZeileDlg       44 ScheinabgabeForm     45 OptimierungForm
+    // 46 ZufaelligeForm       47 XteDeaktivierenForm  48 BlockzahlenAuswahlDlg 49 TrefferVerlaufForm
+    // 50 TrefferVerteilungForm 51 ExportForm          52 GarantieSystemForm   53 TrefferFilterForm
+    // 54 VervielfaeltigenForm
+}

@@ -1,0 +1,20 @@
+#pragma once
+// What every window of the program has: a creation handler run once at start,
+// in the fixed order of windows, and a destruction handler run at the end in
+// reverse order (it saves the window's settings).
+#include <QString>
+
+class QWidget;
+class TMemIniFile;
+
+class TFormular {
+public:
+    virtual ~TFormular() = default;
+    virtual QWidget* Widget() = 0;
+    virtual void FormCreate() {}
+    virtual void FormDestroy() {}
+
+    // "Left", "Top", "Width", "Height" of a section, the window's current values as defaults.
+    static void PositionLesen(QWidget* w, const TMemIniFile& ini, const QString& section);
+    static void PositionSchreiben(const QWidget* w, TMemIniFile& ini, const QString& section);
+};

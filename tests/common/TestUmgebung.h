@@ -1,0 +1,47 @@
+#pragma once
+// Helpers for tests: a temporary folder root for every folder of the program,
+// the real draw files, recorded message boxes, and waiting for the idle pass.
+#include "platform/windows/Meldungen.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+// Path of a file in tests/data.
+QString TestDatei(const QString& name);
+QByteArray TestDateiInhalt(const QString& name);
+
+// Every message box is recorded; the answer is Yes when offered, else OK, unless
+// a test sets its own answer.
+namespace TestMeldungen {
+void Installieren();
+std::vector<Meldungen::Meldung>& Liste();
+void Leeren();
+// The next answers, in order; after them the default applies again.
+void Antworten(std::vector<QMessageBox::StandardButton> antworten);
+} // namespace TestMeldungen
+
+// A temporary root under which the program finds all its folders:
+// appdata/ (data and draw files), documents/, commondocuments/, etc/ (machine-wide settings).
+class TestWurzel {
+public:
+    TestWurzel();
+    ~TestWurzel();
+    QString Pfad() const { return fDir.path(); }
+    // The folder of the draw files (appdata/Brisolanter50_64Bit/).
+    QString ZiehungsOrdner() const;
+    // Copies tests/data/losa.txt and lomi.txt into the draw folder.
+    void ZiehungsdateienKopieren() const;
+    // Writes the machine-wide settings file with these keys.
+    void InstallationsEinstellungen(const std::vector<std::pair<QString, QString>>& werte) const;
+    void DateiSchreiben(const QString& relativ, const QByteArray& inhalt) const;
+
+private:
+    QTemporaryDir fDir;
+};
+
+// Runs the event loop until pred holds or ms pass; true when it held.
+bool WarteBis(const std::function<bool()>& pred, int ms = 5000);

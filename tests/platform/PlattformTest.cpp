@@ -1,0 +1,99 @@
+#include "common/TestUmgebung.h"
+#include "platform/Http.h"
+#include "platform/Leerlauf.h"
+#include "platform/Plattform.h"
+#include "platform/Version.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QTimer>
+#include <cpuid.h>
+#include <gtest/gtest.h>
+
+TEST(Plattform, SpecialFoldersLieBeneathTheTestRoot) {
+    TestWurzel w;
+    EXPECT_EQ(Plattform::GemeinsamerAnwendungsdatenOrdner(), w.Pfad() + "/appdata");
+    EXPECT_EQ(Plattform::DokumenteOrdner(), w.Pfad() + "/documents");
+    EXPECT_EQ(Plattform::GemeinsamerDokumenteOrdner(), w.Pfad() + "/commondocuments");
+}
+
+TEST(Plattform, InstallFolderComesFromTheMachineSettingOrIsTheProgramsOwn) {
+    TestWurzel w;
+    const QString eigen = QDir::cleanPath(QCoreApplication::applicationDirPath()) + "/";
+    // no setting
+    EXPECT_EQ(Plattform::InstallOrdner(), eigen);
+    // a setting that names an existing folder
+    QDir().mkpath(w.Pfad() + "/opt/briso");
+    w.InstallationsEinstellungen({{"Application", w.Pfad() + "/opt/briso"}});
+    EXPECT_EQ(Plattform::InstallOrdner(), w.Pfad() + "/opt/briso/");
+    // a folder that does not exist, or a relative one: the program's own folder
+    w.InstallationsEinstellungen({{"Application", w.Pfad() + "/opt/fehlt"}});
+    EXPECT_EQ(Plattform::InstallOrdner(), eigen);
+    w.InstallationsEinstellungen({{"Application", "opt/briso"}});
+    EXPECT_EQ(Plattform::InstallOrdner(), eigen);
+}
+
+TEST(Plattform, DownloadServerIsASetting) {
+    TestWurzel w;
+    EXPECT_EQ(Plattform::DownloadUrl("/download/losa.txt"), "http://www.brisolanter.de/download/losa.txt");
+    w.InstallationsEinstellungen({{"Downloadserver", "http://127.0.0.1:8123/"}});
+    EXPECT_EQ(Plattform::DownloadUrl("/download/losa.txt"), "http://127.0.0.1:8123/download/losa.txt");
+}
+
+TEST(Plattform, ProcessorFlagIsCpuidLeafOneEcxBit20) {
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    ASSERT_TRUE(__get_cpuid(1, &a, &b, &c, &d));
+    EXPECT_EQ(Plattform::HatSSE42(), (c >> 20) & 1u);
+}
+
+TEST(Plattform, FiguresOfTheSystem) {
+    EXPECT_GT(Plattform::PhysischerSpeicher(), 0u);
+    EXPECT_GE(Plattform::AnzahlProzessoren(), 1);
+    EXPECT_GT(Plattform::FreierPlatz(QDir::tempPath()), 0);
+    EXPECT_FALSE(Plattform::Benutzername().isEmpty());
+    EXPECT_FALSE(Plattform::Betriebssystem().isEmpty());
+    EXPECT_EQ(Plattform::ProgrammVersionTeile().size(), 4u);
+    EXPECT_TRUE(QByteArray(Plattform::VersionsMarke()).startsWith("BRISOLANTER_VERSION=5."));
+}
+
+TEST(Leerlauf, IdlePassRunsWhenTheLoopWaitsButNotWhilePumpingOrLocked) {
+    int durchlaeufe = 0;
+    Leerlauf::Installieren([&] { ++durchlaeufe; });
+
+    // a long loop that only pumps pending events causes no idle pass
+    Pumpe pumpe(0);
+    for (int i = 0; i < 200; ++i) pumpe.jetzt();
+    EXPECT_EQ(durchlaeufe, 0);
+
+    // the event loop about to wait: idle pass
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_GT(durchlaeufe, 0);
+
+    // locked: none
+    {
+        Leerlauf::Sperre sperre;
+        const int vorher = durchlaeufe;
+        QEventLoop l2;
+        QTimer::singleShot(20, &l2, &QEventLoop::quit);
+        l2.exec();
+        EXPECT_EQ(durchlaeufe, vorher);
+    }
+    Leerlauf::Installieren(nullptr);
+}
+
+TEST(Leerlauf, PumpeProcessesPendingEventsAtMostOncePerInterval) {
+    int hook = 0;
+    SetzePumpHook([&] { ++hook; });
+    Pumpe langsam(100000);
+    for (int i = 0; i < 100000; ++i) langsam();
+    EXPECT_EQ(hook, 0);
+    Pumpe::SetzeJedesMal(true);
+    Pumpe jedes;
+    for (int i = 0; i < 10; ++i) jedes();
+    EXPECT_EQ(hook, 10);
+    Pumpe::SetzeJedesMal(false);
+    SetzePumpHook(nullptr);
+}

@@ -9,6 +9,7 @@ ZiehungsTabelle MittwochsZiehungen;
 ZiehungsTabelle AktiveZiehungen;
 KombiTabelle Kombinationen;
 TempKombiTabelle TempKombinationen;
+uint64_t KombinationenStand = 0;
 Tabelle<uint64_t> KombiMasken;
 Tabelle<uint64_t> TempMasken;
 

@@ -30,6 +30,11 @@ extern TempKombiTabelle TempKombinationen;
 inline int32_t& AnzahlKombinationen = Kombinationen.Anzahl;
 inline int32_t& AnzahlTempKombinationen = TempKombinationen.Anzahl;
 
+// Raised by every change of the project's entries or their Aktiv bytes, so that the
+// idle pass need not count 13983816 records when nothing changed.
+extern uint64_t KombinationenStand;
+inline void KombinationenGeaendert() { ++KombinationenStand; }
+
 // Number masks of the 64-bit hit evaluation (bit n-1 for number n).
 extern Tabelle<uint64_t> KombiMasken;
 extern Tabelle<uint64_t> TempMasken;

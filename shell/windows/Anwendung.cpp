@@ -4,6 +4,7 @@
 #include "platform/windows/Meldungen.h"
 #include "shell/Globals.h"
 #include "shell/windows/Formular.h"
+#include "shell/windows/Stile.h"
 
 #include <QWidget>
 #include <exception>
@@ -56,6 +57,7 @@ void Starten() {
     QApplication::setApplicationName(QStringLiteral("Brisolanter"));
     QApplication::setApplicationDisplayName(QStringLiteral("Brisolanter"));
     StyleName = QStringLiteral("Amethyst Kamri");
+    StilAnwenden(StyleName);
     Leerlauf::Installieren(&StandardLeerlauf);
     FensterErzeugen();
     gGestartet = true;

@@ -41,7 +41,7 @@ HttpErgebnis HttpGet(const QString& url, int zeitlimitMs, const HttpFortschritt&
                          [&](qint64 a, qint64 b) { fortschritt(a, b); });
     gesamt.start(zeitlimitMs * 10);
     if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    e.daten += reply->readAll();
+    if (reply->isOpen()) e.daten += reply->readAll();
     e.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (zeitAbgelaufen) {
         e.fehler = QStringLiteral("Zeitüberschreitung");

@@ -4,6 +4,7 @@
 // machine-wide settings of the installation, memory and disk figures.
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace Plattform {
 
@@ -47,6 +48,12 @@ uint64_t PhysischerSpeicher();              // bytes of physical memory
 int AnzahlProzessoren();
 int64_t FreierPlatz(const QString& ordner);  // bytes free on the drive of the folder, -1 unknown
 QString Betriebssystem();                   // a readable name of the operating system
+
+// Whether the computer has a connection beyond the local network: the system's
+// network reachability where it reports one; when nothing can be told, online.
+bool IstOnline();
+// Tests: a fixed answer of IstOnline (std::nullopt asks the system again).
+void SetzeOnlineTest(std::optional<bool> online);
 
 // Adds a trailing '/' when missing (an empty text stays empty).
 QString MitTrenner(const QString& ordner);

@@ -71,6 +71,7 @@ void GlobalsInitialisieren() {
     Abbruch = 0;
     TrefferRueckstandModus = 0;
     VollsystemIsRunning = 0;
+    StyleName.clear();
     Linkliste.clear();
 
     // 1.

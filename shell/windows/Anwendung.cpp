@@ -6,6 +6,7 @@
 #include "shell/windows/Formular.h"
 #include "shell/windows/Stile.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <exception>
 #include <new>
@@ -27,6 +28,9 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 
 namespace {
 std::vector<TFormular*> gFenster;
+std::vector<QPointer<QWidget>> gGesperrt;
+bool gFreigegeben = false;
+bool gTerminieren = false;
 bool gGestartet = false;
 } // namespace
 
@@ -46,6 +50,26 @@ QWidget* Hauptfenster() { return gFenster.empty() ? nullptr : gFenster.front()->
 
 bool Gestartet() { return gGestartet; }
 
+void GesperrtErzeugt(QWidget* w) {
+    if (!w) return;
+    w->setEnabled(false);
+    gGesperrt.emplace_back(w);
+}
+
+void HauptfensterFreigeben() {
+    for (const QPointer<QWidget>& w : gGesperrt)
+        if (w) w->setEnabled(true);
+    gGesperrt.clear();
+    gFreigegeben = true;
+}
+
+void Terminieren() {
+    gTerminieren = true;
+    QApplication::quit();
+}
+
+bool TerminierenAngefordert() { return gTerminieren; }
+
 void Starten() {
     if (gGestartet) return;
     // 2. shared state
@@ -56,10 +80,15 @@ void Starten() {
     // 4. title, style, windows
     QApplication::setApplicationName(QStringLiteral("Brisolanter"));
     QApplication::setApplicationDisplayName(QStringLiteral("Brisolanter"));
-    StyleName = QStringLiteral("Amethyst Kamri");
-    StilAnwenden(StyleName);
+    // the look of the main block; StyleName stays as it is until the frame reads it
+    StilAnwenden(QStringLiteral("Amethyst Kamri"));
     Leerlauf::Installieren(&StandardLeerlauf);
+    gFreigegeben = false;
+    gTerminieren = false;
     FensterErzeugen();
+    // the guarantee-system window enables the main windows at its creation; as long
+    // as the program has none, the end of the start does it
+    if (!gFreigegeben) HauptfensterFreigeben();
     gGestartet = true;
 }
 
@@ -68,6 +97,8 @@ void Beenden() {
     for (auto it = gFenster.rbegin(); it != gFenster.rend(); ++it) (*it)->FormDestroy();
     for (auto it = gFenster.rbegin(); it != gFenster.rend(); ++it) delete (*it)->Widget();
     gFenster.clear();
+    gGesperrt.clear();
+    FensterVergessen();
     Leerlauf::Installieren(nullptr);
     GlobalsFinalisieren();
     Bereit = 0;

@@ -38,7 +38,22 @@ void StandardLeerlauf();
 // Adds a window created by the window list (start step 4).
 void FensterAufnehmen(TFormular* f);
 
+// The main windows (frame, draws window, project window) are created disabled:
+// each marks itself with GesperrtErzeugt in its constructor. The creation handler
+// of the guarantee-system window enables them all with HauptfensterFreigeben;
+// until that window exists, the end of the start does it.
+void GesperrtErzeugt(QWidget* w);
+void HauptfensterFreigeben();
+
+// Ends the program in the normal way (the update launcher, the reset of all
+// settings): the event loop returns, then Beenden runs every destruction handler.
+void Terminieren();
+// Whether Terminieren was asked for since the start (tests).
+bool TerminierenAngefordert();
+
 } // namespace Anwendung
 
-// The window list: creates the windows in their fixed order (shell/windows/Fensterliste.cpp).
+// The window list: creates the windows in their fixed order, and forgets their
+// instance pointers once they are freed (shell/windows/Fensterliste.cpp).
 void FensterErzeugen();
+void FensterVergessen();

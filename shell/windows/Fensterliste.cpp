@@ -2,36 +2,55 @@
 // is the main window. Each window's creation handler runs before the next window
 // is created.
 #include "shell/windows/Anwendung.h"
-#include "shell/windows/Hauptfenster.h"
+#include "shell/windows/Frame.h"
+#include "shell/windows/Info.h"
+#include "shell/windows/OnlineSpielschein.h"
+#include "shell/windows/systemtest.h"
+
+#include <functional>
+#include <vector>
 
 namespace {
+
+std::vector<std::function<void()>> gVergessen;
 
 template <class T>
 T* erzeugen(T*& instanz) {
     instanz = new T();
+    gVergessen.emplace_back([&instanz] { instanz = nullptr; });
     Anwendung::FensterAufnehmen(instanz);
     instanz->FormCreate();
     return instanz;
 }
 
-THauptfenster* gHauptfenster = nullptr;
-
 } // namespace
 
+void FensterVergessen() {
+    for (const auto& f : gVergessen) f();
+    gVergessen.clear();
+}
+
 void FensterErzeugen() {
-    //  1 Frameform: until the frame exists, a bare main window
-    erzeugen(gHauptfenster);
+    //  1 Frameform
+    erzeugen(Frameform);
     //  2 ProjektInfoForm       3 ProjektFenster        4 GezogeneZahlenForm    5 NeueZiehungDialog
     //  6 ZahlensummenForm      7 GeradeUngeradeForm    8 ZahlenSpaltenForm     9 ZahlenSpaltenForm2
     // 10 VollsystemForm       11 HoheTiefeForm        12 RzdForm              13 SimForm
     // 14 AbstandForm          15 MehrlingeForm        16 VorrundeForm         17 EigeneZahlenForm
-    // 18 EigeneEingebenDlg    19 DekadenForm          20 ANDForm              21 InfoForm
+    // 18 EigeneEingebenDlg    19 DekadenForm          20 ANDForm
+    // 21 InfoForm
+    erzeugen(InfoForm);
     // 22 BereichForm          23 TeilungsFilterForm   24 NaechsteziehungDlg   25 RandInnenForm
     // 26 sicher3richtigeDlg   27 RueckstandForm       28 EinerForm            29 ZweierForm
     // 30 DreierForm           31 ViererForm           32 FuenferForm          33 ZiffernfilterForm
     // 34 SpiegelForm          35 DifferenzForm        36 EndzahlForm          37 XausYForm
     // 38 TempWndForm          39 DruckKonfigForm      40 ScheinDruckFenster   41 VerteilungForm
-    // 42 CompTestForm         43 GeheZuZeileDlg       44 ScheinabgabeForm     45 OptimierungForm
+    // 42 CompTestForm
+    erzeugen(CompTestForm);
+    // 43 GeheZuZeileDlg
+    // 44 ScheinabgabeForm
+    erzeugen(ScheinabgabeForm);
+    // 45 OptimierungForm
     // 46 ZufaelligeForm       47 XteDeaktivierenForm  48 BlockzahlenAuswahlDlg 49 TrefferVerlaufForm
     // 50 TrefferVerteilungForm 51 ExportForm          52 GarantieSystemForm   53 TrefferFilterForm
     // 54 VervielfaeltigenForm

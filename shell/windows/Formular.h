@@ -14,7 +14,10 @@ public:
     virtual void FormCreate() {}
     virtual void FormDestroy() {}
 
-    // "Left", "Top", "Width", "Height" of a section, the window's current values as defaults.
-    static void PositionLesen(QWidget* w, const TMemIniFile& ini, const QString& section);
-    static void PositionSchreiben(const QWidget* w, TMemIniFile& ini, const QString& section);
+    // "Left", "Top", "Width", "Height" of a section (each key after the prefix, e.g.
+    // "App_Left"), the window's current values as defaults.
+    static void PositionLesen(QWidget* w, const TMemIniFile& ini, const QString& section,
+                              const QString& praefix = QString());
+    static void PositionSchreiben(const QWidget* w, TMemIniFile& ini, const QString& section,
+                                  const QString& praefix = QString());
 };

@@ -23,6 +23,7 @@ QByteArray TestDateiInhalt(const QString& name) {
 namespace {
 std::vector<Meldungen::Meldung> gMeldungen;
 std::deque<QMessageBox::StandardButton> gAntworten;
+std::vector<QUrl> gGeoeffnet;
 } // namespace
 
 namespace TestMeldungen {
@@ -38,14 +39,19 @@ void Installieren() {
         if (m.knoepfe & QMessageBox::Yes) return QMessageBox::Yes;
         return QMessageBox::Ok;
     });
-    Meldungen::SetzeOeffner([](const QUrl&) { return true; });
+    Meldungen::SetzeOeffner([](const QUrl& url) {
+        gGeoeffnet.push_back(url);
+        return true;
+    });
 }
 
 std::vector<Meldungen::Meldung>& Liste() { return gMeldungen; }
+std::vector<QUrl>& Geoeffnet() { return gGeoeffnet; }
 
 void Leeren() {
     gMeldungen.clear();
     gAntworten.clear();
+    gGeoeffnet.clear();
 }
 
 void Antworten(std::vector<QMessageBox::StandardButton> antworten) {

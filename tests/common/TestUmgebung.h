@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -15,10 +16,12 @@ QString TestDatei(const QString& name);
 QByteArray TestDateiInhalt(const QString& name);
 
 // Every message box is recorded; the answer is Yes when offered, else OK, unless
-// a test sets its own answer.
+// a test sets its own answer. Addresses and files opened on the desktop are
+// recorded too, and nothing is opened.
 namespace TestMeldungen {
 void Installieren();
 std::vector<Meldungen::Meldung>& Liste();
+std::vector<QUrl>& Geoeffnet();
 void Leeren();
 // The next answers, in order; after them the default applies again.
 void Antworten(std::vector<QMessageBox::StandardButton> antworten);

@@ -54,8 +54,9 @@ TEST(Start, HeadlessStartReachesIdleAndEndsWritingTheSettings) {
     TestWurzel w;
     Anwendung::Starten();
     ASSERT_NE(Anwendung::Hauptfenster(), nullptr);
-    EXPECT_EQ(Anwendung::Hauptfenster()->windowTitle(), "Brisolanter");
-    EXPECT_EQ(StyleName, "Amethyst Kamri");
+    EXPECT_EQ(Anwendung::Hauptfenster()->windowTitle(), "Brisolanter 5.0");
+    // no settings file: the frame takes "Iceberg Classico"
+    EXPECT_EQ(StyleName, "Iceberg Classico");
     EXPECT_EQ(BefehlsKatalog[21].Name, "Zweier-Filter");
     // nothing has been idle yet
     EXPECT_EQ(Bereit, 0);

@@ -1,0 +1,136 @@
+#pragma once
+// The main window: the menu bar, the bar of buttons that bring up the other
+// windows, and the client area with the draws window docked on one side and the
+// project window on the other. It keeps its placement, the arrangement and the
+// style in section "Brisolanter", opens help pages and help videos, starts the
+// updater and resets all settings on request. Closing it ends the program.
+#include "shell/windows/Formular.h"
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+class QAbstractButton;
+class QAction;
+class QMenu;
+class QMenuBar;
+class QToolButton;
+class TFlowLayout;
+class TPanelClient;
+class TSplitter;
+
+// "Horizontal" or "Vertikal": the arrangement read from the settings file.
+extern QString Anordnung;
+// 1 after a confirmed reset of all settings: the frame's destruction deletes them.
+extern uint8_t ZuruecksetzenBeimBeenden;
+
+class TFrameform : public QWidget, public TFormular {
+public:
+    TFrameform();
+    ~TFrameform() override;
+
+    QWidget* Widget() override { return this; }
+    void FormCreate() override;
+    void FormDestroy() override;
+
+    // Controls.
+    QMenuBar* ActionMainMenuBar1;
+    QWidget* Panel1;                 // the button bar
+    QWidget* FlowPanel1;             // the 27 window buttons, wrapped into rows
+    QToolButton* VideoHelpBtn;
+    QToolButton* BrisolanterInetBtn;
+    QToolButton* YouTubeBtn;
+    QToolButton* ShowAllBtn;
+    TPanelClient* PanelClient;
+    QWidget* PanelClientLeft;        // the draws window docks here
+    TSplitter* HSplitter;
+    QWidget* PanelClientRight;       // the project window docks here
+
+    // Actions of the menus "A&nsicht", "F&enster" and "&Hilfe"; the window actions
+    // of "&Filter" are found by name (Aktion).
+    QAction* Action7;                // "&Schriftart"
+    QAction* Hintergrund1Action;
+    QAction* Hintergrund2Action;
+    QAction* StyleWindowsAction;
+    QAction* StyleAmethystAction;
+    QAction* StyleIceBergAction;
+    QAction* StyleLavenderAction;
+    QAction* StyleSlateAction;
+    QAction* Win10;
+    QAction* SimulationsFensterAnzeigenAction;
+    QAction* TemporaeresFensterAnzeigenAction;
+    QAction* EigeneZahlenEingebenAction;
+    QAction* Action1;                // "&Horizontal anordnen"
+    QAction* Action4;                // "&Vertikal anordnen"
+    QAction* HilfeAction;
+    QAction* HilfeInfo;
+    QAction* ComputerInformationAction;
+    QAction* BrisolanterUpdateAction;
+    QAction* BrisolanterEinstellungenReset;
+
+    // An action or a button of the frame by its name ("Zahlensummen", "ZahlensummeBtn").
+    QAction* Aktion(const QString& name) const;
+    QAbstractButton* Knopf(const QString& name) const;
+
+    // Wires a window action of the frame (and its button) to a window: the action
+    // then shows the window, brings it to the front and runs nachher (for a filter
+    // window: repaint its grid). A window calls this in its creation handler, e.g.
+    //   Frameform->FensterVerbinden("Zahlensummen", this, [this] { SBGrid->InvalidateGrid(); });
+    void FensterVerbinden(const QString& aktionsName, QWidget* fenster, std::function<void()> nachher = {});
+    // Places a window into PanelClientLeft or PanelClientRight, filling it.
+    static void Andocken(QWidget* fenster, QWidget* panel);
+
+    // Arrangement of the two docked windows.
+    void AnordnenHorizontal();
+    void AnordnenVertikal();
+
+    // Handlers.
+    void FormResize();
+    void HilfeActionExecute();
+    void InfoActionExecute();
+    void HilfeComputertestExecute();
+    void BrisolanterUpdateActionExecute();
+    void BrisolanterEinstellungenResetExecute();
+    void BrisolanterInetBtnClick();
+    void YouTubeBtnClick();
+    void VideoHelpBtnClick();
+    void FensterHorizontalAnordnenExecute();
+    void FensterVertikalAnordnenExecute();
+
+    // Styles, colours, font and show/hide all.
+    void UncheckStyleMeuItems();
+    void StyleWindowsExecute();
+    void StyleAmethystExecute();
+    void StyleIceBergActionExecute();
+    void StyleLavenderExecute();
+    void StyleSlateExecute();
+    void Win10Execute();
+    void Hintergrund1ActionExecute();
+    void Hintergrund2ActionExecute();
+    void Action7Execute();
+    void ShowAllBtnClick();
+
+    // The files of DatenOrdner that the reset of all settings deletes.
+    static const QStringList& ZuruecksetzenDateien();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QAction* neueAktion(const QString& name, const QString& text, QMenu* menu);
+    // A window action: it runs what FensterVerbinden wired to it, or nothing yet.
+    void fensterAktion(QAction* a);
+    void knoepfeAnlegen();
+    void menuesAnlegen();
+    void stilAnkreuzen();
+
+    TFlowLayout* fFlow = nullptr;
+    QHash<QString, QAction*> fAktionen;
+    QHash<QString, std::function<void()>> fAnzeigen;
+};
+
+extern TFrameform* Frameform;

@@ -42,8 +42,25 @@ bool SortiereZiehungen(ZiehungsTabelle& t, int32_t spalte, bool aufsteigend) {
         folge[size_t(i)] = (aufsteigend ? k : -k) * (int64_t{1} << 32) + i;
     }
     std::sort(folge.begin(), folge.end());
-    std::vector<TZiehung> alt(t.begin(), t.end());
-    for (int32_t i = 0; i < n; ++i) t[i + 1] = alt[size_t(folge[size_t(i)] & 0xFFFFFFFF)];
+    // Row i+1 takes the record from row quelle(i)+1: moved along the cycles of that
+    // permutation in place (a copy of the table would cost more than the sort).
+    auto quelle = [&](int32_t i) { return int32_t(folge[size_t(i)] & 0xFFFFFFFF); };
+    constexpr int64_t kErledigt = -1;
+    for (int32_t start = 0; start < n; ++start) {
+        if (folge[size_t(start)] == kErledigt) continue;
+        const TZiehung merk = t[start + 1];
+        int32_t j = start;
+        for (;;) {
+            const int32_t k = quelle(j);
+            folge[size_t(j)] = kErledigt;
+            if (k == start) {
+                t[j + 1] = merk;
+                break;
+            }
+            t[j + 1] = t[k + 1];
+            j = k;
+        }
+    }
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "ZiehungsHilfen.h"
+#include "ZiehungsDateiHilfen.h"
 #include "common/TestUmgebung.h"
 #include "draws/ZiehungsDateien.h"
 #include "draws/Ziehungsbestand.h"
@@ -10,35 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QByteArray kKopf = QByteArray(kZiehungsdateiKopf) + "\r\n";
-
-QByteArray lesen(const QString& datei) {
-    QFile f(datei);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void schreiben(const QString& datei, const QByteArray& inhalt) {
-    QFile f(datei);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(inhalt);
-}
-
-// n draw lines with distinct dates (day i % 28 + 1, year 1000 + i).
-QByteArray zeilen(int von, int bis) {
-    QByteArray text;
-    for (int i = von; i <= bis; ++i)
-        text += QByteArray::number(i % 28 + 1) + "\t1\t" + QByteArray::number(1000 + i) + "\t1\t2\t3\t4\t5\t6\t" +
-                QByteArray::number(i % 10) + "\r\n";
-    return text;
-}
-
-// The first n lines of a text (with their line ends).
-QByteArray ersteZeilen(const QByteArray& text, int n) {
-    qsizetype p = 0;
-    for (int i = 0; i < n && p >= 0; ++i) p = text.indexOf('\n', p) + 1;
-    return text.left(p);
-}
 
 struct Felder {
     int tag, monat, jahr, z[6], sz;
@@ -86,7 +58,7 @@ TEST(Ziehungsdatei, FieldsOfADrawLine) {
         ZiehungsTabelle t(5);
         // CR LF, LF alone, and the last line without a line end read alike
         for (const QByteArray& ende : {QByteArray("\r\n"), QByteArray("\n"), QByteArray()}) {
-            ASSERT_EQ(LeseZiehungen(kKopf + f.zeile + ende, t), 1) << f.zeile.constData();
+            ASSERT_EQ(LeseZiehungen(kKopfZeile + f.zeile + ende, t), 1) << f.zeile.constData();
             EXPECT_EQ(felder(t[1]), f.erwartet) << f.zeile.left(60).constData();
             EXPECT_EQ(t[1].NR, 1);
         }
@@ -99,16 +71,16 @@ TEST(Ziehungsdatei, LinesOfAFile) {
         int anzahl;
     } faelle[] = {
         {"", 0},
-        {kKopf, 0},
+        {kKopfZeile, 0},
         {kZiehungsdateiKopf, 0},
-        {kKopf + "\r\n\r\n  \t \r\n\n", 0},
+        {kKopfZeile + "\r\n\r\n  \t \r\n\n", 0},
         // the first line is skipped whatever it holds
         {"1\t1\t2000\t1\t2\t3\t4\t5\t6\t0\r\n", 0},
         {"1\t1\t2000\t1\t2\t3\t4\t5\t6\t0\r\n2\t1\t2000\t1\t2\t3\t4\t5\t6\t0\r\n", 1},
         // blank lines are no draws
-        {kKopf + "\r\n" + zeilen(1, 2) + "\r\n\t\r\n" + zeilen(3, 3), 3},
+        {kKopfZeile + "\r\n" + Ziehungszeilen(1, 2) + "\r\n\t\r\n" + Ziehungszeilen(3, 3), 3},
         // lines beyond the 5000th are ignored
-        {kKopf + zeilen(1, 5003), 5000},
+        {kKopfZeile + Ziehungszeilen(1, 5003), 5000},
     };
     for (const auto& f : faelle) {
         ZiehungsTabelle t(5000);
@@ -117,9 +89,9 @@ TEST(Ziehungsdatei, LinesOfAFile) {
         for (int i = 1; i <= t.Anzahl; ++i) ASSERT_EQ(t[i].NR, i);
     }
     ZiehungsTabelle t(5000);
-    LeseZiehungen(kKopf + "\r\n" + zeilen(1, 2) + "\r\n\t\r\n" + zeilen(3, 3), t);
+    LeseZiehungen(kKopfZeile + "\r\n" + Ziehungszeilen(1, 2) + "\r\n\t\r\n" + Ziehungszeilen(3, 3), t);
     EXPECT_EQ(t[3].Jahr, 1003);
-    LeseZiehungen(kKopf + zeilen(1, 5003), t);
+    LeseZiehungen(kKopfZeile + Ziehungszeilen(1, 5003), t);
     EXPECT_EQ(t[5000].Jahr, 6000);
     EXPECT_EQ(LeseZiehungsdatei("/gibt/es/nicht/losa.txt", t), 0);
     EXPECT_EQ(t.Anzahl, 0);
@@ -147,7 +119,7 @@ TEST(Ziehungsdatei, RealHistoryLoadsAndWritesBackByteForByte) {
         ASSERT_GT(z[i].Woche, 0);
     }
     EXPECT_TRUE(SpeichereMittwochsziehungen(mittwoch, z, lomi));
-    EXPECT_EQ(lesen(lomi), TestDateiInhalt("lomi.txt"));
+    EXPECT_EQ(DateiLesen(lomi), TestDateiInhalt("lomi.txt"));
 
     for (TZiehung& d : z) d.Aktiv = 1;
     LadeSamstagsziehungen(z, losa, 1);
@@ -160,7 +132,7 @@ TEST(Ziehungsdatei, RealHistoryLoadsAndWritesBackByteForByte) {
         ASSERT_TRUE(ZiehungGueltig(z[i]));
     }
     EXPECT_TRUE(SpeichereSamstagsziehungen(z, losa));
-    EXPECT_EQ(lesen(losa), TestDateiInhalt("losa.txt"));
+    EXPECT_EQ(DateiLesen(losa), TestDateiInhalt("losa.txt"));
     // nothing but the two files in the folder (no temporary file left behind)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
@@ -168,20 +140,20 @@ TEST(Ziehungsdatei, RealHistoryLoadsAndWritesBackByteForByte) {
 TEST(Ziehungsdatei, NumbersInAnyOrderAreStoredAscending) {
     QTemporaryDir dir;
     const QString datei = dir.filePath("losa.txt");
-    schreiben(datei, kKopf + "5\t3\t2022\t49\t3\t17\t1\t25\t8\t4\r\n");
+    DateiSchreiben(datei, kKopfZeile + "5\t3\t2022\t49\t3\t17\t1\t25\t8\t4\r\n");
     ZiehungsTabelle z(10);
     LadeSamstagsziehungen(z, datei, 1);
     EXPECT_EQ(felder(z[1]), (Felder{5, 3, 2022, {1, 3, 8, 17, 25, 49}, 4}));
     // written back ascending
     EXPECT_TRUE(SpeichereSamstagsziehungen(z, datei));
-    EXPECT_EQ(lesen(datei), kKopf + "5\t3\t2022\t1\t3\t8\t17\t25\t49\t4\r\n");
+    EXPECT_EQ(DateiLesen(datei), kKopfZeile + "5\t3\t2022\t1\t3\t8\t17\t25\t49\t4\r\n");
 }
 
 TEST(Ziehungsdatei, WednesdayListStartsAtThe973rdDraw) {
     QTemporaryDir dir;
     const QString datei = dir.filePath("lomi.txt");
     for (int n : {0, 500, 972, 973, 1000}) {
-        schreiben(datei, kKopf + zeilen(1, n));
+        DateiSchreiben(datei, kKopfZeile + Ziehungszeilen(1, n));
         ZiehungsTabelle z(5000), mittwoch(5000);
         LadeMittwochsziehungen(mittwoch, z, datei, 1);
         EXPECT_EQ(mittwoch.Anzahl, n);
@@ -197,8 +169,8 @@ TEST(Ziehungsdatei, WednesdayListStartsAtThe973rdDraw) {
 TEST(Ziehungsdatei, SavingTheWednesdayListKeepsTheFirst972Draws) {
     QTemporaryDir dir;
     const QString datei = dir.filePath("lomi.txt");
-    const QByteArray original = kKopf + zeilen(1, 1000);
-    schreiben(datei, original);
+    const QByteArray original = kKopfZeile + Ziehungszeilen(1, 1000);
+    DateiSchreiben(datei, original);
     ZiehungsTabelle z(5000), mittwoch(5000);
     LadeMittwochsziehungen(mittwoch, z, datei, 1);
     // the shown list without its first draw
@@ -206,24 +178,24 @@ TEST(Ziehungsdatei, SavingTheWednesdayListKeepsTheFirst972Draws) {
     --z.Anzahl;
     EXPECT_TRUE(SpeichereMittwochsziehungen(mittwoch, z, datei));
     EXPECT_EQ(mittwoch.Anzahl, 972 + 27);
-    EXPECT_EQ(lesen(datei), ersteZeilen(original, 973) + zeilen(974, 1000));
+    EXPECT_EQ(DateiLesen(datei), ErsteZeilen(original, 973) + Ziehungszeilen(974, 1000));
     // every shown draw deleted: the first 972 are left
     z.Anzahl = 0;
     EXPECT_TRUE(SpeichereMittwochsziehungen(mittwoch, z, datei));
-    EXPECT_EQ(lesen(datei), ersteZeilen(original, 973));
+    EXPECT_EQ(DateiLesen(datei), ErsteZeilen(original, 973));
 
     // a file with fewer than 972 draws: no cleared records are written as draws
-    schreiben(datei, kKopf + zeilen(1, 3));
+    DateiSchreiben(datei, kKopfZeile + Ziehungszeilen(1, 3));
     LadeMittwochsziehungen(mittwoch, z, datei, 1);
     EXPECT_EQ(z.Anzahl, 0);
     z = TabelleAus({Zug({1, 2, 3, 4, 5, 6}, 1, 1, 2020), Zug({7, 8, 9, 10, 11, 12}, 8, 1, 2020)});
     EXPECT_TRUE(SpeichereMittwochsziehungen(mittwoch, z, datei));
     EXPECT_TRUE(SpeichereMittwochsziehungen(mittwoch, z, datei));
-    EXPECT_EQ(lesen(datei), kKopf + zeilen(1, 3) + "1\t1\t2020\t1\t2\t3\t4\t5\t6\t0\r\n8\t1\t2020\t7\t8\t9\t10\t11\t12\t0\r\n");
+    EXPECT_EQ(DateiLesen(datei), kKopfZeile + Ziehungszeilen(1, 3) + "1\t1\t2020\t1\t2\t3\t4\t5\t6\t0\r\n8\t1\t2020\t7\t8\t9\t10\t11\t12\t0\r\n");
 
     // a shown list that does not fit beside the first 972 draws is reported
     ZiehungsTabelle klein(974);
-    schreiben(datei, kKopf + zeilen(1, 974));
+    DateiSchreiben(datei, kKopfZeile + Ziehungszeilen(1, 974));
     LadeMittwochsziehungen(klein, z, datei, 1);
     z = TabelleAus({Zug({1, 2, 3, 4, 5, 6}), Zug({1, 2, 3, 4, 5, 6}), Zug({1, 2, 3, 4, 5, 6})});
     EXPECT_FALSE(SpeichereMittwochsziehungen(klein, z, datei));
@@ -238,7 +210,7 @@ TEST(Ziehungsdatei, MissingOrReadOnlyFileIsNotWrittenAndSaysSo) {
     EXPECT_FALSE(QFile::exists(fehlt));
 
     const QString nurLesen = dir.filePath("lomi.txt");
-    schreiben(nurLesen, kKopf + zeilen(1, 980));
+    DateiSchreiben(nurLesen, kKopfZeile + Ziehungszeilen(1, 980));
     QFile::setPermissions(nurLesen, QFile::ReadOwner | QFile::ReadGroup);
     ZiehungsTabelle mittwoch(5000), gezeigt(5000);
     LadeMittwochsziehungen(mittwoch, gezeigt, nurLesen, 1);
@@ -246,7 +218,7 @@ TEST(Ziehungsdatei, MissingOrReadOnlyFileIsNotWrittenAndSaysSo) {
     EXPECT_FALSE(SpeichereMittwochsziehungen(mittwoch, z, nurLesen));
     // the table still takes the shown list, as the file would have
     EXPECT_EQ(mittwoch.Anzahl, 973);
-    EXPECT_EQ(lesen(nurLesen), kKopf + zeilen(1, 980));
+    EXPECT_EQ(DateiLesen(nurLesen), kKopfZeile + Ziehungszeilen(1, 980));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
 
@@ -258,22 +230,22 @@ TEST(Ziehungsdatei, WhatCountsAsADrawFile) {
     } faelle[] = {
         {TestDateiInhalt("losa.txt"), true},
         {TestDateiInhalt("lomi.txt"), true},
-        {kKopf + gut, true},
+        {kKopfZeile + gut, true},
         {QByteArray(kZiehungsdateiKopf) + "\n" + gut.left(gut.size() - 2), true},
         // a damaged line does not matter when a good one follows
-        {kKopf + "31\t2\t2000\t1\t2\t3\t4\t5\t6\t0\r\n" + gut, true},
+        {kKopfZeile + "31\t2\t2000\t1\t2\t3\t4\t5\t6\t0\r\n" + gut, true},
         {"", false},
-        {kKopf, false},
+        {kKopfZeile, false},
         {"<!DOCTYPE html>\r\n<html><body>Wartungsarbeiten</body></html>\r\n", false},
         {gut + gut, false},
         {"Tag\tMonat\tJahr\tZahl1\tZahl2\tZahl3\tZahl4\tZahl5\tZahl6\tSuperzahl\r\n" + gut, false},
         // lines that are no draws: a date that does not exist, a number twice or out
         // of range, a super number above 9, a line cut short
-        {kKopf + "31\t2\t2000\t1\t2\t3\t4\t5\t6\t0\r\n", false},
-        {kKopf + "1\t1\t2000\t1\t2\t3\t4\t5\t5\t0\r\n", false},
-        {kKopf + "1\t1\t2000\t0\t2\t3\t4\t5\t50\t0\r\n", false},
-        {kKopf + "1\t1\t2000\t1\t2\t3\t4\t5\t6\t10\r\n", false},
-        {kKopf + "1\t1\t2000\t1\t2\t3", false},
+        {kKopfZeile + "31\t2\t2000\t1\t2\t3\t4\t5\t6\t0\r\n", false},
+        {kKopfZeile + "1\t1\t2000\t1\t2\t3\t4\t5\t5\t0\r\n", false},
+        {kKopfZeile + "1\t1\t2000\t0\t2\t3\t4\t5\t50\t0\r\n", false},
+        {kKopfZeile + "1\t1\t2000\t1\t2\t3\t4\t5\t6\t10\r\n", false},
+        {kKopfZeile + "1\t1\t2000\t1\t2\t3", false},
     };
     for (const auto& f : faelle) EXPECT_EQ(IstZiehungsdatei(f.inhalt), f.ok) << f.inhalt.left(80).constData();
 }

@@ -87,7 +87,7 @@ ZiehungsBefehlErgebnis GezogeneZahlenBefehlAusfuehren(ZiehungsTabelle& t, int32_
                                                       int32_t& klickpunktY) {
     if (!BefehlParameterGueltig(Objekt::GezogeneZahlen, aBefehl, Param1, Param2))
         return ZiehungsBefehlErgebnis::Abgelehnt;
-    const int32_t L = simPosition - 1;
+    const int32_t L = std::max(simPosition, 0) - 1;
     const int32_t p1 = Param1, p2 = Param2;
     // commands 8..45 come in pairs: the even number activates, the odd one deactivates
     const uint8_t wert = aBefehl % 2 == 0 ? 1 : 0;

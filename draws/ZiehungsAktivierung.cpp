@@ -75,7 +75,7 @@ void AbwertsBisAlleZahlen(ZiehungsTabelle& t, int32_t r, uint8_t wert) {
 }
 
 void AbwertsBisAlleZahlenVorSim(ZiehungsTabelle& t, int32_t r, int32_t simPosition, uint8_t wert) {
-    if (r > 0) laufen(t, r, 1, simPosition - 1, kAlleZahlenMaske, wert);
+    if (r > 0 && simPosition > 1) laufen(t, r, 1, simPosition - 1, kAlleZahlenMaske, wert);
 }
 
 void AufwertsBisZahlenDieserZiehung(ZiehungsTabelle& t, int32_t r, uint8_t wert) {
@@ -83,7 +83,8 @@ void AufwertsBisZahlenDieserZiehung(ZiehungsTabelle& t, int32_t r, uint8_t wert)
 }
 
 void AbwertsBisZahlenDieserZiehungVorSim(ZiehungsTabelle& t, int32_t r, int32_t simPosition, uint8_t wert) {
-    if (r >= 1 && r < simPosition - 1 && r <= t.Anzahl) laufen(t, r + 1, 1, simPosition - 1, ZahlenMaske(t[r]), wert);
+    if (r >= 1 && simPosition > 1 && r < simPosition - 1 && r <= t.Anzahl)
+        laufen(t, r + 1, 1, simPosition - 1, ZahlenMaske(t[r]), wert);
 }
 
 bool SetzeAbPosAnzahl(ZiehungsTabelle& t, int32_t pos, int32_t anzahl, int32_t simPosition, uint8_t& bereit,

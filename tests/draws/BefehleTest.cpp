@@ -3,6 +3,7 @@
 #include "shell/Befehlskatalog.h"
 
 #include <QStringList>
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -167,6 +168,13 @@ TEST_F(GezogeneZahlenBefehle, WhatEachCommandActivates) {
         {45, 1, 0, 11, "1111111111", "1111111110", 0},
         {46, 3, 2, 9, "0000000000", "0001110000", 0},
         {46, 3, 1, 3, "0000000000", "1000000000", 0},
+        // no draw under test at all
+        {1, 0, 0, INT32_MIN, "0000000000", "0000000000", 0},
+        {10, 8, 0, INT32_MIN, "0000000000", "0000000000", 1},
+        {12, 0, 0, INT32_MIN, "0000000000", "0000000000", 1, -1},
+        {18, 1, 0, INT32_MIN, "0000000000", "0000000000", 0},
+        {44, 1, 0, INT32_MIN, "0000000000", "0000000000", 0},
+        {46, 3, 2, INT32_MIN, "0000000000", "0000000000", 0},
     };
     for (const auto& f : faelle) {
         ZiehungsTabelle t = befehlsTabelle();

@@ -128,7 +128,11 @@ int32_t LeseZiehungsdatei(const QString& datei, ZiehungsTabelle& t) {
         t.Anzahl = 0;
         return 0;
     }
-    return LeseZiehungen(f.readAll(), t);
+    // A table's worth of lines (5001 lines of ten fields of 255 characters) takes less
+    // than this; what lies beyond is ignored as the lines beyond the 5000th are, so a
+    // damaged file of any size costs no more memory
+    constexpr qint64 kHoechstensLesen = 16 << 20;
+    return LeseZiehungen(f.read(kHoechstensLesen), t);
 }
 
 bool IstZiehungsdatei(const QByteArray& inhalt) {

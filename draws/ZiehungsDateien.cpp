@@ -132,7 +132,7 @@ int32_t LeseZiehungsdatei(const QString& datei, ZiehungsTabelle& t) {
     // than this; what lies beyond is ignored as the lines beyond the 5000th are, so a
     // damaged file of any size costs no more memory
     constexpr qint64 kHoechstensLesen = 16 << 20;
-    return LeseZiehungen(f.read(kHoechstensLesen), t);
+    return LeseZiehungen(f.read(std::min(f.size(), kHoechstensLesen)), t);
 }
 
 bool IstZiehungsdatei(const QByteArray& inhalt) {

@@ -14,6 +14,20 @@ namespace Plattform {
 
 QString DownloadUrl(const QString& pfad) { return DownloadServer() + pfad; }
 
+namespace {
+
+// A body shorter than its announced length: the connection closed early, which the
+// network layer does not always report as an error. (Compressed bodies are
+// announced in their compressed length: not checked.)
+bool unvollstaendig(QNetworkReply* reply, const QByteArray& daten) {
+    const QVariant laenge = reply->header(QNetworkRequest::ContentLengthHeader);
+    const QByteArray kodierung = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (!laenge.isValid() || !(kodierung.isEmpty() || kodierung == "identity")) return false;
+    return daten.size() < laenge.toLongLong();
+}
+
+} // namespace
+
 HttpErgebnis HttpGet(const QString& url, int zeitlimitMs, const HttpFortschritt& fortschritt) {
     HttpErgebnis e;
     const QUrl u(url);
@@ -49,6 +63,8 @@ HttpErgebnis HttpGet(const QString& url, int zeitlimitMs, const HttpFortschritt&
         e.fehler = reply->errorString();
     } else if (e.status < 200 || e.status > 299) {
         e.fehler = QStringLiteral("HTTP-Status %1").arg(e.status);
+    } else if (unvollstaendig(reply, e.daten)) {
+        e.fehler = QStringLiteral("Die Antwort kam nicht vollständig an");
     } else {
         e.ok = true;
     }

@@ -4,6 +4,8 @@
 // window exists.
 #include "shell/Befehlskatalog.h"
 
+#include "draws/GezogeneZahlenBefehle.h"
+
 #include <utility>
 
 namespace {
@@ -19,7 +21,7 @@ constexpr int32_t kReihenfolge[] = {6,  20, 29, 3,  5,  4,  12, 10, 18, 9,  7,  
                                     23, 26, 25, 27, 24, 28, 15, 16, 17, 30, 31, 11, 2,  1,  8};
 
 const ObjektEintrag kObjekte[] = {
-    {1, u"Gezogene Zahlen", nullptr},
+    {1, u"Gezogene Zahlen", GezogeneZahlenBefehleRegistrieren},
     {2, u"Projektfenster", nullptr},
     {3, u"Spaltenfilter (unabhängig)", nullptr},
     {4, u"Spaltenfilter (abhängig)", nullptr},

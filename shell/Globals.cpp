@@ -1,5 +1,7 @@
 #include "shell/Globals.h"
 
+#include "draws/ZiehungsDateien.h"
+#include "draws/Ziehungsbestand.h"
 #include "platform/Plattform.h"
 
 #include <QDir>
@@ -106,7 +108,10 @@ void GlobalsInitialisieren() {
     if (!QFileInfo(DatenOrdner).isDir()) QDir().mkpath(DatenOrdner);
     // 11.
     IniDateiName = DatenOrdner + kIniDateiName;
-    // 12. the draw files: Wednesday, then Saturday
+    // 12. the draw files: Wednesday, then Saturday (every draw inactive)
+    LadeMittwochsziehungen(MittwochsZiehungen, Ziehungen, MittwochsDateiName, AnzahlVorrunden);
+    LadeSamstagsziehungen(Ziehungen, SamstagsDateiName, AnzahlVorrunden);
+    GezeigteZiehungsliste = Ziehungsliste::Samstag;
     // 13.
     InitSicher3Tabelle();
     // 14.

@@ -29,3 +29,15 @@ TEST(HttpGet, AnswersOfALocalServer) {
     EXPECT_FALSE(falsch.ok);
     EXPECT_EQ(server.Anfragen(), QStringList({"/gut", "/fehlt", "/kurz", "/haengt"}));
 }
+
+TEST(HttpGet, BodyShorterThanItsAnnouncedLengthIsNoAnswer) {
+    // the whole body arrives, then the connection closes short of the announced length;
+    // the network layer reports that as an error only now and then, so try it often
+    TestHttpServer server;
+    server.Setze("/lang", 200, QByteArray(200000, 'x'), TestHttpServer::Art::Abgeschnitten);
+    for (int i = 0; i < 30; ++i) {
+        const auto e = Plattform::HttpGet(server.Basis() + "/lang");
+        EXPECT_FALSE(e.ok);
+        EXPECT_FALSE(e.fehler.isEmpty());
+    }
+}

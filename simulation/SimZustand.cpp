@@ -1,0 +1,3 @@
+#include "simulation/SimZustand.h"
+
+int32_t SimPosition = 0;

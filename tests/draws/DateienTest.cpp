@@ -1,0 +1,267 @@
+#include "ZiehungsHilfen.h"
+#include "ZiehungsDateiHilfen.h"
+#include "common/TestUmgebung.h"
+#include "draws/ZiehungsDateien.h"
+#include "draws/Ziehungsbestand.h"
+#include "shell/Globals.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Felder {
+    int tag, monat, jahr, z[6], sz;
+};
+
+Felder felder(const TZiehung& d) {
+    return {d.Tag, d.Monat, d.Jahr, {d.Z[0], d.Z[1], d.Z[2], d.Z[3], d.Z[4], d.Z[5]}, d.SZ};
+}
+
+bool operator==(const Felder& a, const Felder& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+void PrintTo(const Felder& f, std::ostream* os) {
+    *os << f.tag << '.' << f.monat << '.' << f.jahr << ' ' << f.z[0] << ' ' << f.z[1] << ' ' << f.z[2] << ' ' << f.z[3]
+        << ' ' << f.z[4] << ' ' << f.z[5] << " SZ " << f.sz;
+}
+
+} // namespace
+
+TEST(Ziehungsdatei, FieldsOfADrawLine) {
+    const QByteArray blanks254(254, ' '), blanks255(255, ' ');
+    const struct {
+        QByteArray zeile;
+        Felder erwartet;
+    } faelle[] = {
+        {"9\t10\t1955\t3\t12\t13\t16\t23\t41\t0", {9, 10, 1955, {3, 12, 13, 16, 23, 41}, 0}},
+        // a blank after the digits spoils the field, blanks before it do not
+        {"7 \t10\t1955\t3\t12\t13\t16\t23\t41\t0", {0, 10, 1955, {3, 12, 13, 16, 23, 41}, 0}},
+        {" 7\t  10\t1955\t 3\t12\t13\t16\t23\t41\t0 ", {7, 10, 1955, {3, 12, 13, 16, 23, 41}, 0}},
+        // signs; only the low bits are kept
+        {"+7\t-1\t70000\t300\t256\t-256\t16\t23\t41\t9", {7, 255, 4464, {44, 0, 0, 16, 23, 41}, 9}},
+        {"1\t1\t-1\t2147483647\t2147483648\t-2147483648\t-2147483649\t99999999999\t41\t0",
+         {1, 1, 65535, {255, 0, 0, 0, 0, 41}, 0}},
+        // further fields are ignored
+        {"9\t10\t1955\t3\t12\t13\t16\t23\t41\t0\t17\tx\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t5",
+         {9, 10, 1955, {3, 12, 13, 16, 23, 41}, 0}},
+        // missing and empty fields read as 0
+        {"9\t10\t1955\t3", {9, 10, 1955, {3, 0, 0, 0, 0, 0}, 0}},
+        {"\t\t1955\t\t12\t13\t16\t23\t41\t", {0, 0, 1955, {0, 12, 13, 16, 23, 41}, 0}},
+        // anything but digits after the sign
+        {"x7\t7x\t0x10\t1e2\t-\t+\t--1\t1.5\t4 1\t\xE4", {0, 0, 0, {0, 0, 0, 0, 0, 0}, 0}},
+        // a field keeps its first 255 characters
+        {blanks254 + "7\t" + blanks255 + "7\t1955\t1\t2\t3\t4\t5\t6\t7", {7, 0, 1955, {1, 2, 3, 4, 5, 6}, 7}},
+    };
+    for (const auto& f : faelle) {
+        ZiehungsTabelle t(5);
+        // CR LF, LF alone, and the last line without a line end read alike
+        for (const QByteArray& ende : {QByteArray("\r\n"), QByteArray("\n"), QByteArray()}) {
+            ASSERT_EQ(LeseZiehungen(kKopfZeile + f.zeile + ende, t), 1) << f.zeile.constData();
+            EXPECT_EQ(felder(t[1]), f.erwartet) << f.zeile.left(60).constData();
+            EXPECT_EQ(t[1].NR, 1);
+        }
+    }
+}
+
+TEST(Ziehungsdatei, LinesOfAFile) {
+    const struct {
+        QByteArray inhalt;
+        int anzahl;
+    } faelle[] = {
+        {"", 0},
+        {kKopfZeile, 0},
+        {kZiehungsdateiKopf, 0},
+        {kKopfZeile + "\r\n\r\n  \t \r\n\n", 0},
+        // the first line is skipped whatever it holds
+        {"1\t1\t2000\t1\t2\t3\t4\t5\t6\t0\r\n", 0},
+        {"1\t1\t2000\t1\t2\t3\t4\t5\t6\t0\r\n2\t1\t2000\t1\t2\t3\t4\t5\t6\t0\r\n", 1},
+        // blank lines are no draws
+        {kKopfZeile + "\r\n" + Ziehungszeilen(1, 2) + "\r\n\t\r\n" + Ziehungszeilen(3, 3), 3},
+        // lines beyond the 5000th are ignored
+        {kKopfZeile + Ziehungszeilen(1, 5003), 5000},
+    };
+    for (const auto& f : faelle) {
+        ZiehungsTabelle t(5000);
+        EXPECT_EQ(LeseZiehungen(f.inhalt, t), f.anzahl) << f.inhalt.left(40).constData();
+        EXPECT_EQ(t.Anzahl, f.anzahl);
+        for (int i = 1; i <= t.Anzahl; ++i) ASSERT_EQ(t[i].NR, i);
+    }
+    ZiehungsTabelle t(5000);
+    LeseZiehungen(kKopfZeile + "\r\n" + Ziehungszeilen(1, 2) + "\r\n\t\r\n" + Ziehungszeilen(3, 3), t);
+    EXPECT_EQ(t[3].Jahr, 1003);
+    LeseZiehungen(kKopfZeile + Ziehungszeilen(1, 5003), t);
+    EXPECT_EQ(t[5000].Jahr, 6000);
+    EXPECT_EQ(LeseZiehungsdatei("/gibt/es/nicht/losa.txt", t), 0);
+    EXPECT_EQ(t.Anzahl, 0);
+}
+
+TEST(Ziehungsdatei, RealHistoryLoadsAndWritesBackByteForByte) {
+    QTemporaryDir dir;
+    const QString losa = dir.filePath("losa.txt"), lomi = dir.filePath("lomi.txt");
+    QFile::copy(TestDatei("losa.txt"), losa);
+    QFile::copy(TestDatei("lomi.txt"), lomi);
+    QFile::setPermissions(losa, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(lomi, QFile::ReadOwner | QFile::WriteOwner);
+    ZiehungsTabelle z(5000), mittwoch(5000);
+
+    LadeMittwochsziehungen(mittwoch, z, lomi, 1);
+    EXPECT_EQ(mittwoch.Anzahl, 1338);
+    EXPECT_EQ(felder(mittwoch[1]), (Felder{6, 12, 2000, {8, 9, 29, 30, 33, 43}, 8}));
+    ASSERT_EQ(z.Anzahl, 1338 - 972);
+    EXPECT_EQ(felder(z[1]), (Felder{24, 7, 2019, {1, 23, 27, 39, 40, 45}, 9}));
+    EXPECT_EQ(felder(z[z.Anzahl]), (Felder{22, 7, 2026, {3, 5, 10, 14, 25, 49}, 3}));
+    for (int i = 1; i <= z.Anzahl; ++i) {
+        ASSERT_EQ(z[i].NR, i);
+        ASSERT_EQ(z[i].Aktiv, 0);
+        ASSERT_TRUE(ZiehungGueltig(z[i]));
+        ASSERT_GT(z[i].Woche, 0);
+    }
+    EXPECT_TRUE(SpeichereMittwochsziehungen(mittwoch, z, lomi));
+    EXPECT_EQ(DateiLesen(lomi), TestDateiInhalt("lomi.txt"));
+
+    for (TZiehung& d : z) d.Aktiv = 1;
+    LadeSamstagsziehungen(z, losa, 1);
+    ASSERT_EQ(z.Anzahl, 3693);
+    EXPECT_EQ(felder(z[1]), (Felder{9, 10, 1955, {3, 12, 13, 16, 23, 41}, 0}));
+    EXPECT_EQ(felder(z[3693]), (Felder{18, 7, 2026, {5, 17, 33, 35, 39, 47}, 6}));
+    for (int i = 1; i <= z.Anzahl; ++i) {
+        ASSERT_EQ(z[i].NR, i);
+        ASSERT_EQ(z[i].Aktiv, 0);
+        ASSERT_TRUE(ZiehungGueltig(z[i]));
+    }
+    EXPECT_TRUE(SpeichereSamstagsziehungen(z, losa));
+    EXPECT_EQ(DateiLesen(losa), TestDateiInhalt("losa.txt"));
+    // nothing but the two files in the folder (no temporary file left behind)
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+TEST(Ziehungsdatei, NumbersInAnyOrderAreStoredAscending) {
+    QTemporaryDir dir;
+    const QString datei = dir.filePath("losa.txt");
+    DateiSchreiben(datei, kKopfZeile + "5\t3\t2022\t49\t3\t17\t1\t25\t8\t4\r\n");
+    ZiehungsTabelle z(10);
+    LadeSamstagsziehungen(z, datei, 1);
+    EXPECT_EQ(felder(z[1]), (Felder{5, 3, 2022, {1, 3, 8, 17, 25, 49}, 4}));
+    // written back ascending
+    EXPECT_TRUE(SpeichereSamstagsziehungen(z, datei));
+    EXPECT_EQ(DateiLesen(datei), kKopfZeile + "5\t3\t2022\t1\t3\t8\t17\t25\t49\t4\r\n");
+}
+
+TEST(Ziehungsdatei, WednesdayListStartsAtThe973rdDraw) {
+    QTemporaryDir dir;
+    const QString datei = dir.filePath("lomi.txt");
+    for (int n : {0, 500, 972, 973, 1000}) {
+        DateiSchreiben(datei, kKopfZeile + Ziehungszeilen(1, n));
+        ZiehungsTabelle z(5000), mittwoch(5000);
+        LadeMittwochsziehungen(mittwoch, z, datei, 1);
+        EXPECT_EQ(mittwoch.Anzahl, n);
+        ASSERT_EQ(z.Anzahl, std::max(0, n - 972)) << n;
+        if (z.Anzahl > 0) {
+            EXPECT_EQ(z[1].NR, 1);
+            EXPECT_EQ(z[1].Jahr, 1973);
+            EXPECT_EQ(z[z.Anzahl].NR, z.Anzahl);
+        }
+    }
+}
+
+TEST(Ziehungsdatei, SavingTheWednesdayListKeepsTheFirst972Draws) {
+    QTemporaryDir dir;
+    const QString datei = dir.filePath("lomi.txt");
+    const QByteArray original = kKopfZeile + Ziehungszeilen(1, 1000);
+    DateiSchreiben(datei, original);
+    ZiehungsTabelle z(5000), mittwoch(5000);
+    LadeMittwochsziehungen(mittwoch, z, datei, 1);
+    // the shown list without its first draw
+    for (int i = 1; i < z.Anzahl; ++i) z[i] = z[i + 1];
+    --z.Anzahl;
+    EXPECT_TRUE(SpeichereMittwochsziehungen(mittwoch, z, datei));
+    EXPECT_EQ(mittwoch.Anzahl, 972 + 27);
+    EXPECT_EQ(DateiLesen(datei), ErsteZeilen(original, 973) + Ziehungszeilen(974, 1000));
+    // every shown draw deleted: the first 972 are left
+    z.Anzahl = 0;
+    EXPECT_TRUE(SpeichereMittwochsziehungen(mittwoch, z, datei));
+    EXPECT_EQ(DateiLesen(datei), ErsteZeilen(original, 973));
+
+    // a file with fewer than 972 draws: no cleared records are written as draws
+    DateiSchreiben(datei, kKopfZeile + Ziehungszeilen(1, 3));
+    LadeMittwochsziehungen(mittwoch, z, datei, 1);
+    EXPECT_EQ(z.Anzahl, 0);
+    z = TabelleAus({Zug({1, 2, 3, 4, 5, 6}, 1, 1, 2020), Zug({7, 8, 9, 10, 11, 12}, 8, 1, 2020)});
+    EXPECT_TRUE(SpeichereMittwochsziehungen(mittwoch, z, datei));
+    EXPECT_TRUE(SpeichereMittwochsziehungen(mittwoch, z, datei));
+    EXPECT_EQ(DateiLesen(datei), kKopfZeile + Ziehungszeilen(1, 3) + "1\t1\t2020\t1\t2\t3\t4\t5\t6\t0\r\n8\t1\t2020\t7\t8\t9\t10\t11\t12\t0\r\n");
+
+    // a shown list that does not fit beside the first 972 draws is reported
+    ZiehungsTabelle klein(974);
+    DateiSchreiben(datei, kKopfZeile + Ziehungszeilen(1, 974));
+    LadeMittwochsziehungen(klein, z, datei, 1);
+    z = TabelleAus({Zug({1, 2, 3, 4, 5, 6}), Zug({1, 2, 3, 4, 5, 6}), Zug({1, 2, 3, 4, 5, 6})});
+    EXPECT_FALSE(SpeichereMittwochsziehungen(klein, z, datei));
+    EXPECT_EQ(klein.Anzahl, 974);
+}
+
+TEST(Ziehungsdatei, MissingOrReadOnlyFileIsNotWrittenAndSaysSo) {
+    QTemporaryDir dir;
+    const ZiehungsTabelle z = TabelleAus({Zug({1, 2, 3, 4, 5, 6})});
+    const QString fehlt = dir.filePath("losa.txt");
+    EXPECT_FALSE(SpeichereSamstagsziehungen(z, fehlt));
+    EXPECT_FALSE(QFile::exists(fehlt));
+
+    const QString nurLesen = dir.filePath("lomi.txt");
+    DateiSchreiben(nurLesen, kKopfZeile + Ziehungszeilen(1, 980));
+    QFile::setPermissions(nurLesen, QFile::ReadOwner | QFile::ReadGroup);
+    ZiehungsTabelle mittwoch(5000), gezeigt(5000);
+    LadeMittwochsziehungen(mittwoch, gezeigt, nurLesen, 1);
+    EXPECT_FALSE(SpeichereSamstagsziehungen(z, nurLesen));
+    EXPECT_FALSE(SpeichereMittwochsziehungen(mittwoch, z, nurLesen));
+    // the table still takes the shown list, as the file would have
+    EXPECT_EQ(mittwoch.Anzahl, 973);
+    EXPECT_EQ(DateiLesen(nurLesen), kKopfZeile + Ziehungszeilen(1, 980));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST(Ziehungsdatei, WhatCountsAsADrawFile) {
+    const QByteArray gut = "1\t1\t2000\t1\t2\t3\t4\t5\t6\t0\r\n";
+    const struct {
+        QByteArray inhalt;
+        bool ok;
+    } faelle[] = {
+        {TestDateiInhalt("losa.txt"), true},
+        {TestDateiInhalt("lomi.txt"), true},
+        {kKopfZeile + gut, true},
+        {QByteArray(kZiehungsdateiKopf) + "\n" + gut.left(gut.size() - 2), true},
+        // a damaged line does not matter when a good one follows
+        {kKopfZeile + "31\t2\t2000\t1\t2\t3\t4\t5\t6\t0\r\n" + gut, true},
+        {"", false},
+        {kKopfZeile, false},
+        {"<!DOCTYPE html>\r\n<html><body>Wartungsarbeiten</body></html>\r\n", false},
+        {gut + gut, false},
+        {"Tag\tMonat\tJahr\tZahl1\tZahl2\tZahl3\tZahl4\tZahl5\tZahl6\tSuperzahl\r\n" + gut, false},
+        // lines that are no draws: a date that does not exist, a number twice or out
+        // of range, a super number above 9, a line cut short
+        {kKopfZeile + "31\t2\t2000\t1\t2\t3\t4\t5\t6\t0\r\n", false},
+        {kKopfZeile + "1\t1\t2000\t1\t2\t3\t4\t5\t5\t0\r\n", false},
+        {kKopfZeile + "1\t1\t2000\t0\t2\t3\t4\t5\t50\t0\r\n", false},
+        {kKopfZeile + "1\t1\t2000\t1\t2\t3\t4\t5\t6\t10\r\n", false},
+        {kKopfZeile + "1\t1\t2000\t1\t2\t3", false},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(IstZiehungsdatei(f.inhalt), f.ok) << f.inhalt.left(80).constData();
+}
+
+TEST(Ziehungsdatei, StartLoadsWednesdayThenSaturday) {
+    TestWurzel w;
+    w.ZiehungsdateienKopieren();
+    Ziehungen.Anzahl = 0;
+    GezeigteZiehungsliste = Ziehungsliste::Mittwoch;
+    GlobalsInitialisieren();
+    EXPECT_EQ(AnzahlMittwochsZiehungen, 1338);
+    EXPECT_EQ(AnzahlZiehungen, 3693);
+    EXPECT_EQ(GezeigteZiehungsliste, Ziehungsliste::Samstag);
+    EXPECT_EQ(Ziehungen[3693].Jahr, 2026);
+    int aktiv = 0;
+    for (const TZiehung& d : Ziehungen) aktiv += d.Aktiv;
+    EXPECT_EQ(aktiv, 0);
+    GlobalsFinalisieren();
+}

@@ -64,6 +64,15 @@ void TFilter::Zaehlen(Ort quelle) {
     zaehlenUngeprueft(quelle, ablauf(quelle == Ort::Ziehungen ? Op::NeuBerechnen : Op::NeuBerechnenAusKombifenster));
 }
 
+void TFilter::Erzeugt() {
+    switch (fArt.erzeugen) {
+    case Erzeugen::Nichts: break;
+    case Erzeugen::Zaehlen: Zaehlen(Ort::Ziehungen); break;
+    case Erzeugen::BereitZaehlen: Bereit = 1; [[fallthrough]];
+    case Erzeugen::Bewacht: NeuBerechnen(); break;
+    }
+}
+
 bool TFilter::NeuBerechnen() {
     const TAblauf& a = ablauf(Op::NeuBerechnen);
     return Ausfuehren(a, [&] { zaehlenUngeprueft(Ort::Ziehungen, a); });

@@ -99,9 +99,26 @@ struct TSpalte {
     int8_t sortIndex = 0;
 };
 
+// An item of the colour menu "Farben für": the grid columns it colours (the colour
+// dialog is preset from the first), or the bar colour.
+struct TFarbEintrag {
+    const char16_t* Text;
+    std::vector<int> Spalten;  // 1-based; empty: the bar colour ("&Chart")
+};
+
+// What the creation handler counts.
+enum class Erzeugen : uint8_t {
+    Nichts,         // the table stays laid out, empty
+    Zaehlen,        // the count from the draws, without guard
+    Bewacht,        // the guarded count (refused while Bereit is 0)
+    BereitZaehlen,  // Bereit := 1, then the guarded count
+};
+
 struct TFilterArt {
     // the window
     const char16_t* Titel;            // caption
+    const char16_t* Menue;            // the first menu, named after the filter
+    std::vector<TFarbEintrag> Farben;
     int32_t Objekt;                   // script object
     const char16_t* Abschnitt;        // settings section ("Left", "Top", "Width", "Height", grid keys)
     const char16_t* Hilfethema;       // "Brisolanter.chm::/" + topic + ".html"
@@ -126,6 +143,7 @@ struct TFilterArt {
     const char16_t* TextAnwenden;
     const char16_t* TextAnwendenProjekt;
     bool wiederholung;                // has the replay of the draw history
+    Erzeugen erzeugen;
     std::array<TAblauf, kAnzahlOps> ablaeufe;
 };
 
@@ -186,8 +204,10 @@ public:
     bool NeuBerechnenAusKombifenster();
     bool AnwendenAufGezogene();
     bool AnwendenAufProjekt();
-    // The count without any guard (the creation handler).
+    // The count without any guard.
     void Zaehlen(Ort quelle);
+    // What the creation handler counts (see Erzeugen).
+    void Erzeugt();
 
     // Activation tools (positions are grid rows).
     bool Alle(uint8_t wert);                 // buttons "Alles aktivieren" / "Alles deaktivieren"

@@ -33,6 +33,8 @@ QString gruppeText(const char16_t* vor, int32_t g, const char16_t* nach) {
 
 const TFilterArt kZweierArt{
     .Titel = u"Zweier-Filter",
+    .Menue = u"&Zweier",
+    .Farben = {{u"Nummer", {1}}, {u"Zahl", {2, 3}}, {u"Anzahl", {4}}, {u"Prozent", {5}}, {u"&Chart", {}}},
     .Objekt = Objekt::Zweier,
     .Abschnitt = u"Zweier_Filter",
     .Hilfethema = u"zweier/zweier",
@@ -60,6 +62,7 @@ const TFilterArt kZweierArt{
     .TextAnwenden = u"Zweier-Filter wird angewendet!",
     .TextAnwendenProjekt = u"Zweier-Filter wird angewendet!",
     .wiederholung = true,
+    .erzeugen = Erzeugen::BereitZaehlen,
     .ablaeufe = AblaufTabelle({{Op::NeuBerechnen, kZaehlenZiehungen},
                                {Op::NeuBerechnenAusKombifenster, kZaehlenProjekt},
                                {Op::AnwendenAufGezogene, kAnwendenZiehungen},

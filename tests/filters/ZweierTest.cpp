@@ -261,6 +261,11 @@ TEST_F(Zweier, SortingIsStableAndAddressesRowsInTheNewOrder) {
 TEST_F(Zweier, GuardsOfTheOperations) {
     Hinzufuegen(d.ziehungen, {3, 9, 17, 25, 33, 41});
     Hinzufuegen(d.kombis, {3, 9, 17, 25, 33, 41});
+    // the creation handler counts the draws active at start, before any idle pass
+    Bereit = 0;
+    f.Erzeugt();
+    EXPECT_EQ(f.Zeilen().SummeAnzahl(), 15);
+    EXPECT_EQ(Bereit, 1);
     struct Fall {
         const char* name;
         std::function<bool(TZweierFilter&)> tun;
@@ -381,6 +386,8 @@ TEST_F(Zweier, PositionGroups) {
     ASSERT_TRUE(f.NeuBerechnenAusKombifensterGruppe(1));
     SetzePumpHook({});
     Abbruch = 0;
+    EXPECT_EQ(pumpen, 3);
+    EXPECT_EQ(Bereit, 1);                    // as it found it
     EXPECT_EQ(f.Zeilen().SummeAnzahl(), 0);  // a stop leaves zero counts
     EXPECT_EQ(f.Zeilen().Groesster(), 0.0);
     Aktivieren(1, 2);

@@ -187,6 +187,7 @@ TEST_F(Doppelte, StopEmptyProjectRefusalAndDamagedEntries) {
     ASSERT_TRUE(DoppelteTeilmengenDeaktivieren(1, t, u));
     SetzePumpHook({});
     EXPECT_EQ(Aktiv(), "1001");
+    EXPECT_EQ(Bereit, 1);
     EXPECT_EQ(treffer, 1);
     Abbruch = 0;
 

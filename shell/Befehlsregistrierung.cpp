@@ -2,6 +2,7 @@
 // Each object's name is written here; the commands come from the unit that owns the
 // window (its ...BefehleRegistrieren routine), added to kRegistrierung when the
 // window exists.
+#include "filters/number/Zweier.h"
 #include "shell/Befehlskatalog.h"
 
 #include "draws/GezogeneZahlenBefehle.h"
@@ -41,7 +42,7 @@ const ObjektEintrag kObjekte[] = {
     {18, u"Rand/Innenzahlen-Filter", nullptr},
     {19, u"Rückstandfilter", nullptr},
     {20, u"Einer-Filter", nullptr},
-    {21, u"Zweier-Filter", nullptr},
+    {21, u"Zweier-Filter", ZweierBefehleRegistrieren},
     {22, u"Dreier-Filter", nullptr},
     {23, u"Vierer-Filter", nullptr},
     {24, u"Fünfer-Filter", nullptr},

@@ -1,0 +1,328 @@
+#pragma once
+// The engine of a filter window: its count table, counting over the active draws or
+// the active combinations, applying to the draws and to the project (which only ever
+// clears Aktiv bytes), the activation tools, sorting, the replay of the draw history,
+// the status-bar counts, the cell texts and the script commands.
+//
+// A filter is declared by a TFilterArt (its texts, table, columns, rule and the run
+// of every operation as data) and by its classification: a class deriving from
+// TKlassenFilter<Klassen> (filters/common/Klassenfilter.h) with its own extras.
+//
+// Ready flag: an operation that walks records holds Bereit at 0 for as long as it
+// runs, also across the messages it pumps, and never starts while another operation
+// of the same filter runs; a refused operation changes nothing, Bereit included.
+#include "draws/Ziehung.h"
+#include "filters/common/Sortierung.h"
+#include "filters/common/Zaehltabelle.h"
+#include "platform/Leerlauf.h"
+#include "project/Kombination.h"
+#include "shell/Globals.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+class TFilter;
+
+// Where a filter counts from or applies to (and whose status panel 7 shows its progress).
+enum class Ort : uint8_t { Ziehungen, Projekt };
+
+// The run of one operation.
+enum class Waechter : uint8_t { Keiner, BereitNichtNull, BereitEins };  // what it needs to start
+enum class Danach : uint8_t { Eins, Null, Unveraendert };               // Bereit when it ends
+enum class Stopp : uint8_t { Nein, VorPumpe, NachPumpe };                // where a loop polls Abbruch
+
+struct TAblauf {
+    Waechter waechter = Waechter::Keiner;
+    bool ohneAbbruch = false;    // starts only while Abbruch is 0
+    Danach danach = Danach::Unveraendert;
+    bool pumptZuBeginn = false;  // pumps messages once after its progress text
+    bool pumptJeDatensatz = false;  // pumps (time-sliced) at every record it visits
+    bool nurAktive = false;      // visits only the active records
+    Stopp stopp = Stopp::Nein;
+    bool stoppNullt = false;     // a stopped count leaves every count 0 (else what it counted)
+    bool Pumpt() const { return pumptZuBeginn || pumptJeDatensatz; }
+};
+
+// The operations whose run a filter declares.
+enum class Op : uint8_t {
+    NeuBerechnen,                 // count from the draws
+    NeuBerechnenAusKombifenster,  // count from the project
+    AnwendenAufGezogene,
+    AnwendenAufProjekt,
+    Alle,                         // the all / none buttons
+    PopupAlle,                    // the popup's all / none
+    PopupBereiche,                // "bis hierher", "ab hier"
+    Tauschen,
+    HundertProzent,
+    AnzahlVonBis,
+    BestenProzent,
+    Sortierknopf,                 // a sort button of the grid (the sort routines have none)
+    Anzahl_
+};
+inline constexpr size_t kAnzahlOps = static_cast<size_t>(Op::Anzahl_);
+
+// The runs of a filter's operations; those not listed have no guard and leave Bereit.
+inline std::array<TAblauf, kAnzahlOps> AblaufTabelle(std::initializer_list<std::pair<Op, TAblauf>> liste) {
+    std::array<TAblauf, kAnzahlOps> t{};
+    for (const auto& [op, a] : liste) t[static_cast<size_t>(op)] = a;
+    return t;
+}
+
+// How a record passes the active rows.
+enum class Regel : uint8_t {
+    Irgendeine,  // at least one of its classes is an active row
+    Alle,        // every one of its classes is an active row
+};
+// What the percentages divide by.
+enum class Teiler : uint8_t { SummeAnzahl, Datensaetze };
+
+// What a grid column shows.
+enum class Inhalt : uint8_t { NR, Schluessel, Anzahl, Prozent, Balken, Aktiv, Zusatz };
+
+// Text colours as the settings file keeps them ($00BBGGRR).
+namespace Farbe {
+inline constexpr uint32_t Schwarz = 0x000000, Rot = 0x0000FF, Gruen = 0x008000, Blau = 0xFF0000;
+}
+
+struct TSpalte {
+    const char16_t* Titel;
+    uint8_t Breite;          // percent of the grid width
+    uint32_t Farbe;
+    Inhalt inhalt;
+    int8_t index = 0;        // key or extra column
+    Inhalt sortiertNach;     // the key its sort button sorts by
+    int8_t sortIndex = 0;
+};
+
+// An item of the colour menu "Farben für": the grid columns it colours (the colour
+// dialog is preset from the first), or the bar colour.
+struct TFarbEintrag {
+    const char16_t* Text;
+    std::vector<int> Spalten;  // 1-based; empty: the bar colour ("&Chart")
+};
+
+// What the creation handler counts.
+enum class Erzeugen : uint8_t {
+    Nichts,         // the table stays laid out, empty
+    Zaehlen,        // the count from the draws, without guard
+    Bewacht,        // the guarded count (refused while Bereit is 0)
+    BereitZaehlen,  // Bereit := 1, then the guarded count
+};
+
+struct TFilterArt {
+    // the window
+    const char16_t* Titel;            // caption
+    const char16_t* Menue;            // the first menu, named after the filter
+    std::vector<TFarbEintrag> Farben;
+    int32_t Objekt;                   // script object
+    const char16_t* Abschnitt;        // settings section ("Left", "Top", "Width", "Height", grid keys)
+    const char16_t* Hilfethema;       // "Brisolanter.chm::/" + topic + ".html"
+    int32_t Videozeile;               // line of the help-video link list
+    bool Querformat;                  // print orientation
+    const char16_t* HinweisBerechnen; // hint of the count button
+    const char16_t* HinweisVideo;
+    // the table
+    int32_t Zeilen;
+    int Zusatzspalten;
+    std::vector<TSpalte> Spalten;
+    Teiler teiler;
+    bool prozentDoppelt;              // percentages kept in double precision (else 32-bit float)
+    int prozentStellen;               // decimals shown
+    const char16_t* prozentEinheit;   // text after the percentage ("" or " %")
+    Sortierart sortierart;
+    // the rule
+    Regel regel;
+    bool ohneKlasseBesteht;           // a record without any class passes
+    // progress texts in panel 7
+    const char16_t* TextBerechnen;
+    const char16_t* TextAnwenden;
+    const char16_t* TextAnwendenProjekt;
+    bool wiederholung;                // has the replay of the draw history
+    Erzeugen erzeugen;
+    std::array<TAblauf, kAnzahlOps> ablaeufe;
+};
+
+// What the filter reaches outside itself. Every callback may be empty.
+struct TFilterUmgebung {
+    ZiehungsTabelle* Ziehungen = nullptr;
+    KombiTabelle* Kombinationen = nullptr;
+    std::function<void(Ort, const QString&)> Fortschritt;  // panel 7 of that window, repainted at once
+    std::function<void(Ort)> NeuZeichnen;                  // the draws' or the project's grid
+    std::function<void()> TabelleNeuZeichnen;              // the filter's own grid
+    std::function<void()> TrefferSummen;                   // the project's 21 hit sums
+    std::function<void(int32_t)> ZiehungZeigen;            // scroll draw i into view (replay)
+    std::function<void(bool)> Zeigen;                      // show or hide the window
+
+    // The program-wide tables, no callbacks yet.
+    static TFilterUmgebung Programm();
+};
+
+// A script command of a filter: its text, parameters (unused ones register 0..0),
+// whether it sets Bereit to 1 first, and what it does.
+struct TBereich {
+    bool hat = false;
+    int32_t min = 0, max = 0;
+};
+struct TFilterBefehl {
+    QString Text;
+    TBereich P1, P2;
+    bool SetztBereit;
+    std::function<void(TFilter&, int32_t, int32_t)> Aktion;
+};
+using TFilterBefehle = std::vector<TFilterBefehl>;
+
+// The status bar: panel 1 the table size, panel 3 the active rows, panel 5 the others.
+struct TFilterStatus {
+    QString Elemente;
+    int32_t Aktive = 0;
+    int32_t Inaktive = 0;
+};
+
+class TFilter {
+public:
+    TFilter(const TFilterArt& art, TFilterUmgebung umgebung);
+    virtual ~TFilter() = default;
+    TFilter(const TFilter&) = delete;
+    TFilter& operator=(const TFilter&) = delete;
+
+    const TFilterArt& Art() const { return fArt; }
+    TFilterUmgebung& Umgebung() { return fU; }
+    TZaehlTabelle& Zeilen() { return fZeilen; }
+    const TZaehlTabelle& Zeilen() const { return fZeilen; }
+    // True while one of its record-walking operations (or the replay) runs.
+    bool Beschaeftigt() const { return fBeschaeftigt; }
+
+    // Counting and applying, as the buttons, menus and script run them; false when
+    // refused. Applying to the draws repaints the draws grid; applying to the project
+    // raises the project's change stamp, repaints its grid and recomputes its hit sums.
+    bool NeuBerechnen();
+    bool NeuBerechnenAusKombifenster();
+    bool AnwendenAufGezogene();
+    bool AnwendenAufProjekt();
+    // The count without any guard.
+    void Zaehlen(Ort quelle);
+    // What the creation handler counts (see Erzeugen).
+    void Erzeugt();
+
+    // Activation tools (positions are grid rows).
+    bool Alle(uint8_t wert);                 // buttons "Alles aktivieren" / "Alles deaktivieren"
+    bool PopupAlle(uint8_t wert);
+    bool BisHierher(int32_t pos, uint8_t wert);
+    bool AbHier(int32_t pos, uint8_t wert);
+    bool Tauschen();
+    bool HundertProzent();
+    bool AktiviereAnzahl_Von_Bis(int32_t von, int32_t bis);
+    bool Aktiviere_X_Prozent(int32_t prozent);
+    // A left click on a cell: toggles the row when the column is the Aktiv column.
+    void ZelleGeklickt(int32_t spalte, int32_t pos);
+
+    // The sort button over a grid column (1-based); a column without a sort key only
+    // repaints. Sortieren is the routine itself, without guard (script commands).
+    bool SortierKnopf(int32_t spalte, bool aufsteigend);
+    void Sortieren(int32_t spalte, bool aufsteigend);
+
+    // The replay picture: starts a replay, or asks a running one to stop. A replay
+    // deactivates every draw, then activates them one by one in table order and
+    // counts after each; when asked to stop it activates every draw and counts once
+    // more. Refused while another operation runs.
+    void Wiederholung();
+    // Closing the window: a running replay stops at its next step.
+    void WiederholungBeenden() { fWiederholung = false; }
+    bool WiederholungLaeuft() const { return fWiederholung; }
+
+    // The script method: runs command aBefehl when it is registered for the filter's
+    // object and its parameters lie in their registered ranges; then repaints.
+    void Befehl(int32_t aBefehl, int32_t Param1, int32_t Param2);
+    virtual const TFilterBefehle& Befehle() const = 0;
+
+    TFilterStatus Status() const;
+    // Cell texts and the bar of a grid cell (column 1-based, pos = grid row).
+    QString Zelltext(int32_t spalte, int32_t pos) const;
+    bool Balken(int32_t spalte, int32_t pos, double& wert, double& groesster) const;
+    // Key i (0-based) of a class.
+    virtual int32_t Schluessel(int32_t rang, int index) const = 0;
+
+protected:
+    const TAblauf& ablauf(Op op) const { return fArt.ablaeufe[static_cast<size_t>(op)]; }
+
+    // Runs `arbeit` under the run `a`: its guard, Bereit while and after it runs,
+    // and the busy mark of operations that pump. False when refused.
+    template <class F>
+    bool Ausfuehren(const TAblauf& a, F&& arbeit);
+
+    // The progress text into panel 7 of `ort`, then the pump at the start if `a` has one.
+    void Melden(Ort ort, const QString& text, const TAblauf& a);
+    // After the counting loop: natural order, every row inactive, percentages.
+    void ZaehlungAbschliessen(int64_t gezaehlt, bool nullen);
+
+    // The filter's classification over a record table.
+    virtual bool ZaehleDatensaetze(Ort quelle, const TAblauf& a, int64_t& gezaehlt) = 0;
+    virtual void WendeAn(Ort ziel, const TAblauf& a) = 0;
+
+    void zeichnen(Ort ort) const;
+    void tabelleZeichnen() const;
+    // After a change of the project's Aktiv bytes.
+    void projektGeaendert() const;
+
+    const TFilterArt& fArt;
+    TFilterUmgebung fU;
+    TZaehlTabelle fZeilen;
+
+private:
+    void zaehlenUngeprueft(Ort quelle, const TAblauf& a);
+    void alleZiehungen(uint8_t wert);
+    bool fBeschaeftigt = false;
+    bool fWiederholung = false;
+};
+
+// Pumps pending messages at a record: time-sliced, and Bereit stays 0 even if an
+// idle pass ran meanwhile (inside a modal dialog opened from an unguarded tool).
+inline void FilterPumpen(Pumpe& p) {
+    p();
+    if (Bereit != 0) Bereit = 0;
+}
+void FilterPumpenJetzt();
+
+// Walks records 1..Anzahl of a table under the run `a` (visit set, pumping, Abbruch)
+// and calls arbeit(record) for every visited one. True when Abbruch stopped it.
+template <class R, class F>
+bool Durchlaufen(Tabelle<R>& t, const TAblauf& a, F&& arbeit) {
+    Pumpe pumpe;
+    R* e = t.begin();
+    const int32_t n = t.Anzahl;
+    for (int32_t i = 0; i < n; ++i, ++e) {
+        if (a.nurAktive && e->Aktiv != 1) continue;
+        if (a.stopp == Stopp::VorPumpe && Abbruch == 1) return true;
+        if (a.pumptJeDatensatz) FilterPumpen(pumpe);
+        if (a.stopp == Stopp::NachPumpe && Abbruch == 1) return true;
+        arbeit(*e);
+    }
+    return false;
+}
+
+template <class F>
+bool TFilter::Ausfuehren(const TAblauf& a, F&& arbeit) {
+    const bool lang = a.Pumpt();
+    if (fBeschaeftigt && lang) return false;
+    if (a.waechter == Waechter::BereitEins && Bereit != 1) return false;
+    if (a.waechter == Waechter::BereitNichtNull && Bereit == 0) return false;
+    if (a.ohneAbbruch && Abbruch != 0) return false;
+    const uint8_t vorher = Bereit;
+    if (a.waechter != Waechter::Keiner || lang) Bereit = 0;
+    struct Markierung {
+        bool& b;
+        bool setzen;
+        ~Markierung() {
+            if (setzen) b = false;
+        }
+    } markierung{fBeschaeftigt, lang};
+    if (lang) fBeschaeftigt = true;
+    arbeit();
+    Bereit = a.danach == Danach::Eins ? 1 : a.danach == Danach::Null ? 0 : vorher;
+    return true;
+}

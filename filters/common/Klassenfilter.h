@@ -1,0 +1,180 @@
+#pragma once
+// Filters whose rows are the classes of a record: the counting loop adds 1 to every
+// class of every active record; the applying loop clears the Aktiv mark of every
+// visited record that does not pass the active rows under the filter's rule.
+//
+// A classification is a callable object: klassen(record, f) calls f(class number)
+// for each class of the record until f returns false and returns how many classes it
+// visited (0: the record has none). Class numbers index the count table directly.
+#include "filters/common/Filter.h"
+#include "project/Teilmengen.h"
+
+#include <array>
+#include <bit>
+#include <climits>
+
+// Bit n of a number n in 1..49, 0 for any other byte.
+inline constexpr std::array<uint64_t, 256> kZahlBit = [] {
+    std::array<uint64_t, 256> b{};
+    for (int n = 1; n <= 49; ++n) b[static_cast<size_t>(n)] = uint64_t{1} << n;
+    return b;
+}();
+
+// The test "at least one of its pairs is marked" of single numbers (K = 1) or pairs
+// (K = 2), built once from the marks: partner[a] holds bit b for every marked pair
+// {a, b} (for K = 1, partner[0] holds every marked number). A record passes when the
+// partners of its numbers meet its set of valid numbers.
+template <int K>
+struct TBitPruefer {
+    std::array<uint64_t, 256> partner{};
+    bool ohneKlasse = false;
+
+    TBitPruefer(const uint8_t* aktiv, bool ohneKlasseBesteht) : ohneKlasse(ohneKlasseBesteht) {
+        for (int32_t r = 1; r <= BinomKonst(49, K); ++r) {
+            if (aktiv[r] != 1) continue;
+            const auto& t = TeilmengenNachRang<K>()[r];
+            if constexpr (K == 1) {
+                partner[0] |= kZahlBit[t[0]];
+            } else {
+                partner[t[0]] |= kZahlBit[t[1]];
+                partner[t[1]] |= kZahlBit[t[0]];
+            }
+        }
+    }
+    template <class R>
+    bool operator()(const R& e) const {
+        uint64_t menge = 0, treffer = 0;
+        for (int i = 0; i < 6; ++i) menge |= kZahlBit[e.Z[i]];
+        if constexpr (K == 1)
+            treffer = partner[0];
+        else
+            for (int i = 0; i < 6; ++i) treffer |= partner[e.Z[i]];
+        if (std::popcount(menge) < K) [[unlikely]]
+            return ohneKlasse;
+        return (treffer & menge) != 0;
+    }
+};
+
+// The K-subsets of a record's valid numbers (the number and number-group filters).
+template <int K>
+struct TTeilmengenKlassen {
+    static constexpr int32_t Zeilen = BinomKonst(49, K);
+    template <class R, class F>
+    int operator()(const R& e, F&& f) const {
+        return TeilmengenRaenge<K>(e.Z, f);
+    }
+    static int32_t Schluessel(int32_t rang, int index) { return TeilmengenNachRang<K>()[rang][static_cast<size_t>(index)]; }
+    static constexpr int Groesse = K;
+    // Single numbers and pairs apply "at least one" through TBitPruefer.
+    static constexpr bool kBitPruefer = K <= 2;
+};
+
+// The one class a record holds at K positions as stored (a position group): the
+// numbers there must ascend within 1..49, otherwise the record holds no class.
+template <int K>
+struct TPositionsKlasse {
+    std::array<uint8_t, K> positionen;  // 0-based
+    template <class R, class F>
+    int operator()(const R& e, F&& f) const {
+        const int32_t r = RangAnPositionen<K>(e.Z, positionen);
+        if (r == 0) return 0;
+        f(r);
+        return 1;
+    }
+};
+
+template <class Klassen>
+class TKlassenFilter : public TFilter {
+public:
+    using TFilter::TFilter;
+    int32_t Schluessel(int32_t rang, int index) const override { return Klassen::Schluessel(rang, index); }
+
+    // Whether a record passes the rows marked 1 in `aktiv` (by class number).
+    template <class R, class K>
+    static bool Besteht(const R& e, const uint8_t* aktiv, Regel regel, bool ohneKlasse, const K& klassen) {
+        bool ok;
+        int n;
+        if (regel == Regel::Irgendeine) {
+            ok = false;
+            n = klassen(e, [&](int32_t r) { return !(ok = aktiv[r] == 1); });
+        } else {
+            ok = true;
+            n = klassen(e, [&](int32_t r) { return ok = aktiv[r] == 1; });
+        }
+        return n == 0 ? ohneKlasse : ok;
+    }
+
+protected:
+    bool ZaehleDatensaetze(Ort quelle, const TAblauf& a, int64_t& gezaehlt) override {
+        return ZaehlenMit(quelle, a, Klassen{}, gezaehlt);
+    }
+    void WendeAn(Ort ziel, const TAblauf& a) override {
+        AnwendenMit(ziel, a, Klassen{}, fArt.regel, fArt.ohneKlasseBesteht);
+    }
+
+    // The counting loop with any classification; gezaehlt = the records counted.
+    template <class K>
+    bool ZaehlenMit(Ort quelle, const TAblauf& a, const K& klassen, int64_t& gezaehlt) {
+        int32_t* anzahl = fZeilen.AnzahlDaten();
+        int64_t n = 0;
+        auto zaehle = [&](auto& t) {
+            return Durchlaufen(t, a, [&](const auto& e) {
+                if (e.Aktiv != 1) return;
+                ++n;
+                klassen(e, [anzahl](int32_t r) {
+                    ++anzahl[r];
+                    return true;
+                });
+            });
+        };
+        const bool gestoppt = quelle == Ort::Ziehungen ? zaehle(*fU.Ziehungen) : zaehle(*fU.Kombinationen);
+        gezaehlt = n;
+        return gestoppt;
+    }
+
+    // The applying loop with any classification; the rows are read as they stand
+    // at each record, except by a TBitPruefer, which takes them once before the loop.
+    template <class K>
+    bool AnwendenMit(Ort ziel, const TAblauf& a, const K& klassen, Regel regel, bool ohneKlasse) {
+        const uint8_t* aktiv = fZeilen.AktivDaten();
+        auto anwenden = [&](auto& t, const auto& besteht) {
+            return Durchlaufen(t, a, [&](auto& e) {
+                if (e.Aktiv != 0 && !besteht(e)) e.Aktiv = 0;
+            });
+        };
+        auto mit = [&](const auto& besteht) {
+            return ziel == Ort::Ziehungen ? anwenden(*fU.Ziehungen, besteht) : anwenden(*fU.Kombinationen, besteht);
+        };
+        if constexpr (requires { requires K::kBitPruefer; }) {
+            if (regel == Regel::Irgendeine) return mit(TBitPruefer<K::Groesse>(aktiv, ohneKlasse));
+        }
+        return mit([&](const auto& e) { return Besteht(e, aktiv, regel, ohneKlasse, klassen); });
+    }
+
+    // Lags of every class: s = the newest active draw (the last draw when none is
+    // active); a class first met walking back from s at draw d gets s - d, every
+    // other class s - 1 (-1 with an empty draw table). Draws between are counted
+    // whether active or not. Then the percentages of the lags.
+    template <class K>
+    void RueckstaendeZaehlen(const K& klassen) {
+        const ZiehungsTabelle& z = *fU.Ziehungen;
+        int32_t s = z.Anzahl;
+        while (s >= 1 && z[s].Aktiv != 1) --s;
+        if (s < 1) s = z.Anzahl;
+        constexpr int32_t kOffen = INT32_MIN;
+        fZeilen.Neu(kOffen);
+        int32_t* anzahl = fZeilen.AnzahlDaten();
+        int32_t offen = fZeilen.N();
+        for (int32_t d = s; d >= 1 && offen > 0; --d)
+            klassen(z[d], [&](int32_t r) {
+                if (anzahl[r] == kOffen) {
+                    anzahl[r] = s - d;
+                    --offen;
+                }
+                return true;
+            });
+        for (int32_t r = 1; r <= fZeilen.N(); ++r)
+            if (anzahl[r] == kOffen) anzahl[r] = s - 1;
+        ZaehlungAbschliessen(fZeilen.N(), false);
+    }
+};

@@ -1,0 +1,209 @@
+#include "filters/number/Zweier.h"
+
+#include "filters/common/FilterBefehle.h"
+#include "shell/Befehlskatalog.h"
+
+namespace {
+
+// Counts, applies and the activation buttons need Bereit = 1; counts and applies
+// end with Bereit = 1, the activation buttons leave it at 0 for the idle pass.
+constexpr TAblauf kZaehlenZiehungen{.waechter = Waechter::BereitEins, .danach = Danach::Eins,
+                                    .pumptZuBeginn = true, .pumptJeDatensatz = true, .nurAktive = true};
+constexpr TAblauf kZaehlenProjekt{.waechter = Waechter::BereitEins, .danach = Danach::Eins,
+                                  .pumptJeDatensatz = true, .nurAktive = true};
+constexpr TAblauf kAnwendenZiehungen{.waechter = Waechter::BereitEins, .danach = Danach::Eins};
+constexpr TAblauf kAnwendenProjekt{.waechter = Waechter::BereitEins, .danach = Danach::Eins, .pumptJeDatensatz = true};
+constexpr TAblauf kKnopf{.waechter = Waechter::BereitEins, .danach = Danach::Null};
+
+// The group operations are reached through script commands only.
+constexpr TAblauf kGruppeZiehungen{.pumptZuBeginn = true, .nurAktive = true};
+constexpr TAblauf kGruppeZaehlenProjekt{.waechter = Waechter::BereitEins, .pumptZuBeginn = true,
+                                        .pumptJeDatensatz = true, .stopp = Stopp::NachPumpe, .stoppNullt = true};
+constexpr TAblauf kGruppeAnwendenProjekt{.pumptZuBeginn = true, .pumptJeDatensatz = true};
+constexpr TAblauf kRueckstand{.pumptZuBeginn = true};
+constexpr TAblauf kJedeZweier{.pumptJeDatensatz = true};
+
+TPositionsKlasse<2> gruppe(int32_t g) { return {TTeilmengen<2>::Positionen[static_cast<size_t>(g - 1)]}; }
+bool gruppeGueltig(int32_t g) { return g >= 1 && g <= 15; }
+QString gruppeText(const char16_t* vor, int32_t g, const char16_t* nach) {
+    return QString::fromUtf16(vor) + QString::number(g) + QString::fromUtf16(nach);
+}
+
+} // namespace
+
+const TFilterArt kZweierArt{
+    .Titel = u"Zweier-Filter",
+    .Menue = u"&Zweier",
+    .Farben = {{u"Nummer", {1}}, {u"Zahl", {2, 3}}, {u"Anzahl", {4}}, {u"Prozent", {5}}, {u"&Chart", {}}},
+    .Objekt = Objekt::Zweier,
+    .Abschnitt = u"Zweier_Filter",
+    .Hilfethema = u"zweier/zweier",
+    .Videozeile = 41,
+    .Querformat = false,
+    .HinweisBerechnen = u"Zweier neu berechnen",
+    .HinweisVideo = u"Video-Hilfe über den Zweier-Filter aufrufen",
+    .Zeilen = 1176,
+    .Zusatzspalten = 0,
+    .Spalten = {{u"NR", 14, Farbe::Schwarz, Inhalt::NR, 0, Inhalt::NR},
+                {u"Z1", 8, Farbe::Rot, Inhalt::Schluessel, 0, Inhalt::Schluessel, 0},
+                {u"Z2", 8, Farbe::Rot, Inhalt::Schluessel, 1, Inhalt::Schluessel, 1},
+                {u"Anzahl", 21, Farbe::Gruen, Inhalt::Anzahl, 0, Inhalt::Anzahl},
+                {u"Prozent", 21, Farbe::Blau, Inhalt::Prozent, 0, Inhalt::Prozent},
+                {u"Chart", 17, Farbe::Schwarz, Inhalt::Balken, 0, Inhalt::Prozent},
+                {u"Aktiv", 10, Farbe::Schwarz, Inhalt::Aktiv, 0, Inhalt::Aktiv}},
+    .teiler = Teiler::SummeAnzahl,
+    .prozentDoppelt = false,
+    .prozentStellen = 2,
+    .prozentEinheit = u"",
+    .sortierart = Sortierart::Stabil,
+    .regel = Regel::Irgendeine,
+    .ohneKlasseBesteht = false,
+    .TextBerechnen = u"Zweier-Filter wird berechnet!",
+    .TextAnwenden = u"Zweier-Filter wird angewendet!",
+    .TextAnwendenProjekt = u"Zweier-Filter wird angewendet!",
+    .wiederholung = true,
+    .erzeugen = Erzeugen::BereitZaehlen,
+    .ablaeufe = AblaufTabelle({{Op::NeuBerechnen, kZaehlenZiehungen},
+                               {Op::NeuBerechnenAusKombifenster, kZaehlenProjekt},
+                               {Op::AnwendenAufGezogene, kAnwendenZiehungen},
+                               {Op::AnwendenAufProjekt, kAnwendenProjekt},
+                               {Op::Alle, kKnopf},
+                               {Op::PopupAlle, kKnopf},
+                               {Op::Tauschen, kKnopf},
+                               {Op::HundertProzent, kKnopf},
+                               {Op::AnzahlVonBis, kKnopf}}),
+};
+
+const std::array<std::array<uint8_t, 2>, 16> ZweierGruppen = [] {
+    std::array<std::array<uint8_t, 2>, 16> g{};
+    for (size_t i = 0; i < 15; ++i)
+        for (size_t j = 0; j < 2; ++j) g[i + 1][j] = static_cast<uint8_t>(TTeilmengen<2>::Positionen[i][j] + 1);
+    return g;
+}();
+
+TZweierFilter::TZweierFilter(TFilterUmgebung umgebung) : TKlassenFilter(kZweierArt, std::move(umgebung)) {}
+
+const TFilterBefehle& TZweierFilter::Befehle() const { return ZweierBefehle(); }
+
+bool TZweierFilter::NeuBerechnenAusGezogeneausGruppe(int32_t g) {
+    if (!gruppeGueltig(g)) return false;
+    return Ausfuehren(kGruppeZiehungen, [&] {
+        Melden(Ort::Ziehungen, gruppeText(u"Zweier-Filter aus Gruppe ", g, u" wird berechnet!"), kGruppeZiehungen);
+        fZeilen.Neu(0);
+        int64_t n = 0;
+        ZaehlenMit(Ort::Ziehungen, kGruppeZiehungen, gruppe(g), n);
+        ZaehlungAbschliessen(n, false);
+    });
+}
+
+bool TZweierFilter::AnwendenAufGezogeneGruppe(int32_t g) {
+    if (!gruppeGueltig(g)) return false;
+    return Ausfuehren(kGruppeZiehungen, [&] {
+        Melden(Ort::Ziehungen, gruppeText(u"Zweier-Filter wird auf Gruppe ", g, u" angewendet!"), kGruppeZiehungen);
+        AnwendenMit(Ort::Ziehungen, kGruppeZiehungen, gruppe(g), Regel::Irgendeine, false);
+        zeichnen(Ort::Ziehungen);
+    });
+}
+
+bool TZweierFilter::NeuBerechnenAusKombifensterGruppe(int32_t g) {
+    if (!gruppeGueltig(g)) return false;
+    const TAblauf& a = kGruppeZaehlenProjekt;
+    return Ausfuehren(a, [&] {
+        Melden(Ort::Projekt, gruppeText(u"Zweier-Filter aus Gruppe ", g, u" wird berechnet!"), a);
+        fZeilen.Neu(0);
+        int64_t n = 0;
+        const bool gestoppt = ZaehlenMit(Ort::Projekt, a, gruppe(g), n);
+        ZaehlungAbschliessen(n, gestoppt);
+    });
+}
+
+bool TZweierFilter::AnwendenAufProjektGruppe(int32_t g) {
+    if (!gruppeGueltig(g)) return false;
+    const TAblauf& a = kGruppeAnwendenProjekt;
+    return Ausfuehren(a, [&] {
+        Melden(Ort::Projekt, gruppeText(u"Zweier-Filter wird auf Gruppe ", g, u" angewendet!"), a);
+        AnwendenMit(Ort::Projekt, a, gruppe(g), Regel::Irgendeine, false);
+        projektGeaendert();
+    });
+}
+
+bool TZweierFilter::RueckstandBerechnen(int32_t g) {
+    if (g != 0 && !gruppeGueltig(g)) return false;
+    return Ausfuehren(kRueckstand, [&] {
+        Melden(Ort::Ziehungen,
+               g == 0 ? QStringLiteral("Zweier-Rückstand wird berechnet!")
+                      : gruppeText(u"Zweier-Rückstand aus Gruppe ", g, u" wird berechnet!"),
+               kRueckstand);
+        if (g == 0)
+            RueckstaendeZaehlen(TTeilmengenKlassen<2>{});
+        else
+            RueckstaendeZaehlen(gruppe(g));
+        tabelleZeichnen();
+    });
+}
+
+bool TZweierFilter::JedeZweierkombimax1malaufalleKombinationen() {
+    return Ausfuehren(kJedeZweier, [&] {
+        KombiTabelle& t = *fU.Kombinationen;
+        const int32_t k = fZeilen.AnzahlAktive();
+        // the first combination holding each active pair, in one pass
+        std::vector<int32_t> erste(static_cast<size_t>(fZeilen.N()) + 1, 0);
+        const uint8_t* aktiv = fZeilen.AktivDaten();
+        int32_t offen = k;
+        Pumpe pumpe;
+        for (int32_t i = 1; i <= t.Anzahl; ++i) {
+            TKombination& e = t[i];
+            e.Aktiv = 0;
+            FilterPumpen(pumpe);
+            if (offen == 0) continue;
+            TeilmengenRaenge<2>(e.Z, [&](int32_t r) {
+                if (aktiv[r] == 1 && erste[static_cast<size_t>(r)] == 0) {
+                    erste[static_cast<size_t>(r)] = i;
+                    --offen;
+                }
+                return true;
+            });
+        }
+        for (int32_t pos = 1; pos <= fZeilen.N(); ++pos) {
+            if (fU.Fortschritt)
+                fU.Fortschritt(Ort::Projekt, QStringLiteral("Zweier-Filter Max 1X ") + QString::number(pos) +
+                                                 QStringLiteral(" / ") + QString::number(k) +
+                                                 QStringLiteral(" wird angewendet!"));
+            FilterPumpen(pumpe);
+            const int32_t r = fZeilen.Rang(pos);
+            if (aktiv[r] == 1 && erste[static_cast<size_t>(r)] != 0) t[erste[static_cast<size_t>(r)]].Aktiv = 1;
+        }
+        projektGeaendert();
+    });
+}
+
+const TFilterBefehle& ZweierBefehle() {
+    static const TFilterBefehle befehle = [] {
+        namespace S = Standardbefehle;
+        constexpr TBereich kGruppe{true, 1, 15};
+        auto zweier = [](TFilter& f) -> TZweierFilter& { return static_cast<TZweierFilter&>(f); };
+        TFilterBefehle b;
+        S::Anfang(b);
+        S::Sortieren(b, kZweierArt, {1, 2, 3, 4, 5, 7});
+        S::Zeilen(b, kZweierArt.Zeilen);
+        S::AnzeigenVerbergen(b);
+        S::AnzahlVonBis(b);
+        b.push_back({QStringLiteral("neu berechnen aus Gezogenen Zahlen Gruppe [P1]"), kGruppe, S::kOhne, true,
+                     [=](TFilter& f, int32_t p1, int32_t) { zweier(f).NeuBerechnenAusGezogeneausGruppe(p1); }});
+        b.push_back({QStringLiteral("auf Gezogene Zahlen Gruppe [P1] anwenden"), kGruppe, S::kOhne, true,
+                     [=](TFilter& f, int32_t p1, int32_t) { zweier(f).AnwendenAufGezogeneGruppe(p1); }});
+        b.push_back({QStringLiteral("neu berechnen aus Projektfenster Gruppe [P1]"), kGruppe, S::kOhne, true,
+                     [=](TFilter& f, int32_t p1, int32_t) { zweier(f).NeuBerechnenAusKombifensterGruppe(p1); }});
+        b.push_back({QStringLiteral("auf Projektfenster Gruppe [P1] anwenden"), kGruppe, S::kOhne, true,
+                     [=](TFilter& f, int32_t p1, int32_t) { zweier(f).AnwendenAufProjektGruppe(p1); }});
+        b.push_back({QStringLiteral("Zweier-Rückstände aller Gruppen berechnen"), S::kOhne, S::kOhne, true,
+                     [=](TFilter& f, int32_t, int32_t) { zweier(f).RueckstandBerechnen(0); }});
+        b.push_back({QStringLiteral("Zweier-Rückstände Gruppe [P1] berechnen"), kGruppe, S::kOhne, true,
+                     [=](TFilter& f, int32_t p1, int32_t) { zweier(f).RueckstandBerechnen(p1); }});
+        S::BestenProzent(b);
+        return b;
+    }();
+    return befehle;
+}
+
+void ZweierBefehleRegistrieren() { FilterBefehleRegistrieren(Objekt::Zweier, ZweierBefehle()); }

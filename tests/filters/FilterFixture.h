@@ -1,0 +1,62 @@
+#pragma once
+// Small draw and combination tables for the filter tests, and an environment that
+// records what a filter tells its windows.
+#include "filters/common/Filter.h"
+
+#include <QString>
+#include <array>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+struct Aufzeichnung {
+    int tabelle = 0, ziehungen = 0, projekt = 0, treffer = 0;
+    std::vector<std::pair<Ort, QString>> texte;
+    std::vector<int32_t> gezeigt;  // draws scrolled into view
+    std::vector<bool> fenster;     // show / hide
+};
+
+using Sechs = std::array<uint8_t, 6>;
+
+inline void Hinzufuegen(ZiehungsTabelle& t, const Sechs& z, uint8_t aktiv = 1) {
+    TZiehung& e = t[++t.Anzahl];
+    e = TZiehung{};
+    e.NR = static_cast<int16_t>(t.Anzahl);
+    for (int i = 0; i < 6; ++i) e.Z[i] = z[static_cast<size_t>(i)];
+    e.Aktiv = aktiv;
+}
+
+inline void Hinzufuegen(KombiTabelle& t, const Sechs& z, uint8_t aktiv = 1) {
+    TKombination& e = t[++t.Anzahl];
+    e = TKombination{};
+    e.NR = t.Anzahl;
+    for (int i = 0; i < 6; ++i) e.Z[i] = z[static_cast<size_t>(i)];
+    e.Aktiv = aktiv;
+}
+
+template <class R>
+std::vector<uint8_t> AktivBytes(const Tabelle<R>& t) {
+    std::vector<uint8_t> v;
+    for (const R& e : t) v.push_back(e.Aktiv);
+    return v;
+}
+
+// Tables and recorder for one test; the filter gets them through its environment.
+struct FilterDaten {
+    ZiehungsTabelle ziehungen{kMaxZiehungen};
+    KombiTabelle kombis{1000};
+    Aufzeichnung a;
+
+    TFilterUmgebung Umgebung() {
+        TFilterUmgebung u;
+        u.Ziehungen = &ziehungen;
+        u.Kombinationen = &kombis;
+        u.Fortschritt = [this](Ort o, const QString& t) { a.texte.emplace_back(o, t); };
+        u.NeuZeichnen = [this](Ort o) { ++(o == Ort::Ziehungen ? a.ziehungen : a.projekt); };
+        u.TabelleNeuZeichnen = [this] { ++a.tabelle; };
+        u.TrefferSummen = [this] { ++a.treffer; };
+        u.ZiehungZeigen = [this](int32_t i) { a.gezeigt.push_back(i); };
+        u.Zeigen = [this](bool b) { a.fenster.push_back(b); };
+        return u;
+    }
+};

@@ -299,7 +299,9 @@ TEST_F(Zweier, GuardsOfTheOperations) {
         const size_t texte = d.a.texte.size();
         EXPECT_EQ(c.tun(f), !c.bewacht) << c.name;
         EXPECT_EQ(Bereit, c.bewacht || c.danach == -1 ? 0 : c.danach) << c.name;
-        if (c.bewacht) EXPECT_EQ(d.a.texte.size(), texte) << c.name;
+        if (c.bewacht) {
+            EXPECT_EQ(d.a.texte.size(), texte) << c.name;
+        }
     }
 }
 

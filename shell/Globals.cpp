@@ -38,6 +38,7 @@ QString IniDateiName;
 TMemIniFile* IniDatei = nullptr;
 uint8_t SSE42Vorhanden = 0;
 uint8_t VollsystemIsRunning = 0;
+uint8_t SimulationLaeuft = 0;
 QStringList Linkliste;
 uint8_t LinklisteGeladen = 0;
 
@@ -71,6 +72,7 @@ void GlobalsInitialisieren() {
     Abbruch = 0;
     TrefferRueckstandModus = 0;
     VollsystemIsRunning = 0;
+    SimulationLaeuft = 0;
     Linkliste.clear();
 
     // 1.

@@ -1,10 +1,17 @@
 #include "shell/windows/Drucker.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
-#include <memory>
 
 QPrinter& Printer() {
-    static std::unique_ptr<QPrinter> drucker;
-    if (!drucker) drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    static QPrinter* drucker = nullptr;
+    if (!drucker) {
+        drucker = new QPrinter(QPrinter::HighResolution);
+        // freed with the application object, while the print system is still there
+        qAddPostRoutine([] {
+            delete drucker;
+            drucker = nullptr;
+        });
+    }
     return *drucker;
 }

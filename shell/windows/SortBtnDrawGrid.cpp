@@ -856,6 +856,13 @@ void TSortBtnDrawGrid::CopyToClipboard() {
             break;
         }
         ++anzahl;
+        if (anzahl == 1) {
+            // room for all rows at the first row's length: no copying while the text grows
+            try {
+                text.reserve(text.size() * (int64_t(s.Bottom) - s.Top + 1) * 11 / 10 + 16);
+            } catch (const std::bad_alloc&) {
+            }
+        }
         pumpe();
     }
     bool kopiert = false;

@@ -6,8 +6,10 @@
 #include "shell/windows/BitmapContainer.h"
 #include "shell/windows/SortBtnDrawGrid.h"
 #include "shell/windows/StatusBar.h"
+#include "shell/windows/Stile.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <array>
 #include <gtest/gtest.h>
@@ -94,7 +96,10 @@ public:
 } // namespace
 
 TEST(GridAnsicht, ProjektGridUeberAlleKombinationen) {
+    // the look the program starts with
+    StilAnwenden("Amethyst Kamri");
     Schaufenster f;
+    f.move(20, 20);
     f.show();
     f.grid->SetTopRow(kZeilen / 2);
     f.grid->SortierSchaltflaecheKlick(3);
@@ -105,7 +110,12 @@ TEST(GridAnsicht, ProjektGridUeberAlleKombinationen) {
     const QImage bild = f.grab().toImage();
     EXPECT_EQ(bild.width(), 1000);
     const QByteArray ziel = qgetenv("BRISO_BILD");
-    if (!ziel.isEmpty()) EXPECT_TRUE(bild.save(QString::fromLocal8Bit(ziel)));
+    if (!ziel.isEmpty()) {
+        EXPECT_TRUE(bild.save(QString::fromLocal8Bit(ziel)));
+        // and the whole screen, as a display shows it
+        WarteBis([] { return false; }, 300);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(ziel) + "-bildschirm.png");
+    }
     // the last row is reachable
     f.grid->SetTopRow(kZeilen);
     EXPECT_EQ(f.grid->TopRow(), kZeilen - f.grid->DG->VisibleRowCount());

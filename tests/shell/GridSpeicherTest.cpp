@@ -3,6 +3,7 @@
 #include "common/TestUmgebung.h"
 #include "platform/IniDatei.h"
 #include "shell/Globals.h"
+#include "shell/windows/Drucker.h"
 #include "shell/windows/SortBtnDrawGrid.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QPushButton>
 #include <new>
 #include <gtest/gtest.h>
 
@@ -99,7 +101,11 @@ TEST(GridEinstellungen, LoadingReadsFortyColumnsAndKeepsWhatIsAbsent) {
     g.setFont(QFont("DejaVu Serif", 12));
     g.SetRowHeight(30);
     g.SetColColor(4, clMaroon);
+    const QFont knopfSchrift = g.SortBtn(1)->font();
     g.LoadFromIniFile(datei);
+    // the sort buttons keep their own font
+    EXPECT_EQ(g.SortBtn(1)->font(), knopfSchrift);
+    EXPECT_EQ(g.DG->font(), g.font());
     EXPECT_EQ(g.GridColor2(), clLime);
     EXPECT_EQ(g.ColColor(3), clBlue);
     EXPECT_EQ(g.ColColor(4), clMaroon);
@@ -402,4 +408,19 @@ TEST(GridDrucken, WithoutCellTextsNothingIsPrinted) {
     t.g.OnGetCellData = nullptr;
     t.g.Print(t.drucker);
     EXPECT_FALSE(QFileInfo::exists(t.datei));
+}
+
+TEST(GridDrucken, OnTheProgramsPrinter) {
+    DruckTest t(3);
+    QPrinter& drucker = Printer();
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(t.datei);
+    drucker.setDocName("Einer-Filter");
+    t.g.SelectAll();
+    t.g.Print();
+    const QStringList seiten = t.seiten();
+    ASSERT_EQ(seiten.size(), 1);
+    EXPECT_TRUE(seiten[0].contains("Einer-Filter\n"));
+    EXPECT_TRUE(seiten[0].contains("Z3S3\n"));
+    drucker.setOutputFileName(QString());
 }

@@ -304,8 +304,11 @@ TEST(SortBtnDrawGrid, CellsAreAskedOneBasedAndOnlyWhenVisible) {
         EXPECT_GE(*zeilen.rbegin(), erste + sichtbar);
     }
     EXPECT_EQ(*zeilen.rbegin(), 13983816);
+    // bold from the second callback
+    const QRect zelle = t.g.DG->CellRect(1, t.g.TopRow());
+    const QImage normal = ausschnitt(bild(t.g), zelle);
     fett = true;
-    bild(t.g);
+    EXPECT_NE(ausschnitt(bild(t.g), zelle), normal);
 }
 
 TEST(SortBtnDrawGrid, MousePressesAreReportedOneBasedAndZeroOutside) {

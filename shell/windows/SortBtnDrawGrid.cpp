@@ -396,15 +396,10 @@ TSortBtnDrawGrid::TSortBtnDrawGrid(QWidget* parent) : QWidget(parent) {
     BC = new TBitmapContainer(this);
     for (int i = 1; i <= kMaxGridSpalten; ++i) fSortBtnCaption[static_cast<size_t>(i)] = QStringLiteral("Col %1").arg(i);
 
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-
+    // the bar and the grid cover the whole control; the bar takes the look's colours
     fTopPanel = new QWidget(this);
     fTopPanel->setFont(eigeneSchrift());
     fTopPanel->setAutoFillBackground(true);
-    fTopPanel->setPalette(QApplication::palette());
 
     DG = new TDrawGrid(this);
     DG->SetColCount(fColCount);
@@ -428,7 +423,10 @@ TSortBtnDrawGrid::~TSortBtnDrawGrid() = default;
 
 void TSortBtnDrawGrid::schaltflaechenErzeugen() {
     for (QPushButton*& b : fSortBtn) {
-        delete b;
+        if (!b) continue;
+        // later: the column count may change inside a button's own click
+        b->hide();
+        b->deleteLater();
         b = nullptr;
     }
     for (int i = 1; i <= fColCount; ++i) {

@@ -131,6 +131,12 @@ TEST(SortBtnDrawGrid, ColumnCountOutsideOneToFortyOrUnchangedIsIgnored) {
     EXPECT_EQ(g.SortIndex(), 1);
     g.SetColCount(1);
     EXPECT_EQ(g.DG->ColCount(), 1);
+    // an owner that changes the columns inside its sort handler
+    g.OnSortButtonClick = [](TSortBtnDrawGrid* s, int, bool) { s->SetColCount(3); };
+    g.SortBtn(1)->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(g.ColCount(), 3);
+    EXPECT_EQ(g.TopPanel()->findChildren<QPushButton*>().size(), 3);
 }
 
 TEST(SortBtnDrawGrid, ColumnIndexesOutsideTheColumnsAreIgnored) {

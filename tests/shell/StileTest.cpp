@@ -5,6 +5,7 @@
 #include "shell/windows/Stile.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <map>
@@ -38,10 +39,17 @@ struct AlleGrids {
 
 TEST(Stile, EveryLookAppliesItsOwnPaletteAndUnknownNamesNothing) {
     std::set<QRgb> fenster;
+    TSortBtnDrawGrid grid;  // made before: it follows every look
+    grid.show();
     for (const QString& name : StilNamen()) {
         ASSERT_TRUE(StilAnwenden(name)) << qPrintable(name);
+        QApplication::processEvents();
         EXPECT_EQ(QApplication::style()->name().toLower(), "fusion");
-        fenster.insert(QApplication::palette().color(QPalette::Window).rgb());
+        const QColor f = QApplication::palette().color(QPalette::Window);
+        fenster.insert(f.rgb());
+        EXPECT_EQ(grid.TopPanel()->palette().color(QPalette::Window), f) << qPrintable(name);
+        EXPECT_EQ(grid.SortBtn(1)->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
+        EXPECT_EQ(grid.DG->palette().color(QPalette::Highlight), QApplication::palette().color(QPalette::Highlight));
     }
     EXPECT_EQ(StilNamen().size(), 6);
     EXPECT_EQ(fenster.size(), 6u);

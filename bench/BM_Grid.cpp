@@ -63,6 +63,7 @@ static void BM_GridPaint(benchmark::State& state) {
         v->render(&bild);
         benchmark::DoNotOptimize(bild.constBits());
     }
+    state.SetItemsProcessed(state.iterations() * g.DG->VisibleRowCount());
     state.counters["rows_shown"] = g.DG->VisibleRowCount();
     state.counters["rss_growth_MB"] = residentMB() - vorher;
 }

@@ -40,6 +40,7 @@ QString IniDateiName;
 TMemIniFile* IniDatei = nullptr;
 uint8_t SSE42Vorhanden = 0;
 uint8_t VollsystemIsRunning = 0;
+uint8_t SimulationLaeuft = 0;
 QStringList Linkliste;
 uint8_t LinklisteGeladen = 0;
 
@@ -74,6 +75,7 @@ void GlobalsInitialisieren() {
     TrefferRueckstandModus = 0;
     VollsystemIsRunning = 0;
     StyleName.clear();
+    SimulationLaeuft = 0;
     Linkliste.clear();
 
     // 1.

@@ -76,6 +76,8 @@ extern TMemIniFile* IniDatei;  // the settings file while one handler works on i
 
 extern uint8_t SSE42Vorhanden;
 extern uint8_t VollsystemIsRunning;
+// 1 while a back-test or a script's creation of combinations runs.
+extern uint8_t SimulationLaeuft;
 
 extern QStringList Linkliste;     // help-video link list
 extern uint8_t LinklisteGeladen;

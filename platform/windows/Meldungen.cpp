@@ -29,6 +29,12 @@ QMessageBox::Icon icon(Meldungen::Art a) {
     }
 }
 
+// The texts keep their Windows line breaks; a label shows a bare line feed.
+QString anzeigeText(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
 bool oeffnen(const QUrl& url) {
     if (oeffner()) return oeffner()(url);
     return QDesktopServices::openUrl(url);
@@ -44,7 +50,7 @@ bool HatAntwortgeber() { return static_cast<bool>(antwortgeber()); }
 QMessageBox::StandardButton Box(Art art, const QString& titel, const QString& text,
                                 QMessageBox::StandardButtons knoepfe, QWidget* parent) {
     if (antwortgeber()) return antwortgeber()(Meldung{art, titel, text, knoepfe});
-    QMessageBox box(icon(art), titel.isEmpty() ? QApplication::applicationName() : titel, text, knoepfe,
+    QMessageBox box(icon(art), titel.isEmpty() ? QApplication::applicationName() : titel, anzeigeText(text), knoepfe,
                     parent ? parent : QApplication::activeWindow());
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
@@ -62,7 +68,7 @@ void ZeitMeldung(const QString& text, const QString& titel, int ms, QWidget* par
         antwortgeber()(Meldung{Art::ZeitMeldung, titel, text, QMessageBox::Ok});
         return;
     }
-    QMessageBox box(QMessageBox::Information, titel, text, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Information, titel, anzeigeText(text), QMessageBox::Ok,
                     parent ? parent : QApplication::activeWindow());
     QPointer<QMessageBox> p(&box);
     QTimer::singleShot(ms, &box, [p] {

@@ -419,7 +419,9 @@ TEST(SortBtnDrawGrid, KeyboardMovesTheCurrentCell) {
     for (const auto& k : folge) {
         taste(t.g, k.key, k.tasten);
         EXPECT_EQ(t.g.DG->Selection(), k.auswahl) << "step " << n;
-        if (k.oben >= 0) EXPECT_EQ(t.g.TopRow(), k.oben) << "step " << n;
+        if (k.oben >= 0) {
+            EXPECT_EQ(t.g.TopRow(), k.oben) << "step " << n;
+        }
         const int r = t.g.DG->Row();
         EXPECT_TRUE(r >= t.g.TopRow() && r < t.g.TopRow() + seite) << "step " << n;
         ++n;

@@ -99,6 +99,7 @@ void Beenden() {
     gFenster.clear();
     gGesperrt.clear();
     FensterVergessen();
+    AnmeldungenLeeren();
     Leerlauf::Installieren(nullptr);
     GlobalsFinalisieren();
     Bereit = 0;

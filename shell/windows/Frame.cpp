@@ -301,6 +301,7 @@ void TFrameform::Andocken(QWidget* fenster, QWidget* panel) {
 // ---- creation and destruction ----
 
 void TFrameform::FormCreate() {
+    FensterAnmelden(QStringLiteral("Frameform"), this);
     // 1.
     ZuruecksetzenBeimBeenden = 0;
     // 2.
@@ -496,13 +497,25 @@ void TFrameform::UncheckStyleMeuItems() {
         a->setChecked(false);
 }
 
-void TFrameform::StyleWindowsExecute() {}
-void TFrameform::StyleAmethystExecute() {}
-void TFrameform::StyleIceBergActionExecute() {}
-void TFrameform::StyleLavenderExecute() {}
-void TFrameform::StyleSlateExecute() {}
-void TFrameform::Win10Execute() {}
-void TFrameform::Hintergrund1ActionExecute() {}
-void TFrameform::Hintergrund2ActionExecute() {}
-void TFrameform::Action7Execute() {}
-void TFrameform::ShowAllBtnClick() {}
+void TFrameform::stilAktionAnkreuzen(StilAktion a) {
+    UncheckStyleMeuItems();
+    switch (a) {
+    case StilAktion::StyleWindowsAction: StyleWindowsAction->setChecked(true); break;
+    case StilAktion::StyleAmethystAction: StyleAmethystAction->setChecked(true); break;
+    case StilAktion::StyleIceBergAction: StyleIceBergAction->setChecked(true); break;
+    case StilAktion::StyleLavenderAction: StyleLavenderAction->setChecked(true); break;
+    case StilAktion::StyleSlateAction: StyleSlateAction->setChecked(true); break;
+    case StilAktion::Win10: Win10->setChecked(true); break;
+    }
+}
+
+void TFrameform::StyleWindowsExecute() { stilAktionAnkreuzen(::StyleWindowsExecute()); }
+void TFrameform::StyleAmethystExecute() { stilAktionAnkreuzen(::StyleAmethystExecute()); }
+void TFrameform::StyleIceBergActionExecute() { stilAktionAnkreuzen(::StyleIceBergActionExecute()); }
+void TFrameform::StyleLavenderExecute() { stilAktionAnkreuzen(::StyleLavenderExecute()); }
+void TFrameform::StyleSlateExecute() { stilAktionAnkreuzen(::StyleSlateExecute()); }
+void TFrameform::Win10Execute() { stilAktionAnkreuzen(::Win10Execute()); }
+void TFrameform::Hintergrund1ActionExecute() { ::Hintergrund1ActionExecute(); }
+void TFrameform::Hintergrund2ActionExecute() { ::Hintergrund2ActionExecute(); }
+void TFrameform::Action7Execute() { ::Action7Execute(); }
+void TFrameform::ShowAllBtnClick() { ::ShowAllBtnClick(); }

@@ -5,6 +5,7 @@
 // style in section "Brisolanter", opens help pages and help videos, starts the
 // updater and resets all settings on request. Closing it ends the program.
 #include "shell/windows/Formular.h"
+#include "shell/windows/Stile.h"
 
 #include <QHash>
 #include <QString>
@@ -127,6 +128,7 @@ private:
     void knoepfeAnlegen();
     void menuesAnlegen();
     void stilAnkreuzen();
+    void stilAktionAnkreuzen(StilAktion a);
 
     TFlowLayout* fFlow = nullptr;
     QHash<QString, QAction*> fAktionen;

@@ -233,6 +233,20 @@ TEST_F(Frame, StyleFromTheSettingsFile) {
     }
 }
 
+TEST_F(Frame, StyleMenuChoosesTheLookTicksItAndKeepsItForTheNextStart) {
+    TestWurzel w;
+    Anwendung::Starten();
+    Frameform->StyleSlateAction->trigger();
+    EXPECT_EQ(angekreuzteStile(), QStringList{"StyleSlateAction"});
+    EXPECT_EQ(StyleName, "Slate Classico");
+    EXPECT_EQ(Hintergrundfarbe2, TColor(15132387));
+    Frameform->StyleAmethystAction->trigger();
+    EXPECT_EQ(angekreuzteStile(), QStringList{"StyleAmethystAction"});
+    EXPECT_EQ(Hintergrundfarbe2, TColor(15720156));
+    Anwendung::Beenden();
+    EXPECT_EQ(gelesen("Style"), "Amethyst Kamri");
+}
+
 TEST_F(Frame, ResetDeletesExactlyTheSettingsAndTheCaches) {
     Anwendung::Starten();
     const QStringList weg = {"brisolanter50.col", "qzabs.cal", "SStatSim.cal", "SRunSim.cal",

@@ -18,6 +18,7 @@ void FilterPumpenJetzt() {
 
 TFilter::TFilter(const TFilterArt& art, TFilterUmgebung umgebung) : fArt(art), fU(std::move(umgebung)) {
     fZeilen.Anlegen(art.Zeilen, art.Zusatzspalten);
+    fNeben.Anlegen(art.Nebentabelle ? art.Nebentabelle->Zeilen : 0);
 }
 
 void TFilter::zeichnen(Ort ort) const {
@@ -207,6 +208,10 @@ bool TFilter::SortierKnopf(int32_t spalte, bool aufsteigend) {
 // -- replay --
 
 void TFilter::alleZiehungen(uint8_t wert) {
+    if (fU.AlleZiehungen) {
+        fU.AlleZiehungen(wert);
+        return;
+    }
     ZiehungsTabelle& z = *fU.Ziehungen;
     for (TZiehung& e : z) e.Aktiv = wert;
     zeichnen(Ort::Ziehungen);
@@ -257,35 +262,65 @@ void TFilter::Befehl(int32_t aBefehl, int32_t Param1, int32_t Param2) {
 
 // -- status and cells --
 
-TFilterStatus TFilter::Status() const {
+namespace {
+
+TFilterStatus status(const TZaehlTabelle& t) {
     TFilterStatus s;
-    s.Elemente = QString::number(fZeilen.N());
-    s.Aktive = fZeilen.AnzahlAktive();
-    s.Inaktive = fZeilen.N() - s.Aktive;
+    s.Elemente = QString::number(t.N());
+    s.Aktive = t.AnzahlAktive();
+    s.Inaktive = t.N() - s.Aktive;
     return s;
 }
 
-QString TFilter::Zelltext(int32_t spalte, int32_t pos) const {
-    if (spalte < 1 || spalte > static_cast<int32_t>(fArt.Spalten.size()) || !fZeilen.PositionGueltig(pos)) return {};
-    const TSpalte& s = fArt.Spalten[static_cast<size_t>(spalte - 1)];
-    const int32_t r = fZeilen.Rang(pos);
+const TSpalte* spalteBei(const std::vector<TSpalte>& spalten, const TZaehlTabelle& t, int32_t spalte, int32_t pos) {
+    if (spalte < 1 || spalte > static_cast<int32_t>(spalten.size()) || !t.PositionGueltig(pos)) return nullptr;
+    return &spalten[static_cast<size_t>(spalte - 1)];
+}
+
+template <class S>
+QString zelltext(const TFilterArt& art, const TSpalte& s, const TZaehlTabelle& t, int32_t r, S&& schluessel) {
     switch (s.inhalt) {
     case Inhalt::NR: return QString::number(r);
-    case Inhalt::Schluessel: return QString::number(Schluessel(r, s.index));
-    case Inhalt::Anzahl: return QString::number(fZeilen.Anzahl(r));
-    case Inhalt::Zusatz: return QString::number(fZeilen.Zusatz(s.index, r));
+    case Inhalt::Schluessel: return QString::number(schluessel(r, s.index));
+    case Inhalt::Anzahl: return QString::number(t.Anzahl(r));
+    case Inhalt::Zusatz: return QString::number(t.Zusatz(s.index, r));
     case Inhalt::Prozent:
-        return QLocale().toString(fZeilen.Prozent(r), 'f', fArt.prozentStellen) + QString::fromUtf16(fArt.prozentEinheit);
-    case Inhalt::Aktiv: return fZeilen.Aktiv(r) == 1 ? QStringLiteral("T") : QStringLiteral("F");
+        return QLocale().toString(t.Prozent(r), 'f', art.prozentStellen) + QString::fromUtf16(art.prozentEinheit);
+    case Inhalt::Aktiv: return t.Aktiv(r) == 1 ? QStringLiteral("T") : QStringLiteral("F");
     case Inhalt::Balken: break;
     }
     return {};
 }
 
+} // namespace
+
+TFilterStatus TFilter::Status() const { return status(fZeilen); }
+
+QString TFilter::Zelltext(int32_t spalte, int32_t pos) const {
+    const TSpalte* s = spalteBei(fArt.Spalten, fZeilen, spalte, pos);
+    if (!s) return {};
+    return zelltext(fArt, *s, fZeilen, fZeilen.Rang(pos), [this](int32_t r, int i) { return Schluessel(r, i); });
+}
+
 bool TFilter::Balken(int32_t spalte, int32_t pos, double& wert, double& groesster) const {
-    if (spalte < 1 || spalte > static_cast<int32_t>(fArt.Spalten.size()) || !fZeilen.PositionGueltig(pos)) return false;
-    if (fArt.Spalten[static_cast<size_t>(spalte - 1)].inhalt != Inhalt::Balken) return false;
+    const TSpalte* s = spalteBei(fArt.Spalten, fZeilen, spalte, pos);
+    if (!s || s->inhalt != Inhalt::Balken) return false;
     wert = fZeilen.Prozent(fZeilen.Rang(pos));
     groesster = fZeilen.Groesster();
     return true;
+}
+
+TFilterStatus TFilter::NebenStatus() const { return status(fNeben); }
+
+QString TFilter::NebenZelltext(int32_t spalte, int32_t pos) const {
+    if (!fArt.Nebentabelle) return {};
+    const TSpalte* s = spalteBei(fArt.Nebentabelle->Spalten, fNeben, spalte, pos);
+    if (!s) return {};
+    return zelltext(fArt, *s, fNeben, fNeben.Rang(pos), [this](int32_t r, int i) { return NebenSchluessel(r, i); });
+}
+
+void TFilter::NebenZelleGeklickt(int32_t spalte, int32_t pos) {
+    if (!fArt.Nebentabelle) return;
+    const TSpalte* s = spalteBei(fArt.Nebentabelle->Spalten, fNeben, spalte, pos);
+    if (s && s->inhalt == Inhalt::Aktiv) fNeben.Umschalten(pos);
 }

@@ -100,10 +100,28 @@ struct TSpalte {
 };
 
 // An item of the colour menu "Farben für": the grid columns it colours (the colour
-// dialog is preset from the first), or the bar colour.
+// dialog is preset from the first), or the bar colour; the text "-" is a separator.
 struct TFarbEintrag {
     const char16_t* Text;
-    std::vector<int> Spalten;  // 1-based; empty: the bar colour ("&Chart")
+    std::vector<int> Spalten;              // 1-based; empty: the bar colour ("&Chart")
+    std::vector<int> NebenSpalten = {};    // columns of the second table it colours too
+};
+
+// A second table that a window shows below its count table (the allowed counts of
+// the X-of-Y filter): rows in natural order, never sorted, toggled by a click on its
+// Aktiv column. Its key columns show the filter's NebenSchluessel.
+struct TNebentabelle {
+    const char16_t* Titel;       // caption above its grid
+    const char16_t* Abschnitt;   // settings section of its grid's appearance
+    int32_t Zeilen;
+    std::vector<TSpalte> Spalten;
+    int Hoehe;                   // height of its part of the window, in pixels
+};
+
+// The window's designed place and client size, and its minimum size.
+struct TFensterPlatz {
+    int Links = 752, Oben = 232, Breite = 382, Hoehe = 404;
+    int MinBreite = 390, MinHoehe = 200;
 };
 
 // What the creation handler counts.
@@ -145,6 +163,16 @@ struct TFilterArt {
     bool wiederholung;                // has the replay of the draw history
     Erzeugen erzeugen;
     std::array<TAblauf, kAnzahlOps> ablaeufe;
+    // the window, where it departs from the pattern's defaults
+    TFensterPlatz Platz = {};
+    bool popup = true;                // the grid's popup menu (all, none, ranges)
+    // items of the first menu and of "&Anwenden"; nullptr: the window has no such item
+    const char16_t* MenueAusKombifenster = u"Neu berechnen aus &Kombifenster";
+    const char16_t* MenueDrucken = u"Drucken";
+    const char16_t* MenueAufGezogene = u"auf gezogene Zahlen";
+    const char16_t* MenueAufProjekt = u"auf &alle Kombinationen";
+    const TNebentabelle* Nebentabelle = nullptr;
+    const char16_t* TabellenTitel = nullptr;  // caption above the count table (beside a second table)
 };
 
 // What the filter reaches outside itself. Every callback may be empty.
@@ -157,6 +185,9 @@ struct TFilterUmgebung {
     std::function<void()> TrefferSummen;                   // the project's 21 hit sums
     std::function<void(int32_t)> ZiehungZeigen;            // scroll draw i into view (replay)
     std::function<void(bool)> Zeigen;                      // show or hide the window
+    // every draw active (1) or inactive (0), as the draws window does it; empty: the
+    // filter sets the bytes and repaints the draws grid itself
+    std::function<void(uint8_t)> AlleZiehungen;
 
     // The program-wide tables, no callbacks yet.
     static TFilterUmgebung Programm();
@@ -247,6 +278,19 @@ public:
     // Key i (0-based) of a class.
     virtual int32_t Schluessel(int32_t rang, int index) const = 0;
 
+    // The second table (see TNebentabelle); without one it has no rows.
+    TZaehlTabelle& Nebenzeilen() { return fNeben; }
+    const TZaehlTabelle& Nebenzeilen() const { return fNeben; }
+    TFilterStatus NebenStatus() const;
+    QString NebenZelltext(int32_t spalte, int32_t pos) const;
+    // A left click: toggles the row when the column is its Aktiv column.
+    void NebenZelleGeklickt(int32_t spalte, int32_t pos);
+    // Key i of a row of the second table; the row's number unless the filter says otherwise.
+    virtual int32_t NebenSchluessel(int32_t rang, int index) const {
+        (void)index;
+        return rang;
+    }
+
 protected:
     const TAblauf& ablauf(Op op) const { return fArt.ablaeufe[static_cast<size_t>(op)]; }
 
@@ -272,6 +316,7 @@ protected:
     const TFilterArt& fArt;
     TFilterUmgebung fU;
     TZaehlTabelle fZeilen;
+    TZaehlTabelle fNeben;
 
 private:
     void zaehlenUngeprueft(Ort quelle, const TAblauf& a);

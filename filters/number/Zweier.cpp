@@ -34,7 +34,7 @@ QString gruppeText(const char16_t* vor, int32_t g, const char16_t* nach) {
 const TFilterArt kZweierArt{
     .Titel = u"Zweier-Filter",
     .Menue = u"&Zweier",
-    .Farben = {{u"Nummer", {1}}, {u"Zahl", {2, 3}}, {u"Anzahl", {4}}, {u"Prozent", {5}}, {u"&Chart", {}}},
+    .Farben = {{u"Nummer", {1}}, {u"Zahl", {2, 3}}, {u"Anzahl", {4}}, {u"Prozent", {5}}, {u"-", {}}, {u"&Chart", {}}},
     .Objekt = Objekt::Zweier,
     .Abschnitt = u"Zweier_Filter",
     .Hilfethema = u"zweier/zweier",
@@ -72,6 +72,7 @@ const TFilterArt kZweierArt{
                                {Op::Tauschen, kKnopf},
                                {Op::HundertProzent, kKnopf},
                                {Op::AnzahlVonBis, kKnopf}}),
+    .Platz = {.Links = 752, .Oben = 232, .Breite = 382, .Hoehe = 404},
 };
 
 const std::array<std::array<uint8_t, 2>, 16> ZweierGruppen = [] {

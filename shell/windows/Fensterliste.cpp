@@ -1,6 +1,7 @@
 // The windows of the program, created once at start in this fixed order; the first
 // is the main window. Each window's creation handler runs before the next window
 // is created.
+#include "filters/number/windows/ZweierForm.h"
 #include "shell/windows/Anwendung.h"
 #include "shell/windows/Frame.h"
 #include "shell/windows/Info.h"
@@ -41,7 +42,9 @@ void FensterErzeugen() {
     // 21 InfoForm
     erzeugen(InfoForm);
     // 22 BereichForm          23 TeilungsFilterForm   24 NaechsteziehungDlg   25 RandInnenForm
-    // 26 sicher3richtigeDlg   27 RueckstandForm       28 EinerForm            29 ZweierForm
+    // 26 sicher3richtigeDlg   27 RueckstandForm       28 EinerForm
+    // 29 ZweierForm
+    erzeugen(ZweierForm);
     // 30 DreierForm           31 ViererForm           32 FuenferForm          33 ZiffernfilterForm
     // 34 SpiegelForm          35 DifferenzForm        36 EndzahlForm          37 XausYForm
     // 38 TempWndForm          39 DruckKonfigForm      40 ScheinDruckFenster   41 VerteilungForm

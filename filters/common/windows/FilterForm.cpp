@@ -1,0 +1,483 @@
+#include "filters/common/windows/FilterForm.h"
+
+#include "draws/ZiehungsAktivierung.h"
+#include "platform/IniDatei.h"
+#include "platform/windows/Meldungen.h"
+#include "shell/Globals.h"
+#include "shell/windows/BitmapContainer.h"
+#include "shell/windows/Drucker.h"
+#include "shell/windows/Fensterdienste.h"
+#include "shell/windows/Frame.h"
+#include "shell/windows/Info.h"
+#include "shell/windows/OnlineSpielschein.h"
+#include "shell/windows/SortBtnDrawGrid.h"
+#include "shell/windows/StatusBar.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QSplitter>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+std::vector<TFilterForm*>& fenster() {
+    static std::vector<TFilterForm*> f;
+    return f;
+}
+
+QString text(const char16_t* t) { return QString::fromUtf16(t); }
+
+// The pattern's grid colours: rows white and light blue, bars $FF0080.
+constexpr TColor kGridFarbe = 0xFFFFFFu;
+constexpr TColor kGridFarbe2 = 16768477u;
+constexpr TColor kBalkenFarbe = 16711808u;
+constexpr int kZeilenhoehe = 15;
+constexpr int kLeistenhoehe = 41;
+
+QPixmap glyphe(const QPixmap TBitmapContainer::*bild, const char* name) {
+    return BitmapContainer ? BitmapContainer->*bild : TBitmapContainer::Laden(name);
+}
+
+// Tick and cross side by side: the picture of the swap button.
+QIcon tauschBild() {
+    const QPixmap haken = glyphe(&TBitmapContainer::bmpHacken, "HACKEN");
+    const QPixmap kreuz = glyphe(&TBitmapContainer::bmpKreuz, "KREUZ");
+    QPixmap p(haken.width() + kreuz.width() + 1, std::max(haken.height(), kreuz.height()));
+    p.fill(Qt::transparent);
+    QPainter m(&p);
+    m.drawPixmap(0, 0, haken);
+    m.drawPixmap(haken.width() + 1, 0, kreuz);
+    m.end();
+    return QIcon(p);
+}
+
+} // namespace
+
+void TBildKnopf::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && OnClick) OnClick();
+    e->accept();
+}
+
+TFilterForm::TFilterForm(const TFilterFensterKennung& kennung, const ErzeugerFn& erzeuger) : fKennung(kennung) {
+    fFilter = erzeuger(umgebung());
+    const TFilterArt& art = fFilter->Art();
+    setObjectName(QLatin1String(kennung.Name));
+    setWindowTitle(text(art.Titel));
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+    // the windows' small font, 11 pixels high
+    QFont schrift = font();
+    schrift.setPixelSize(11);
+    setFont(schrift);
+
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setNativeMenuBar(false);
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(kLeistenhoehe);
+    knoepfeAnlegen();
+
+    SBGrid = new TSortBtnDrawGrid(this);
+    SBGrid->setObjectName(QStringLiteral("SBGrid"));
+    StatusBar = statusleiste();
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    SBGrid->OnGetCellData = [this](TSortBtnDrawGrid*, int c, int r) { return fFilter->Zelltext(c, r); };
+    SBGrid->OnIsDiagramm = [this](TSortBtnDrawGrid*, int c, int r, float& wert, float& groesster) {
+        double w = 0, g = 0;
+        if (!fFilter->Balken(c, r, w, g)) return false;
+        wert = static_cast<float>(w);
+        groesster = static_cast<float>(g);
+        return true;
+    };
+    SBGrid->OnSortButtonClick = [this](TSortBtnDrawGrid*, int spalte, bool auf) { fFilter->SortierKnopf(spalte, auf); };
+    SBGrid->OnCellMouseDown = [this](TSortBtnDrawGrid*, Qt::MouseButton b, int c, int r) { SBGridCellMouseDown(b, c, r); };
+    SBGrid->OnSelectCell = [this](TSortBtnDrawGrid*, int, int, bool&) { auswahlIn(1); };
+
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    l->setMenuBar(MainMenu1);
+    l->addWidget(Panel1);
+    if (const TNebentabelle* n = art.Nebentabelle) {
+        SBGrid2 = new TSortBtnDrawGrid(this);
+        SBGrid2->setObjectName(QStringLiteral("SBGrid2"));
+        StatusBar2 = statusleiste();
+        StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
+        SBGrid2->OnGetCellData = [this](TSortBtnDrawGrid*, int c, int r) { return fFilter->NebenZelltext(c, r); };
+        SBGrid2->OnCellMouseDown = [this](TSortBtnDrawGrid*, Qt::MouseButton b, int c, int r) {
+            if (b == Qt::LeftButton) fFilter->NebenZelleGeklickt(c, r);
+            SBGrid2->InvalidateGrid();
+        };
+        SBGrid2->OnSelectCell = [this](TSortBtnDrawGrid*, int, int, bool&) { auswahlIn(2); };
+        auto teil = [this](QLabel*& titel, const char16_t* t, TSortBtnDrawGrid* g, TStatusBar* sb) {
+            auto* w = new QWidget(this);
+            auto* v = new QVBoxLayout(w);
+            v->setContentsMargins(0, 0, 0, 0);
+            v->setSpacing(0);
+            titel = new QLabel(t ? text(t) : QString(), w);
+            titel->setFixedHeight(kZeilenhoehe);
+            titel->setForegroundRole(QPalette::Highlight);
+            g->setMinimumHeight(50);
+            v->addWidget(titel);
+            v->addWidget(g, 1);
+            v->addWidget(sb);
+            return w;
+        };
+        auto* s = new QSplitter(Qt::Vertical, this);
+        s->setObjectName(QStringLiteral("Splitter1"));
+        s->setChildrenCollapsible(false);
+        s->addWidget(teil(TabellenTitel, art.TabellenTitel, SBGrid, StatusBar));
+        s->addWidget(teil(NebenTitel, n->Titel, SBGrid2, StatusBar2));
+        s->setStretchFactor(0, 1);
+        s->setStretchFactor(1, 0);
+        s->setSizes({std::max(50, art.Platz.Hoehe - kLeistenhoehe - n->Hoehe), n->Hoehe});
+        l->addWidget(s, 1);
+    } else {
+        l->addWidget(SBGrid, 1);
+        l->addWidget(StatusBar);
+    }
+    menuesAnlegen();
+    if (art.popup) popupAnlegen();
+
+    setMinimumSize(art.Platz.MinBreite, art.Platz.MinHoehe);
+    setGeometry(art.Platz.Links, art.Platz.Oben, std::max(art.Platz.Breite, art.Platz.MinBreite),
+                std::max(art.Platz.Hoehe, art.Platz.MinHoehe));
+    fenster().push_back(this);
+}
+
+TFilterForm::~TFilterForm() { std::erase(fenster(), this); }
+
+const std::vector<TFilterForm*>& TFilterForm::Alle() { return fenster(); }
+
+void FilterFensterStatusAktualisieren() {
+    for (TFilterForm* f : TFilterForm::Alle()) f->SetStatusbar();
+}
+
+TFilterUmgebung TFilterForm::umgebung() {
+    TFilterUmgebung u = TFilterUmgebung::Programm();
+    u.Fortschritt = [](Ort o, const QString& t) {
+        if (o == Ort::Ziehungen)
+            Dienste::ZiehungsStatus(t);
+        else
+            Dienste::ProjektStatus(t);
+    };
+    u.NeuZeichnen = [](Ort o) {
+        if (o == Ort::Ziehungen)
+            Dienste::ZiehungenNeuZeichnen();
+        else
+            Dienste::ProjektNeuZeichnen();
+    };
+    u.TabelleNeuZeichnen = [this] { TabellenZeichnen(); };
+    u.TrefferSummen = [] { Dienste::TrefferSummeNeuErmitteln(); };
+    u.ZiehungZeigen = [](int32_t i) { Dienste::ZiehungZeigen(i); };
+    u.Zeigen = [this](bool zeigen) { setVisible(zeigen); };
+    // the draws window's "Alles aktivieren" / "Alles deaktivieren"; without that
+    // window the table itself
+    u.AlleZiehungen = [](uint8_t wert) {
+        const TZiehungsfensterDienste& d = Ziehungsfenster();
+        const std::function<void()>& klick = wert ? d.Allesaktivieren1Click : d.Allesdeaktivieren1Click;
+        if (klick) {
+            klick();
+            return;
+        }
+        if (wert)
+            AlleAktivieren(::Ziehungen);
+        else
+            AlleDeaktivieren(::Ziehungen);
+        Dienste::ZiehungenNeuZeichnen();
+    };
+    return u;
+}
+
+// ---- controls ----
+
+void TFilterForm::knoepfeAnlegen() {
+    const TFilterArt& art = fFilter->Art();
+    auto* l = new QHBoxLayout(Panel1);
+    l->setContentsMargins(8, 4, 8, 3);
+    l->setSpacing(2);
+    auto knopf = [&](const char* name, const QString& hinweis, const QIcon& bild, void (TFilterForm::*handler)()) {
+        auto* b = new QToolButton(Panel1);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(hinweis);
+        b->setIcon(bild);
+        b->setIconSize(QSize(24, 24));
+        b->setAutoRaise(true);
+        b->setFixedSize(40, 34);
+        if (handler) connect(b, &QToolButton::clicked, this, handler);
+        return b;
+    };
+    auto bild = [this](QStyle::StandardPixmap p) { return style()->standardIcon(p); };
+    SpeedButton1 = knopf("SpeedButton1", text(art.HinweisBerechnen), bild(QStyle::SP_BrowserReload),
+                         &TFilterForm::Neuberechnen1Click);
+    SpeedButton2 = knopf("SpeedButton2", QStringLiteral("Auf gezogene Zahlen anwenden"), bild(QStyle::SP_ArrowBack),
+                         &TFilterForm::aufSamstagsziehungen1Click);
+    SpeedButton3 = knopf("SpeedButton3", QStringLiteral("Auf alle Kombinationen anwenden"),
+                         bild(QStyle::SP_ArrowForward), &TFilterForm::aufalleKombinationen1Click);
+    SwapBtn = knopf("SwapBtn", QStringLiteral("Aktivierung umschalten"), tauschBild(), nullptr);
+    AllesAktivierenBtn = knopf("AllesAktivierenBtn", QStringLiteral("Alles aktivieren"),
+                               QIcon(glyphe(&TBitmapContainer::bmpHacken, "HACKEN")), nullptr);
+    AllesDeaktivierenBtn = knopf("AllesDeaktivierenBtn", QStringLiteral("Alles deaktivieren"),
+                                 QIcon(glyphe(&TBitmapContainer::bmpKreuz, "KREUZ")), nullptr);
+    HundertProzentBtn =
+        knopf("HundertProzentBtn", QStringLiteral("Alles mit Anzahl größer als Null Aktivieren"), QIcon(), nullptr);
+    HundertProzentBtn->setText(QStringLiteral("100%"));
+    HundertProzentBtn->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    connect(SwapBtn, &QToolButton::clicked, this, [this] { fFilter->Tauschen(); });
+    connect(AllesAktivierenBtn, &QToolButton::clicked, this, [this] { fFilter->Alle(1); });
+    connect(AllesDeaktivierenBtn, &QToolButton::clicked, this, [this] { fFilter->Alle(0); });
+    connect(HundertProzentBtn, &QToolButton::clicked, this, [this] { fFilter->HundertProzent(); });
+    VideoHelpBtn = knopf("VideoHelpBtn", text(art.HinweisVideo), bild(QStyle::SP_DialogHelpButton),
+                         &TFilterForm::VideoHelpBtnClick);
+    for (QToolButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SwapBtn, AllesAktivierenBtn,
+                           AllesDeaktivierenBtn, HundertProzentBtn})
+        l->addWidget(b);
+    l->addStretch(1);
+    l->addWidget(VideoHelpBtn);
+    l->addSpacing(6);
+    Image2 = new TBildKnopf(Panel1);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setFixedSize(24, 24);
+    Image2->setScaledContents(true);
+    Image2->setPixmap(style()->standardIcon(QStyle::SP_MediaPlay).pixmap(24, 24));
+    Image2->setEnabled(art.wiederholung);
+    Image2->OnClick = [this] { Image2Click(); };
+    l->addWidget(Image2);
+}
+
+TStatusBar* TFilterForm::statusleiste() {
+    auto* sb = new TStatusBar(this);
+    sb->Add(55, QStringLiteral("Elemente"));
+    sb->Add(60, QStringLiteral("0"));
+    sb->Add(30, QStringLiteral("A"))->SetGlyph(glyphe(&TBitmapContainer::bmpHacken, "HACKEN"));
+    sb->Add(60, QStringLiteral("0"));
+    sb->Add(30, QStringLiteral("D"))->SetGlyph(glyphe(&TBitmapContainer::bmpKreuz, "KREUZ"));
+    sb->Add(60, QStringLiteral("0"));
+    return sb;
+}
+
+void TFilterForm::menuesAnlegen() {
+    const TFilterArt& art = fFilter->Art();
+    auto aktion = [this](QMenu* m, const char* name, const QString& beschriftung, void (TFilterForm::*handler)(),
+                         const QKeySequence& taste = {}) {
+        QAction* a = m->addAction(beschriftung);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, handler);
+        if (!taste.isEmpty()) {
+            a->setShortcut(taste);
+            // also while the grid has the focus
+            addAction(a);
+        }
+        return a;
+    };
+    QMenu* erstes = MainMenu1->addMenu(text(art.Menue));
+    aktion(erstes, "Neuberechnen1", QStringLiteral("&Neu berechnen"), &TFilterForm::Neuberechnen1Click);
+    if (art.MenueAusKombifenster)
+        aktion(erstes, "NeuberechnenausKombifenster1", text(art.MenueAusKombifenster),
+               &TFilterForm::NeuberechnenausKombifenster1Click);
+    erstes->addSeparator();
+    if (art.MenueDrucken) aktion(erstes, "Drucken1", text(art.MenueDrucken), &TFilterForm::Drucken1Click);
+
+    QMenu* bearbeiten = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
+    aktion(bearbeiten, "Allesmarkieren1", QStringLiteral("&Alles markieren"), &TFilterForm::Allesmarkieren1Click,
+           QKeySequence(Qt::CTRL | Qt::Key_A));
+    aktion(bearbeiten, "Kopieren1", QStringLiteral("&Kopieren"), &TFilterForm::Kopieren1Click,
+           QKeySequence(Qt::CTRL | Qt::Key_C));
+
+    QMenu* anwenden = MainMenu1->addMenu(QStringLiteral("&Anwenden"));
+    if (art.MenueAufGezogene)
+        aktion(anwenden, "aufSamstagsziehungen1", text(art.MenueAufGezogene), &TFilterForm::aufSamstagsziehungen1Click);
+    if (art.MenueAufProjekt)
+        aktion(anwenden, "aufalleKombinationen1", text(art.MenueAufProjekt), &TFilterForm::aufalleKombinationen1Click);
+
+    QMenu* ansicht = MainMenu1->addMenu(QStringLiteral("An&sicht"));
+    QMenu* farben = ansicht->addMenu(QStringLiteral("&Farben für"));
+    for (const TFarbEintrag& e : art.Farben) {
+        if (text(e.Text) == QLatin1String("-")) {
+            farben->addSeparator();
+            continue;
+        }
+        QAction* a = farben->addAction(text(e.Text));
+        connect(a, &QAction::triggered, this, [this, &e] { FarbeWaehlen(e); });
+    }
+
+    QMenu* hilfe = MainMenu1->addMenu(QStringLiteral("&Hilfe"));
+    aktion(hilfe, "Hilfe2", QStringLiteral("&Hilfe"), &TFilterForm::Hilfe2Click, QKeySequence(Qt::Key_F1));
+    aktion(hilfe, "Info1", QStringLiteral("&Info"), &TFilterForm::Info1Click);
+}
+
+void TFilterForm::popupAnlegen() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto eintrag = [this](const char* name, const char* beschriftung, std::function<void()> tun) {
+        QAction* a = PopupMenu1->addAction(QString::fromUtf8(beschriftung));
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, std::move(tun));
+    };
+    eintrag("Allesaktivieren1", "Alles aktivieren", [this] { fFilter->PopupAlle(1); });
+    eintrag("Allesdeaktivieren1", "Alles deaktivieren", [this] { fFilter->PopupAlle(0); });
+    PopupMenu1->addSeparator();
+    eintrag("bishierheraktivieren1", "bis hierher aktivieren", [this] { fFilter->BisHierher(Klickpunkt.y(), 1); });
+    eintrag("abhieraktivieren1", "ab hier aktivieren", [this] { fFilter->AbHier(Klickpunkt.y(), 1); });
+    PopupMenu1->addSeparator();
+    eintrag("bishierherdeaktivieren1", "bis hierher deaktivieren", [this] { fFilter->BisHierher(Klickpunkt.y(), 0); });
+    eintrag("abhierdeaktivieren1", "ab hier deaktivieren", [this] { fFilter->AbHier(Klickpunkt.y(), 0); });
+}
+
+void TFilterForm::gridEinrichten(TSortBtnDrawGrid* g, const std::vector<TSpalte>& spalten, int32_t zeilen) const {
+    g->SetColCount(static_cast<int>(spalten.size()));
+    g->SetRowCount(zeilen);
+    g->SetRowHeight(kZeilenhoehe);
+    g->SetGridColor(kGridFarbe);
+    g->SetGridColor2(kGridFarbe2);
+    g->SetChartColor(kBalkenFarbe);
+    g->SetSelectionVisible(false);
+    for (size_t i = 0; i < spalten.size(); ++i) {
+        const int c = static_cast<int>(i) + 1;
+        g->SetColWidth(c, spalten[i].Breite);
+        g->SetColCaption(c, text(spalten[i].Titel));
+        g->SetColColor(c, spalten[i].Farbe);
+    }
+}
+
+// ---- creation and destruction ----
+
+void TFilterForm::FormCreate() {
+    const TFilterArt& art = fFilter->Art();
+    const QString name = QLatin1String(fKennung.Name);
+    FensterAnmelden(name, this);
+    if (fKennung.Grid) GridAnmelden(fKennung.Grid, SBGrid);
+    if (fKennung.Grid2 && SBGrid2) GridAnmelden(fKennung.Grid2, SBGrid2);
+    if (Frameform) Frameform->FensterVerbinden(QLatin1String(fKennung.Aktion), this, [this] { TabellenZeichnen(); });
+
+    fFilter->Erzeugt();
+    gridEinrichten(SBGrid, art.Spalten, art.Zeilen);
+    SBGrid->SetIniSectionName(text(art.Abschnitt));
+    if (SBGrid2) {
+        gridEinrichten(SBGrid2, art.Nebentabelle->Spalten, art.Nebentabelle->Zeilen);
+        SBGrid2->SetIniSectionName(text(art.Nebentabelle->Abschnitt));
+    }
+    LastSelected = 1;
+    IniLesen([&](const TMemIniFile& ini) {
+        SBGrid->LoadFromIniFile(ini);
+        if (SBGrid2) SBGrid2->LoadFromIniFile(ini);
+        PositionLesen(this, ini, text(art.Abschnitt));
+    });
+    SetStatusbar();
+    TabellenZeichnen();
+}
+
+void TFilterForm::FormDestroy() {
+    IniSchreiben([&](TMemIniFile& ini) {
+        SBGrid->SaveToIniFile(ini);
+        if (SBGrid2) SBGrid2->SaveToIniFile(ini);
+        PositionSchreiben(this, ini, text(fFilter->Art().Abschnitt));
+    });
+}
+
+void TFilterForm::FormClose() { fFilter->WiederholungBeenden(); }
+
+void TFilterForm::closeEvent(QCloseEvent* e) {
+    FormClose();
+    QWidget::closeEvent(e);
+}
+
+// ---- status, grids, script ----
+
+void TFilterForm::SetStatusbar() {
+    auto setzen = [](TStatusBar* sb, const TFilterStatus& s) {
+        sb->Panels(1)->setText(s.Elemente);
+        sb->Panels(3)->setText(QString::number(s.Aktive));
+        sb->Panels(5)->setText(QString::number(s.Inaktive));
+        sb->Repaint();
+    };
+    setzen(StatusBar, fFilter->Status());
+    if (StatusBar2) setzen(StatusBar2, fFilter->NebenStatus());
+}
+
+void TFilterForm::TabellenZeichnen() {
+    if (SBGrid) SBGrid->InvalidateGrid();
+    if (SBGrid2) SBGrid2->InvalidateGrid();
+}
+
+void TFilterForm::Befehl(int32_t aBefehl, int32_t Param1, int32_t Param2) { fFilter->Befehl(aBefehl, Param1, Param2); }
+
+void TFilterForm::auswahlIn(int grid) {
+    LastSelected = grid == 2 && SBGrid2 ? 2 : 1;
+    SBGrid->SetSelectionVisible(LastSelected == 1);
+    if (SBGrid2) SBGrid2->SetSelectionVisible(LastSelected == 2);
+}
+
+void TFilterForm::SBGridCellMouseDown(Qt::MouseButton aButton, int aCol, int aRow) {
+    if (aButton == Qt::LeftButton) {
+        fFilter->ZelleGeklickt(aCol, aRow);
+    } else if (aButton == Qt::RightButton && PopupMenu1) {
+        Klickpunkt = QPoint(aCol, aRow);
+        PopupMenu1->popup(QCursor::pos());
+    }
+    SBGrid->InvalidateGrid();
+}
+
+// ---- handlers ----
+
+void TFilterForm::Neuberechnen1Click() {
+    fFilter->NeuBerechnen();
+    TabellenZeichnen();
+}
+
+void TFilterForm::NeuberechnenausKombifenster1Click() {
+    fFilter->NeuBerechnenAusKombifenster();
+    TabellenZeichnen();
+}
+
+void TFilterForm::aufSamstagsziehungen1Click() { fFilter->AnwendenAufGezogene(); }
+
+void TFilterForm::aufalleKombinationen1Click() { fFilter->AnwendenAufProjekt(); }
+
+void TFilterForm::Drucken1Click() {
+    QPrinter& p = Printer();
+    p.setPageOrientation(fFilter->Art().Querformat ? QPageLayout::Landscape : QPageLayout::Portrait);
+    p.setDocName(windowTitle());
+    SBGrid->Print();
+}
+
+void TFilterForm::Allesmarkieren1Click() { (LastSelected == 2 && SBGrid2 ? SBGrid2 : SBGrid)->SelectAll(); }
+
+void TFilterForm::Kopieren1Click() { (LastSelected == 2 && SBGrid2 ? SBGrid2 : SBGrid)->CopyToClipboard(); }
+
+void TFilterForm::Hilfe2Click() {
+    Meldungen::HilfeThemaOeffnen(QStringLiteral("Brisolanter.chm::/") + text(fFilter->Art().Hilfethema) +
+                                 QStringLiteral(".html"));
+}
+
+void TFilterForm::Info1Click() {
+    if (InfoForm) InfoForm->exec();
+}
+
+void TFilterForm::VideoHelpBtnClick() {
+    TScheinabgabeForm::ShowVideoHelp(QStringLiteral("Videohilfe ") + windowTitle(), fFilter->Art().Videozeile);
+}
+
+void TFilterForm::Image2Click() { fFilter->Wiederholung(); }
+
+void TFilterForm::FarbeWaehlen(const TFarbEintrag& e) {
+    const bool balken = e.Spalten.empty() && (e.NebenSpalten.empty() || !SBGrid2);
+    TColor farbe = balken ? SBGrid->ChartColor()
+                          : e.Spalten.empty() ? SBGrid2->ColColor(e.NebenSpalten.front()) : SBGrid->ColColor(e.Spalten.front());
+    if (!Farbwahl || !Farbwahl(farbe)) return;
+    if (balken) SBGrid->SetChartColor(farbe);
+    for (const int s : e.Spalten) SBGrid->SetColColor(s, farbe);
+    if (SBGrid2)
+        for (const int s : e.NebenSpalten) SBGrid2->SetColColor(s, farbe);
+    TabellenZeichnen();
+}

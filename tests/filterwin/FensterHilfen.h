@@ -1,0 +1,104 @@
+#pragma once
+// Helpers for the filter window tests: recording stand-ins for the draws and project
+// windows' services, mouse presses on grid cells, and the repaints of a grid.
+#include "filters/FilterFixture.h"
+#include "shell/windows/Fensterdienste.h"
+#include "shell/windows/SortBtnDrawGrid.h"
+#include "shell/windows/StatusBar.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// What the filter windows asked of the draws and project windows. While it lives it
+// stands in for both; "all / none" of the draws window act on the program's draws.
+struct DiensteAufzeichnung {
+    QStringList ziehungsTexte, projektTexte;
+    int ziehungenGezeichnet = 0, projektGezeichnet = 0, trefferSummen = 0;
+    int alleAktiviert = 0, alleDeaktiviert = 0;
+    std::vector<int32_t> gezeigt;
+
+    DiensteAufzeichnung() : fZ(Ziehungsfenster()), fP(Projektfenster()) {
+        TZiehungsfensterDienste& z = Ziehungsfenster();
+        z.Status = [this](const QString& t) { ziehungsTexte << t; };
+        z.NeuZeichnen = [this] { ++ziehungenGezeichnet; };
+        z.ZiehungZeigen = [this](int32_t i) { gezeigt.push_back(i); };
+        z.Allesaktivieren1Click = [this] {
+            ++alleAktiviert;
+            for (TZiehung& e : Ziehungen) e.Aktiv = 1;
+        };
+        z.Allesdeaktivieren1Click = [this] {
+            ++alleDeaktiviert;
+            for (TZiehung& e : Ziehungen) e.Aktiv = 0;
+        };
+        TProjektfensterDienste& p = Projektfenster();
+        p.Status = [this](const QString& t) { projektTexte << t; };
+        p.NeuZeichnen = [this] { ++projektGezeichnet; };
+        p.TrefferSummeNeuErmittelnExecute = [this] { ++trefferSummen; };
+    }
+    ~DiensteAufzeichnung() {
+        Ziehungsfenster() = fZ;
+        Projektfenster() = fP;
+    }
+    DiensteAufzeichnung(const DiensteAufzeichnung&) = delete;
+    DiensteAufzeichnung& operator=(const DiensteAufzeichnung&) = delete;
+
+private:
+    TZiehungsfensterDienste fZ;
+    TProjektfensterDienste fP;
+};
+
+// A mouse press on the cell (column, row; both 1-based) of a shown grid; the row is
+// scrolled into view first.
+inline void ZelleDruecken(TSortBtnDrawGrid& g, int spalte, int zeile, Qt::MouseButton knopf) {
+    TDrawGrid* dg = g.DG;
+    if (zeile - 1 < dg->TopRow() || zeile - 1 >= dg->TopRow() + dg->VisibleRowCount()) dg->SetTopRow(zeile - 1);
+    const QPoint pos = dg->CellRect(spalte - 1, zeile - 1).center();
+    QWidget* v = dg->viewport();
+    QMouseEvent druck(QEvent::MouseButtonPress, QPointF(pos), QPointF(v->mapToGlobal(pos)), knopf, knopf, Qt::NoModifier);
+    QApplication::sendEvent(v, &druck);
+    QMouseEvent los(QEvent::MouseButtonRelease, QPointF(pos), QPointF(v->mapToGlobal(pos)), knopf, Qt::NoButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(v, &los);
+}
+
+inline void Klicken(QWidget* w) {
+    const QPoint pos = w->rect().center();
+    QMouseEvent druck(QEvent::MouseButtonPress, QPointF(pos), QPointF(w->mapToGlobal(pos)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &druck);
+}
+
+// Counts the cells a grid paints: its cell callback wrapped.
+struct Malzaehler {
+    int zellen = 0;
+    explicit Malzaehler(TSortBtnDrawGrid& g) {
+        auto alt = g.OnGetCellData;
+        g.OnGetCellData = [this, alt](TSortBtnDrawGrid* s, int c, int r) {
+            ++zellen;
+            return alt(s, c, r);
+        };
+    }
+    // Paints what is due; true when the grid painted a cell.
+    bool Gemalt() {
+        zellen = 0;
+        QApplication::processEvents();
+        return zellen > 0;
+    }
+};
+
+// The texts of one grid row.
+inline QStringList ZeilenTexte(TSortBtnDrawGrid& g, int zeile) {
+    QStringList t;
+    for (int c = 1; c <= g.ColCount(); ++c) t << g.OnGetCellData(&g, c, zeile);
+    return t;
+}
+
+// The texts of a status bar's panels.
+inline QStringList StatusTexte(const TStatusBar& sb) {
+    QStringList t;
+    for (int i = 0; i < sb.PanelCount(); ++i) t << sb.Panels(i)->text();
+    return t;
+}

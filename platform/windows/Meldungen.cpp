@@ -25,13 +25,16 @@ QMessageBox::Icon icon(Meldungen::Art a) {
     case Meldungen::Art::Frage: return QMessageBox::Question;
     case Meldungen::Art::Warnung: return QMessageBox::Warning;
     case Meldungen::Art::Fehler: return QMessageBox::Critical;
+    case Meldungen::Art::Ohne: return QMessageBox::NoIcon;
     default: return QMessageBox::Information;
     }
 }
 
-// The texts keep their Windows line breaks; a label shows a bare line feed.
+// The texts keep their Windows line breaks; a label shows a bare line feed (a lone
+// carriage return breaks the line too, as on Windows).
 QString anzeigeText(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QChar('\r'), QChar('\n'));
     return text;
 }
 

@@ -13,7 +13,8 @@ class QWidget;
 
 namespace Meldungen {
 
-enum class Art { Information, Frage, Warnung, Fehler, ZeitMeldung };
+// Ohne: a box without an icon.
+enum class Art { Information, Frage, Warnung, Fehler, ZeitMeldung, Ohne };
 
 struct Meldung {
     Art art;

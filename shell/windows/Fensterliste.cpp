@@ -1,6 +1,9 @@
 // The windows of the program, created once at start in this fixed order; the first
 // is the main window. Each window's creation handler runs before the next window
 // is created.
+#include "draws/windows/GezogeneZahlen.h"
+#include "draws/windows/NaechsteDatum.h"
+#include "draws/windows/NeueZiehungDlg.h"
 #include "filters/number/windows/ZweierForm.h"
 #include "shell/windows/Anwendung.h"
 #include "shell/windows/Frame.h"
@@ -34,14 +37,21 @@ void FensterVergessen() {
 void FensterErzeugen() {
     //  1 Frameform
     erzeugen(Frameform);
-    //  2 ProjektInfoForm       3 ProjektFenster        4 GezogeneZahlenForm    5 NeueZiehungDialog
+    //  2 ProjektInfoForm       3 ProjektFenster
+    //  4 GezogeneZahlenForm
+    erzeugen(GezogeneZahlenForm);
+    //  5 NeueZiehungDialog
+    erzeugen(NeueZiehungDialog);
     //  6 ZahlensummenForm      7 GeradeUngeradeForm    8 ZahlenSpaltenForm     9 ZahlenSpaltenForm2
     // 10 VollsystemForm       11 HoheTiefeForm        12 RzdForm              13 SimForm
     // 14 AbstandForm          15 MehrlingeForm        16 VorrundeForm         17 EigeneZahlenForm
     // 18 EigeneEingebenDlg    19 DekadenForm          20 ANDForm
     // 21 InfoForm
     erzeugen(InfoForm);
-    // 22 BereichForm          23 TeilungsFilterForm   24 NaechsteziehungDlg   25 RandInnenForm
+    // 22 BereichForm          23 TeilungsFilterForm
+    // 24 NaechsteziehungDlg
+    erzeugen(NaechsteziehungDlg);
+    // 25 RandInnenForm
     // 26 sicher3richtigeDlg   27 RueckstandForm       28 EinerForm
     // 29 ZweierForm
     erzeugen(ZweierForm);

@@ -1,0 +1,792 @@
+#include "draws/windows/GezogeneZahlen.h"
+
+#include "draws/GezogeneZahlenBefehle.h"
+#include "draws/ZiehungsAktivierung.h"
+#include "draws/ZiehungsDownload.h"
+#include "draws/ZiehungsSortierung.h"
+#include "draws/ZiehungsStatistik.h"
+#include "draws/Ziehungsbestand.h"
+#include "draws/windows/NeueZiehungDlg.h"
+#include "platform/IniDatei.h"
+#include "platform/Leerlauf.h"
+#include "platform/Plattform.h"
+#include "platform/windows/Meldungen.h"
+#include "shell/Globals.h"
+#include "shell/windows/Anwendung.h"
+#include "shell/windows/BitmapContainer.h"
+#include "shell/windows/Drucker.h"
+#include "shell/windows/Fensterdienste.h"
+#include "shell/windows/Frame.h"
+#include "shell/windows/Info.h"
+#include "shell/windows/OnlineSpielschein.h"
+#include "shell/windows/SortBtnDrawGrid.h"
+#include "shell/windows/StatusBar.h"
+#include "shell/windows/Stile.h"
+#include "simulation/SimZustand.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QButtonGroup>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+TGezogeneZahlenForm* GezogeneZahlenForm = nullptr;
+
+namespace {
+
+const QString kSection = QStringLiteral("Brisolanter");
+const QString kHilfeThema = QStringLiteral("Brisolanter.chm::/Gezogenezahlen/gezogene.html");
+const QString kSamstagsTitel = QStringLiteral("Gezogene Samstags Zahlen");
+const QString kMittwochsTitel = QStringLiteral("Gezogene Mittwochs Zahlen");
+constexpr int kSpalten = 27;
+constexpr int kAktivSpalte = 26;
+constexpr int32_t kMaxVorrunden = 20;
+
+struct Spalte {
+    const char* titel;
+    int breite;  // percent of the grid's width
+    TColor farbe;
+};
+
+// Columns 1..26; column 27 keeps the grid's default caption and width.
+const Spalte kSpaltenTabelle[kZiehungsSpalten] = {
+    {"NR", 7, clBlack},    {"T", 4, clBlue},     {"M", 4, clBlue},     {"J", 5, clBlue},     {"Wo", 4, clGreen},
+    {"Z1", 4, clRed},      {"Z2", 4, clRed},     {"Z3", 4, clRed},     {"Z4", 4, clRed},     {"Z5", 4, clRed},
+    {"Z6", 4, clRed},      {"SZ", 3, clMaroon},  {"G", 3, clGreen},    {"U", 3, clGreen},    {"H", 3, clNavy},
+    {"T", 3, clNavy},      {"S", 5, clBlue},     {"RZD", 5, clGreen},  {"VR", 3, clRed},     {"E1", 3, clNavy},
+    {"M2", 3, clNavy},     {"M3", 3, clNavy},    {"M4", 3, clNavy},    {"M5", 3, clNavy},    {"M6", 3, clNavy},
+    {"Aktiv", 4, clPurple},
+};
+
+const QString kLoeschFrage = QStringLiteral(
+    "Sie sind im Begriff die deaktivierten Elemente der vergangenen Ziehungen zu löschen! \n\r\n\rSind Sie sicher daß "
+    "Sie gezogene Ziehungen löschen möchten?   ");
+
+// The numbers of the rows r-1 .. r-anzahl that exist, as a mask.
+uint64_t vorrundenMaske(const ZiehungsTabelle& t, int32_t r, int32_t anzahl) {
+    if (anzahl <= 0) return 0;
+    const int32_t von = r - std::min(anzahl, r - 1);
+    uint64_t m = 0;
+    for (int32_t i = r - 1; i >= von; --i) m |= ZahlenMaske(t[i]);
+    return m;
+}
+
+QToolButton* knopf(QWidget* eltern, const char* name, const QString& hinweis) {
+    auto* b = new QToolButton(eltern);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(hinweis);
+    b->setAutoRaise(true);
+    b->setIconSize(QSize(16, 16));
+    b->setFixedSize(26, 26);
+    return b;
+}
+
+} // namespace
+
+TGezogeneZahlenForm::TGezogeneZahlenForm() {
+    setObjectName(QStringLiteral("GezogeneZahlenForm"));
+    setWindowTitle(kSamstagsTitel);
+    setMinimumSize(550, 230);
+    // the designed font: 11 pixels high
+    QFont schrift = font();
+    schrift.setPixelSize(11);
+    setFont(schrift);
+    Farbwahl = [](TColor& c) { return FarbDialog(c); };
+
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+
+    Titelleiste = new QLabel(windowTitle(), this);
+    Titelleiste->setObjectName(QStringLiteral("Titelleiste"));
+    Titelleiste->setContentsMargins(4, 1, 4, 1);
+    Titelleiste->setAutoFillBackground(true);
+    Titelleiste->setBackgroundRole(QPalette::Highlight);
+    Titelleiste->setForegroundRole(QPalette::HighlightedText);
+    l->addWidget(Titelleiste);
+
+    ActionMainMenuBar1 = new QMenuBar(this);
+    ActionMainMenuBar1->setObjectName(QStringLiteral("ActionMainMenuBar1"));
+    ActionMainMenuBar1->setNativeMenuBar(false);
+    l->addWidget(ActionMainMenuBar1);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    l->addWidget(Panel1);
+
+    SBGrid = new TSortBtnDrawGrid(this);
+    SBGrid->setObjectName(QStringLiteral("SBGrid"));
+    l->addWidget(SBGrid, 1);
+
+    StatusBar1 = new TStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->Add(70, QStringLiteral("Elemente"));
+    StatusBar1->Add(45);
+    StatusBar1->Add(22)->SetGlyph(SBGrid->BC->bmpHacken);
+    StatusBar1->Add(45);
+    StatusBar1->Add(22)->SetGlyph(SBGrid->BC->bmpKreuz);
+    StatusBar1->Add(45);
+    StatusBar1->Add(50, QStringLiteral("Status"));
+    StatusBar1->Add(100);
+    l->addWidget(StatusBar1);
+
+    menuesAnlegen();
+    leisteAnlegen();
+
+    AnzahlVorrunden = 1;
+    resize(626, 500);
+    // created disabled; the start enables it together with the main window
+    Anwendung::GesperrtErzeugt(this);
+}
+
+TGezogeneZahlenForm::~TGezogeneZahlenForm() = default;
+
+void TGezogeneZahlenForm::menuesAnlegen() {
+    auto aktion = [this](QMenu* menu, const char* name, const QString& text, void (TGezogeneZahlenForm::*handler)(),
+                         const QKeySequence& kurz = {}) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(QLatin1String(name));
+        if (!kurz.isEmpty()) {
+            a->setShortcut(kurz);
+            // only while the draws window has the focus: the project window has its own
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(a);
+        }
+        if (menu) menu->addAction(a);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    using F = TGezogeneZahlenForm;
+
+    QMenu* datei = ActionMainMenuBar1->addMenu(QStringLiteral("&Datei"));
+    Drucken1 = aktion(datei, "Drucken1", QStringLiteral("&Drucken"), &F::Drucken1Click);
+
+    QMenu* bearbeiten = ActionMainMenuBar1->addMenu(QStringLiteral("&Bearbeiten"));
+    Allesmarkieren1 = aktion(bearbeiten, "Allesmarkieren1", QStringLiteral("Alles &markieren"), &F::Allesmarkieren1Click,
+                             QKeySequence(Qt::CTRL | Qt::Key_A));
+    Kopieren1 = aktion(bearbeiten, "Kopieren1", QStringLiteral("&Kopieren"), &F::Kopieren1Click,
+                       QKeySequence(Qt::CTRL | Qt::Key_C));
+    bearbeiten->addSeparator();
+    AlleZiehungenaktivieren1 = aktion(bearbeiten, "AlleZiehungenaktivieren1", QStringLiteral("Alle Ziehungen &aktivieren"),
+                                      &F::AlleZiehungenaktivieren1Click);
+    AlleZiehungendeaktivieren1 = aktion(bearbeiten, "AlleZiehungendeaktivieren1",
+                                        QStringLiteral("Alle Ziehungen &deaktivieren"), &F::AlleZiehungendeaktivieren1Click);
+    Aktivierungenumkehren1 = aktion(bearbeiten, "Aktivierungenumkehren1", QStringLiteral("Aktivierungen &umkehren"),
+                                    &F::Aktivierungenumkehren1Click);
+    bearbeiten->addSeparator();
+    AktiviereallegeradenZiehungen1 = aktion(bearbeiten, "AktiviereallegeradenZiehungen1",
+                                            QStringLiteral("&Gerade Ziehungen aktivieren"),
+                                            &F::AktiviereallegeradenZiehungen1Click);
+    AktivierealleungeradenZiehungen1 = aktion(bearbeiten, "AktivierealleungeradenZiehungen1",
+                                              QStringLiteral("U&ngerade Ziehungen aktivieren"),
+                                              &F::AktivierealleungeradenZiehungen1Click);
+    bearbeiten->addSeparator();
+    NeueZiehungeingeben1 = aktion(bearbeiten, "NeueZiehungeingeben1", QStringLiteral("Neue Ziehung &eingeben"),
+                                  &F::NeueZiehungeingeben1Click, QKeySequence(Qt::CTRL | Qt::Key_N));
+    DeaktiviertesElementLschen1 = aktion(bearbeiten, "DeaktiviertesElementLschen1",
+                                         QStringLiteral("Deak&tiviertes Element Löschen"),
+                                         &F::DeaktiviertesElementLschen1Click);
+    bearbeiten->addSeparator();
+    ZiehungenberdasInternetaktualisieren1 = aktion(bearbeiten, "ZiehungenberdasInternetaktualisieren1",
+                                                   QStringLiteral("Ziehungen über das &Internet aktualisieren"),
+                                                   &F::ZiehungenberdasInternetaktualisieren1Click,
+                                                   QKeySequence(Qt::CTRL | Qt::Key_I));
+    bearbeiten->addSeparator();
+    AktivierteinsErgebnisfensterbertragen1 = aktion(bearbeiten, "AktivierteinsErgebnisfensterbertragen1",
+                                                    QStringLiteral("Akti&vierte Ziehungen ins Projektfenster übertragen"),
+                                                    &F::AktivierteinsErgebnisfensterbertragen1Click);
+    AlleZiehungeninsProjektfensterbertragen1 = aktion(bearbeiten, "AlleZiehungeninsProjektfensterbertragen1",
+                                                      QStringLiteral("A&lle Ziehungen ins Projektfenster übertragen"),
+                                                      &F::AlleZiehungeninsProjektfensterbertragen1Click);
+
+    QMenu* auswahl = ActionMainMenuBar1->addMenu(QStringLiteral("A&uswahl"));
+    AuswahlLottoamSamstag = aktion(auswahl, "AuswahlLottoamSamstag", QStringLiteral("&Lotto am Samstag"),
+                                   &F::LottoamSamstag1Click);
+    AuswahlLottoamMittwoch = aktion(auswahl, "AuswahlLottoamMittwoch", QStringLiteral("Lotto am &Mittwoch"),
+                                    &F::LottoamMittwoch1Click);
+    auto* listen = new QActionGroup(this);
+    listen->setExclusive(true);
+    for (QAction* a : {AuswahlLottoamSamstag, AuswahlLottoamMittwoch}) {
+        a->setCheckable(true);
+        listen->addAction(a);
+    }
+    AuswahlLottoamSamstag->setChecked(true);
+
+    QMenu* ansicht = ActionMainMenuBar1->addMenu(QStringLiteral("&Ansicht"));
+    ansicht->addSeparator();
+    QMenu* farben = ansicht->addMenu(QStringLiteral("&Farben für"));
+    Nummer1 = aktion(farben, "Nummer1", QStringLiteral("&Nummer"), &F::Nummer1Click);
+    Datum1 = aktion(farben, "Datum1", QStringLiteral("&Datum"), &F::Datum1Click);
+    Wochen1 = aktion(farben, "Wochen1", QStringLiteral("&Wochen"), &F::Wochen1Click);
+    Zahlen161 = aktion(farben, "Zahlen161", QStringLiteral("&Zahlen 1 . . 6"), &F::Zahlen161Click);
+    Superzahlen1 = aktion(farben, "Superzahlen1", QStringLiteral("&Superzahlen"), &F::Superzahlen1Click);
+    GeradeUngerade1 = aktion(farben, "GeradeUngerade1", QStringLiteral("&Gerade / Ungerade"), &F::GeradeUngerade1Click);
+    HochTief1 = aktion(farben, "HochTief1", QStringLiteral("&Hoch / Tief"), &F::HochTief1Click);
+    Summe1 = aktion(farben, "Summe1", QStringLiteral("Su&mme"), &F::Summe1Click);
+    RZD1 = aktion(farben, "RZD1", QStringLiteral("&RZD"), &F::RZD1Click);
+    Vorrunde2 = aktion(farben, "Vorrunde2", QStringLiteral("&Vorrunde"), &F::Vorrunde2Click);
+    EinlingeMehrlinge1 = aktion(farben, "EinlingeMehrlinge1", QStringLiteral("&Einlinge / Mehrlinge"),
+                                &F::EinlingeMehrlinge1Click);
+
+    // F1 itself opens the main window's help (FormKeyUp); the menu item shows no key
+    QMenu* hilfe = ActionMainMenuBar1->addMenu(QStringLiteral("&Hilfe"));
+    Hilfe1 = aktion(hilfe, "Hilfe1", QStringLiteral("&Hilfe"), &F::Hilfe1Click);
+    N5 = aktion(hilfe, "N5", QStringLiteral("&Info"), &F::N5Click);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    const struct {
+        const char* name;
+        const char* text;
+        void (TGezogeneZahlenForm::*handler)();
+    } popup[] = {
+        {"Allesaktivieren1", "Alles aktivieren", &F::Allesaktivieren1Click},
+        {"Allesdeaktivieren1", "Alles deaktivieren", &F::Allesdeaktivieren1Click},
+        {nullptr, nullptr, nullptr},
+        {"bishierheraktivieren1", "Aktivieren bis hierher", &F::bishierheraktivieren1Click},
+        {"abhieraktivieren1", "Aktivieren ab hier", &F::abhieraktivieren1Click},
+        {nullptr, nullptr, nullptr},
+        {"bishierherdeaktivieren1", "Deaktivieren bis hierher", &F::bishierherdeaktivieren1Click},
+        {"abhierdeaktivieren1", "Deaktivieren ab hier", &F::abhierdeaktivieren1Click},
+        {nullptr, nullptr, nullptr},
+        {"AktiviereAufwertsbisalleZahlen1malgezogen1", "Aufwerts bis alle Zahlen 1 mal gezogen",
+         &F::AktiviereAufwertsbisalleZahlen1malgezogen1Click},
+        {"AktiviereAbwertsbisalleZahlen1malgezogen1", "Abwerts bis alle Zahlen 1 mal gezogen",
+         &F::AktiviereAbwertsbisalleZahlen1malgezogen1Click},
+        {nullptr, nullptr, nullptr},
+        {"AktAufwertsbisalleZahlendieserZiehung1malgezogen1", "Aufwerts bis alle Zahlen dieser Ziehung 1 mal gezogen",
+         &F::AktAufwertsbisalleZahlendieserZiehung1malgezogen1Click},
+    };
+    for (const auto& p : popup) {
+        if (!p.name) PopupMenu1->addSeparator();
+        else aktion(PopupMenu1, p.name, QString::fromUtf8(p.text), p.handler);
+    }
+}
+
+void TGezogeneZahlenForm::leisteAnlegen() {
+    auto* h = new QHBoxLayout(Panel1);
+    h->setContentsMargins(3, 2, 3, 2);
+    h->setSpacing(2);
+    QStyle* s = style();
+
+    NeueZiehungBtn = knopf(Panel1, "NeueZiehungBtn", QStringLiteral("Neue Ziehung eingeben"));
+    NeueZiehungBtn->setIcon(s->standardIcon(QStyle::SP_FileIcon));
+    connect(NeueZiehungBtn, &QToolButton::clicked, this, &TGezogeneZahlenForm::NeueZiehungeingeben1Click);
+    h->addWidget(NeueZiehungBtn);
+    h->addSpacing(6);
+
+    SamstagBtn = knopf(Panel1, "SamstagBtn", QStringLiteral("Samstagsziehungen auswählen"));
+    SamstagBtn->setText(QStringLiteral("Sa"));
+    MittwochBtn = knopf(Panel1, "MittwochBtn", QStringLiteral("Mittwochsziehungen auswählen"));
+    MittwochBtn->setText(QStringLiteral("Mi"));
+    ListenGruppe = new QButtonGroup(this);
+    ListenGruppe->setExclusive(true);
+    for (QToolButton* b : {SamstagBtn, MittwochBtn}) {
+        b->setCheckable(true);
+        ListenGruppe->addButton(b);
+        h->addWidget(b);
+    }
+    SamstagBtn->setChecked(true);
+    connect(SamstagBtn, &QToolButton::clicked, this, &TGezogeneZahlenForm::LottoamSamstag1Click);
+    connect(MittwochBtn, &QToolButton::clicked, this, &TGezogeneZahlenForm::LottoamMittwoch1Click);
+    h->addSpacing(6);
+
+    InternetAktBtn = knopf(Panel1, "InternetAktBtn", QStringLiteral("Ziehungen über das Internet aktualisieren"));
+    InternetAktBtn->setIcon(s->standardIcon(QStyle::SP_DriveNetIcon));
+    connect(InternetAktBtn, &QToolButton::clicked, this,
+            &TGezogeneZahlenForm::ZiehungenberdasInternetaktualisieren1Click);
+    h->addWidget(InternetAktBtn);
+    h->addSpacing(10);
+
+    auto* spin = new QWidget(Panel1);
+    spin->setObjectName(QStringLiteral("SpinButton1"));
+    auto* sv = new QVBoxLayout(spin);
+    sv->setContentsMargins(0, 0, 0, 0);
+    sv->setSpacing(0);
+    SpinButton1Up = new QToolButton(spin);
+    SpinButton1Up->setObjectName(QStringLiteral("SpinButton1Up"));
+    SpinButton1Up->setArrowType(Qt::UpArrow);
+    SpinButton1Down = new QToolButton(spin);
+    SpinButton1Down->setObjectName(QStringLiteral("SpinButton1Down"));
+    SpinButton1Down->setArrowType(Qt::DownArrow);
+    for (QToolButton* b : {SpinButton1Up, SpinButton1Down}) {
+        b->setFixedSize(16, 12);
+        b->setAutoRepeat(true);
+        sv->addWidget(b);
+    }
+    connect(SpinButton1Up, &QToolButton::clicked, this, &TGezogeneZahlenForm::SpinButton1UpClick);
+    connect(SpinButton1Down, &QToolButton::clicked, this, &TGezogeneZahlenForm::SpinButton1DownClick);
+    h->addWidget(spin);
+    Vorrunde_lbl = new QLabel(QStringLiteral("1 Vorrunde"), Panel1);
+    Vorrunde_lbl->setObjectName(QStringLiteral("Vorrunde_lbl"));
+    Vorrunde_lbl->setMinimumWidth(Vorrunde_lbl->fontMetrics().horizontalAdvance(QStringLiteral("20 Vorrunden")) + 4);
+    h->addWidget(Vorrunde_lbl);
+    VRFettCB = new QCheckBox(QStringLiteral(" VR-Fett"), Panel1);
+    VRFettCB->setObjectName(QStringLiteral("VRFettCB"));
+    VRFettCB->setChecked(true);
+    connect(VRFettCB, &QCheckBox::toggled, this, &TGezogeneZahlenForm::VRFettCBClick);
+    h->addWidget(VRFettCB);
+    h->addStretch(1);
+
+    VideoHelpBtn = knopf(Panel1, "VideoHelpBtn", QStringLiteral("Video-Hilfe über das Gezogene-Zahlenfenster aufrufen"));
+    VideoHelpBtn->setIcon(s->standardIcon(QStyle::SP_DialogHelpButton));
+    connect(VideoHelpBtn, &QToolButton::clicked, this, &TGezogeneZahlenForm::VideoHelpBtnClick);
+    SpeedButton3 = knopf(Panel1, "SpeedButton3", QStringLiteral("Letzte Ziehung aktivieren"));
+    SpeedButton3->setIcon(s->standardIcon(QStyle::SP_MediaSkipForward));
+    connect(SpeedButton3, &QToolButton::clicked, this, &TGezogeneZahlenForm::SpeedButton3Click);
+    SwapBtn = knopf(Panel1, "SwapBtn", QStringLiteral("Aktivierung umschalten"));
+    SwapBtn->setIcon(s->standardIcon(QStyle::SP_BrowserReload));
+    connect(SwapBtn, &QToolButton::clicked, this, &TGezogeneZahlenForm::Aktivierungenumkehren1Click);
+    SpeedButton4 = knopf(Panel1, "SpeedButton4", QStringLiteral("Alles aktivieren"));
+    SpeedButton4->setIcon(QIcon(SBGrid->BC->bmpHacken));
+    connect(SpeedButton4, &QToolButton::clicked, this, &TGezogeneZahlenForm::Allesaktivieren1Click);
+    SpeedButton5 = knopf(Panel1, "SpeedButton5", QStringLiteral("Alles deaktivieren"));
+    SpeedButton5->setIcon(QIcon(SBGrid->BC->bmpKreuz));
+    connect(SpeedButton5, &QToolButton::clicked, this, &TGezogeneZahlenForm::Allesdeaktivieren1Click);
+    for (QToolButton* b : {VideoHelpBtn, SpeedButton3, SwapBtn, SpeedButton4, SpeedButton5}) h->addWidget(b);
+}
+
+void TGezogeneZahlenForm::gridEinrichten() {
+    SBGrid->SetColCount(kSpalten);
+    SBGrid->SetRowCount(AnzahlZiehungen);
+    SBGrid->SetRowHeight(15);
+    for (int c = 1; c <= kZiehungsSpalten; ++c) {
+        const Spalte& s = kSpaltenTabelle[c - 1];
+        SBGrid->SetColCaption(c, QLatin1String(s.titel));
+        SBGrid->SetColWidth(c, s.breite);
+        SBGrid->SetColColor(c, s.farbe);
+    }
+    SBGrid->SetColColor(kSpalten, clBlack);
+    SBGrid->SetIniSectionName(QStringLiteral("GezogeneZahlen"));
+    SBGrid->LoadFromIniFile(IniDateiName);
+
+    // copying and printing ask the first, painting the second
+    SBGrid->OnGetCellData = [this](TSortBtnDrawGrid*, int c, int r) { return SBGridGetCellData(c, r); };
+    SBGrid->OnGetCellData2 = [this](TSortBtnDrawGrid*, int c, int r, bool& fett) {
+        return SBGridGetCellData2(c, r, fett);
+    };
+    SBGrid->OnSortButtonClick = [this](TSortBtnDrawGrid*, int c, bool auf) { SBGridSortButtonClick(c, auf); };
+    SBGrid->OnCellMouseDown = [this](TSortBtnDrawGrid*, Qt::MouseButton b, int c, int r) {
+        SBGridCellMouseDown(b, c, r);
+    };
+    SBGrid->OnSelectCell = [this](TSortBtnDrawGrid*, int, int, bool&) { SBGridSelectCell(); };
+}
+
+// ---- creation and destruction ----
+
+void TGezogeneZahlenForm::FormCreate() {
+    FensterAnmelden(QStringLiteral("GezogeneZahlenForm"), this);
+    GridAnmelden(3, SBGrid);
+    // 1.
+    gridEinrichten();
+    // 2.
+    IniLesen([&](const TMemIniFile& ini) {
+        AnzahlVorrunden = ini.ReadInteger(kSection, QStringLiteral("VR_Fett_Count"), 1);
+        VRFettCB->setChecked(ini.ReadBool(kSection, QStringLiteral("VR_Fett_Checked"), false));
+        ErmittleWiederholer(Ziehungen, AnzahlVorrunden);
+    });
+    vorrundenZeigen();
+
+    TZiehungsfensterDienste& d = Ziehungsfenster();
+    d.Status = [this](const QString& text) { StatusSetzen(text); };
+    d.NeuZeichnen = [this] { neuZeichnen(); };
+    d.ZiehungZeigen = [this](int32_t i) { ZiehungZeigen(i); };
+    d.Allesaktivieren1Click = [this] { Allesaktivieren1Click(); };
+    d.Allesdeaktivieren1Click = [this] { Allesdeaktivieren1Click(); };
+
+    // 3.
+    if (Frameform) {
+        // the question on closing runs when the main window closes
+        Frameform->installEventFilter(this);
+        TFrameform::Andocken(this, Frameform->PanelClientLeft);
+    }
+    neuZeichnen();
+}
+
+void TGezogeneZahlenForm::FormDestroy() {
+    Ziehungsfenster() = {};
+    if (Frameform) Frameform->removeEventFilter(this);
+    SBGrid->SaveToIniFile(IniDateiName);
+    IniSchreiben([&](TMemIniFile& ini) {
+        ini.WriteInteger(kSection, QStringLiteral("Left_Wnd_Width"), width());
+        ini.WriteInteger(kSection, QStringLiteral("Left_Wnd_Height"), height());
+        ini.WriteInteger(kSection, QStringLiteral("VR_Fett_Count"), AnzahlVorrunden);
+        ini.WriteBool(kSection, QStringLiteral("VR_Fett_Checked"), VRFettCB->isChecked());
+    });
+}
+
+bool TGezogeneZahlenForm::event(QEvent* e) {
+    if (e->type() == QEvent::WindowTitleChange && Titelleiste) Titelleiste->setText(windowTitle());
+    // F1 is this window's own key (FormKeyUp): not the main window's shortcut as well
+    if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+        e->accept();
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+bool TGezogeneZahlenForm::eventFilter(QObject* o, QEvent* e) {
+    if (o == Frameform && e->type() == QEvent::Close) FormCloseQuery();
+    return QWidget::eventFilter(o, e);
+}
+
+void TGezogeneZahlenForm::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    FormResize();
+}
+
+void TGezogeneZahlenForm::keyReleaseEvent(QKeyEvent* e) {
+    FormKeyUp(e->key());
+    QWidget::keyReleaseEvent(e);
+}
+
+void TGezogeneZahlenForm::FormResize() { SBGrid->InvalidateGrid(); }
+
+void TGezogeneZahlenForm::FormKeyUp(int key) {
+    if (key == Qt::Key_F1 && Frameform) Frameform->HilfeActionExecute();
+}
+
+// ---- status bar ----
+
+void TGezogeneZahlenForm::StatusZahlenSetzen() {
+    int32_t aktiv = 0;
+    for (const TZiehung& z : Ziehungen) aktiv += z.Aktiv == 1;
+    StatusBar1->Panels(1)->setText(QString::number(AnzahlZiehungen));
+    StatusBar1->Panels(3)->setText(QString::number(aktiv));
+    StatusBar1->Panels(5)->setText(QString::number(AnzahlZiehungen - aktiv));
+    StatusBar1->Panels(7)->setText(QStringLiteral("Bereit"));
+}
+
+void TGezogeneZahlenForm::StatusSetzen(const QString& text) {
+    StatusBar1->Panels(7)->setText(text);
+    StatusBar1->Repaint();
+}
+
+// ---- the grid ----
+
+QString TGezogeneZahlenForm::SBGridGetCellData(int aCol, int aIndex) const {
+    bool fett = false;
+    return SBGridGetCellData2(aCol, aIndex, fett);
+}
+
+QString TGezogeneZahlenForm::SBGridGetCellData2(int aCol, int aIndex, bool& aBold) const {
+    aBold = false;
+    if (aIndex < 1 || aIndex > AnzahlZiehungen) return {};
+    const TZiehung& z = Ziehungen[aIndex];
+    if (aCol >= ZiehungsSpalte::Z1 && aCol < ZiehungsSpalte::SZ) {
+        const uint8_t zahl = z.Z[aCol - ZiehungsSpalte::Z1];
+        // bold: drawn in one of the previous rows, in the table's current order
+        aBold = VRFettCB->isChecked() && (ZahlBit(zahl) & vorrundenMaske(Ziehungen, aIndex, AnzahlVorrunden)) != 0;
+        return QString::number(zahl);
+    }
+    if (aCol == kAktivSpalte) return z.Aktiv == 1 ? QStringLiteral("T") : QStringLiteral("F");
+    if (aCol < 1 || aCol > kZiehungsSpalten) return {};
+    return QString::number(ZiehungsSchluessel(z, aCol));
+}
+
+void TGezogeneZahlenForm::SBGridSortButtonClick(int aColBtn, bool SortOrderUp) {
+    Sortieren(aColBtn, SortOrderUp);
+}
+
+void TGezogeneZahlenForm::Sortieren(int32_t spalte, bool aufsteigend) {
+    const QString text = SortierText(spalte, aufsteigend);
+    if (!text.isEmpty()) {
+        StatusSetzen(text);
+        PendingEventsPumpen();
+        SortiereZiehungen(Ziehungen, spalte, aufsteigend);
+    }
+    neuZeichnen();
+}
+
+void TGezogeneZahlenForm::SBGridCellMouseDown(Qt::MouseButton aButton, int aCol, int aRow) {
+    if (aButton == Qt::LeftButton && aCol == kAktivSpalte) AktivUmschalten(Ziehungen, aRow);
+    if (aButton == Qt::RightButton) {
+        Klickpunkt = {aCol, aRow};
+        PopupMenu1->popup(QCursor::pos());
+    }
+    neuZeichnen();
+}
+
+void TGezogeneZahlenForm::SBGridSelectCell() {
+    if (!SBGrid->SelectionVisible()) SBGrid->SetSelectionVisible(true);
+}
+
+void TGezogeneZahlenForm::neuZeichnen() { SBGrid->InvalidateGrid(); }
+
+void TGezogeneZahlenForm::ZiehungZeigen(int32_t i) {
+    if (i < 1 || i > SBGrid->RowCount()) return;
+    const int sichtbar = SBGrid->DG->VisibleRowCount();
+    const int oben = SBGrid->TopRow();
+    if (i - 1 < oben) SBGrid->SetTopRow(i - 1);
+    else if (i - 1 >= oben + sichtbar) SBGrid->SetTopRow(i - sichtbar);
+}
+
+// ---- previous draws ----
+
+void TGezogeneZahlenForm::vorrundenZeigen() {
+    Vorrunde_lbl->setText(AnzahlVorrunden == 1 ? QStringLiteral("1 Vorrunde")
+                                               : QString::number(AnzahlVorrunden) + QStringLiteral(" Vorrunden"));
+}
+
+void TGezogeneZahlenForm::SpinButton1UpClick() {
+    if (AnzahlVorrunden < kMaxVorrunden) {
+        ++AnzahlVorrunden;
+        ErmittleWiederholer(Ziehungen, AnzahlVorrunden);
+        vorrundenZeigen();
+    }
+    neuZeichnen();
+}
+
+void TGezogeneZahlenForm::SpinButton1DownClick() {
+    if (AnzahlVorrunden > 1) {
+        --AnzahlVorrunden;
+        ErmittleWiederholer(Ziehungen, AnzahlVorrunden);
+        vorrundenZeigen();
+    }
+    neuZeichnen();
+}
+
+void TGezogeneZahlenForm::VRFettCBClick() { neuZeichnen(); }
+
+// ---- activation ----
+
+void TGezogeneZahlenForm::Allesaktivieren1Click() {
+    AlleAktivieren(Ziehungen);
+    neuZeichnen();
+}
+
+void TGezogeneZahlenForm::Allesdeaktivieren1Click() {
+    AlleDeaktivieren(Ziehungen);
+    neuZeichnen();
+}
+
+void TGezogeneZahlenForm::Aktivierungenumkehren1Click() {
+    AktivierungUmkehren(Ziehungen);
+    neuZeichnen();
+}
+
+void TGezogeneZahlenForm::AktiviereallegeradenZiehungen1Click() {
+    GeradeZiehungenAktivieren(Ziehungen, AnzahlZiehungen);
+    neuZeichnen();
+}
+
+void TGezogeneZahlenForm::AktivierealleungeradenZiehungen1Click() {
+    UngeradeZiehungenAktivieren(Ziehungen, AnzahlZiehungen);
+    neuZeichnen();
+}
+
+void TGezogeneZahlenForm::SpeedButton3Click() {
+    LetzteZiehungAktivieren(Ziehungen);
+    // the last rows into view
+    const int sichtbar = SBGrid->DG->VisibleRowCount();
+    if (SBGrid->RowCount() > sichtbar) SBGrid->SetTopRow(SBGrid->RowCount() - sichtbar);
+    neuZeichnen();
+}
+
+void TGezogeneZahlenForm::bishierheraktivieren1Click() {
+    BisHierherSetzen(Ziehungen, Klickpunkt.Y, 1);
+    neuZeichnen();
+}
+
+void TGezogeneZahlenForm::abhieraktivieren1Click() {
+    if (AbHierSetzen(Ziehungen, Klickpunkt.Y, 1)) neuZeichnen();
+}
+
+void TGezogeneZahlenForm::bishierherdeaktivieren1Click() {
+    BisHierherSetzen(Ziehungen, Klickpunkt.Y, 0);
+    neuZeichnen();
+}
+
+void TGezogeneZahlenForm::abhierdeaktivieren1Click() {
+    if (AbHierSetzen(Ziehungen, Klickpunkt.Y, 0)) neuZeichnen();
+}
+
+void TGezogeneZahlenForm::AktiviereAufwertsbisalleZahlen1malgezogen1Click() {
+    AufwertsBisAlleZahlen(Ziehungen, Klickpunkt.Y, 1);
+    neuZeichnen();
+}
+
+void TGezogeneZahlenForm::AktiviereAbwertsbisalleZahlen1malgezogen1Click() {
+    AbwertsBisAlleZahlen(Ziehungen, Klickpunkt.Y, 1);
+    neuZeichnen();
+}
+
+void TGezogeneZahlenForm::AktAufwertsbisalleZahlendieserZiehung1malgezogen1Click() {
+    AufwertsBisZahlenDieserZiehung(Ziehungen, Klickpunkt.Y, 1);
+    neuZeichnen();
+}
+
+// ---- new draw, deletion, closing ----
+
+void TGezogeneZahlenForm::speicherFehler() {
+    const QString datei = GezeigteZiehungsliste == Ziehungsliste::Samstag ? SamstagsDateiName : MittwochsDateiName;
+    Meldungen::Box(Meldungen::Art::Fehler, QStringLiteral("Brisolanter"),
+                   QStringLiteral("Die Ziehungen wurden nicht gespeichert!\r\nDie Datei \"%1\" fehlt oder kann nicht "
+                                  "geschrieben werden.")
+                       .arg(datei),
+                   QMessageBox::Ok, this);
+}
+
+void TGezogeneZahlenForm::NeueZiehungeingeben1Click() {
+    if (!NeueZiehungDialog) return;
+    TZiehungsbestand b = ProgrammZiehungsbestand();
+    const int32_t kapazitaet = ListenKapazitaet(b);
+    if (AnzahlZiehungen >= kapazitaet) {
+        Meldungen::Box(Meldungen::Art::Warnung, QStringLiteral("Brisolanter"),
+                       QStringLiteral("Die Ziehungsliste ist voll!\r\nSie kann nicht mehr als %1 Ziehungen aufnehmen.")
+                           .arg(kapazitaet),
+                       QMessageBox::Ok, this);
+        return;
+    }
+    // 1.
+    NeueZiehungDialog->Zuruecksetzen();
+    if (NeueZiehungDialog->exec() != QDialog::Accepted || NeueZiehungDialog->AnzahlGewaehlt() != 6) return;
+    // 2.
+    IsModyfied = true;
+    // 3.
+    SortiereNachNummer();
+    // 4. to 7.
+    const NeueZiehungErgebnis e = NeueZiehungEintragen(b, NeueZiehungDialog->MonthCalendar1->selectedDate(),
+                                                       NeueZiehungDialog->GewaehlteZahlen(), NeueZiehungDialog->SZ);
+    SBGrid->SetRowCount(AnzahlZiehungen);
+    const int sichtbar = SBGrid->DG->VisibleRowCount();
+    if (SBGrid->RowCount() > sichtbar) SBGrid->SetTopRow(SBGrid->RowCount() - sichtbar);
+    neuZeichnen();
+    if (e == NeueZiehungErgebnis::NichtGespeichert) speicherFehler();
+    // 8. the simulation window's draw range (StartZiehungSpin, EndZiehungSpin) follows once that window exists
+}
+
+void TGezogeneZahlenForm::FormCloseQuery() {
+    if (!IsModyfied) return;
+    if (Meldungen::Box(Meldungen::Art::Ohne, QStringLiteral("Brisolanter"),
+                       QStringLiteral("Es wurden neue Ziehungen eingegeben!\r\nSollen diese gespeichert werden?"),
+                       QMessageBox::Yes | QMessageBox::No, this) != QMessageBox::Yes)
+        return;
+    TZiehungsbestand b = ProgrammZiehungsbestand();
+    const bool ok = GezeigteListeNachNrSpeichern(b);
+    neuZeichnen();
+    if (ok) IsModyfied = false;
+    else speicherFehler();
+}
+
+void TGezogeneZahlenForm::DeaktiviertesElementLschen1Click() {
+    // 1.
+    if (Bereit == 0) return;
+    Bereit = 0;
+    if (AnzahlZiehungen <= 0) return;
+    // 2.
+    for (const char* rest : {"2", "1", "0"})
+        if (Meldungen::Box(Meldungen::Art::Frage, QStringLiteral("Bestätigen"), kLoeschFrage + QLatin1String(rest),
+                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this) != QMessageBox::Yes)
+            return;
+    // 3.
+    Dienste::ProjektStatus(QStringLiteral("Deaktivierte Elemente werden entfernt"));
+    PendingEventsPumpen();
+    // 4.
+    SortiereNachNummer();
+    TZiehungsbestand b = ProgrammZiehungsbestand();
+    const bool ok = DeaktivierteLoeschen(b);
+    // 5.
+    SBGrid->SetRowCount(AnzahlZiehungen);
+    neuZeichnen();
+    if (!ok) speicherFehler();
+}
+
+// ---- download and the list switch ----
+
+void TGezogeneZahlenForm::ZiehungenberdasInternetaktualisieren1Click() {
+    if (!Plattform::IstOnline()) return;
+    TZiehungsbestand b = ProgrammZiehungsbestand();
+    const bool ok = ZiehungenAktualisieren(b);
+    SBGrid->SetRowCount(AnzahlZiehungen);
+    neuZeichnen();
+    if (ok)
+        Meldungen::ZeitMeldung(QStringLiteral("Samstags und Mittwochsziehungen wurden erfolgreich aktualisiert!"),
+                               QStringLiteral("Ziehungen aktualisieren"), 2000, this);
+    else
+        Meldungen::ShowMessage(QStringLiteral("Fehler bei der Aktualisierung der Samstags oder Mittwochsziehungen! "
+                                              "\r\rBitte überprüfen Sie Ihre Internetverbindung und versuchen Sie es "
+                                              "erneut!"));
+}
+
+void TGezogeneZahlenForm::listeGewaehlt(bool samstag) {
+    // 1.
+    AuswahlLottoamSamstag->setChecked(samstag);
+    AuswahlLottoamMittwoch->setChecked(!samstag);
+    SamstagBtn->setChecked(samstag);
+    MittwochBtn->setChecked(!samstag);
+    // 2.
+    setWindowTitle(samstag ? kSamstagsTitel : kMittwochsTitel);
+    // 3.
+    TZiehungsbestand b = ProgrammZiehungsbestand();
+    ListeWaehlen(b, samstag ? Ziehungsliste::Samstag : Ziehungsliste::Mittwoch);
+    SBGrid->SetRowCount(AnzahlZiehungen);
+    neuZeichnen();
+    // 4. the simulation window's draw range (StartZiehungSpin, EndZiehungSpin) follows once that window exists
+}
+
+void TGezogeneZahlenForm::LottoamSamstag1Click() { listeGewaehlt(true); }
+void TGezogeneZahlenForm::LottoamMittwoch1Click() { listeGewaehlt(false); }
+
+// ---- colours ----
+
+void TGezogeneZahlenForm::farbenFuer(int von, int bis) {
+    TColor farbe = SBGrid->ColColor(von);
+    if (!Farbwahl || !Farbwahl(farbe)) return;
+    for (int c = von; c <= bis; ++c) SBGrid->SetColColor(c, farbe);
+    neuZeichnen();
+}
+
+void TGezogeneZahlenForm::Nummer1Click() { farbenFuer(1, 1); }
+void TGezogeneZahlenForm::Datum1Click() { farbenFuer(2, 4); }
+void TGezogeneZahlenForm::Wochen1Click() { farbenFuer(5, 5); }
+void TGezogeneZahlenForm::Zahlen161Click() { farbenFuer(6, 11); }
+void TGezogeneZahlenForm::Superzahlen1Click() { farbenFuer(12, 12); }
+void TGezogeneZahlenForm::GeradeUngerade1Click() { farbenFuer(13, 14); }
+void TGezogeneZahlenForm::HochTief1Click() { farbenFuer(15, 16); }
+void TGezogeneZahlenForm::Summe1Click() { farbenFuer(17, 17); }
+void TGezogeneZahlenForm::RZD1Click() { farbenFuer(18, 18); }
+void TGezogeneZahlenForm::Vorrunde2Click() { farbenFuer(19, 19); }
+void TGezogeneZahlenForm::EinlingeMehrlinge1Click() { farbenFuer(20, 25); }
+
+// ---- print, copy, help ----
+
+void TGezogeneZahlenForm::Drucken1Click() {
+    QPrinter& p = Printer();
+    p.setPageOrientation(QPageLayout::Landscape);
+    p.setDocName(windowTitle());
+    SBGrid->Print();
+}
+
+void TGezogeneZahlenForm::Allesmarkieren1Click() { SBGrid->SelectAll(); }
+void TGezogeneZahlenForm::Kopieren1Click() { SBGrid->CopyToClipboard(); }
+void TGezogeneZahlenForm::Hilfe1Click() { Meldungen::HilfeThemaOeffnen(kHilfeThema); }
+
+void TGezogeneZahlenForm::N5Click() {
+    if (InfoForm) InfoForm->exec();
+}
+
+void TGezogeneZahlenForm::VideoHelpBtnClick() {
+    TScheinabgabeForm::ShowVideoHelp(QStringLiteral("Videohilfe Brisolanter Gezogene Zahlen-Fenster"), 7);
+}
+
+// ---- script commands ----
+
+void TGezogeneZahlenForm::GezogeneZahlenBefehl(int32_t aBefehl, int32_t Param1, int32_t Param2) {
+    // 4..7 hand draws to the project: the project window does that part
+    if (GezogeneZahlenBefehlAusfuehren(Ziehungen, aBefehl, Param1, Param2, SimPosition, Bereit, Klickpunkt.Y) ==
+        ZiehungsBefehlErgebnis::Abgelehnt)
+        return;
+    neuZeichnen();
+}

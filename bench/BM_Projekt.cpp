@@ -2,13 +2,20 @@
 // draw-by-draw method it replaces), backlogs, sorting, project files against plain
 // file I/O, and the idle pass's count. One table for all of them, as in the program.
 #include "BenchUmgebung.h"
+#include "project/Aktivierung.h"
 #include "project/Generierung.h"
+#include "project/Leerlaufzaehlung.h"
+#include "project/Projektdatei.h"
+#include "project/Sortierung.h"
 #include "project/Trefferermittlung.h"
 #include "tests/common/Referenz.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <random>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -115,3 +122,154 @@ static void BM_HitEvaluationTemp(benchmark::State& state) {
     state.counters["rows"] = temp.Anzahl;
 }
 BENCHMARK(BM_HitEvaluationTemp)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Arguments: the grid column (1 NR, 2..7 Z1..Z6, 8..14 T0..T6, 15 Aktiv) and 1 for
+// ascending. The table holds the hits against the Saturday history (for "backlog",
+// argument 3 = 1, the hit backlogs) and every third combination is inactive; each
+// sort starts from the lexicographic order (NR restores it, not timed), the NR sort
+// from the order of the 3T column.
+static void BM_SortFull(benchmark::State& state) {
+    KombiTabelle& t = volleTabelle();
+    const int spalte = static_cast<int>(state.range(0));
+    const bool auf = state.range(1) != 0;
+    if (state.range(2) != 0) {
+        std::array<int32_t, 7> g{};
+        TrefferRueckstaendeErmitteln(t, samstag(), g);
+    } else {
+        TrefferErmitteln(t, samstag(), true);
+    }
+    for (int32_t i = 1; i <= t.Anzahl; i += 3) t[i].Aktiv = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        KombinationenSortieren(t, spalte == kSpalteNR ? kSpalteT0 + 3 : kSpalteNR, true);
+        state.ResumeTiming();
+        KombinationenSortieren(t, spalte, auf);
+    }
+    KombinationenSortieren(t, kSpalteNR, true);
+    AlleSetzen(t, 1);
+    state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
+    spitzenspeicher(state);
+}
+BENCHMARK(BM_SortFull)
+    ->ArgNames({"col", "asc", "backlog"})
+    ->Args({kSpalteNR, 1, 0})
+    ->Args({kSpalteNR, 0, 0})
+    ->Args({kSpalteZ1 + 2, 0, 0})
+    ->Args({kSpalteT0, 1, 0})
+    ->Args({kSpalteT0 + 3, 0, 0})
+    ->Args({kSpalteT0 + 6, 0, 0})
+    ->Args({kSpalteT0 + 4, 1, 1})
+    ->Args({kSpalteAktiv, 1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+namespace {
+struct TDateien {
+    QTemporaryDir ordner;
+    QString projekt() const { return ordner.filePath(QStringLiteral("voll.qzr")); }
+    QString roh() const { return ordner.filePath(QStringLiteral("roh.bin")); }
+};
+TDateien& dateien() {
+    static TDateien d;
+    return d;
+}
+// The bytes of a saved project, written and read with plain file calls.
+QByteArray kopfBytes() { return QByteArray(kProjektKopf, '\0'); }
+} // namespace
+
+static void BM_ProjectSave(benchmark::State& state) {
+    KombiTabelle& t = volleTabelle();
+    for (auto _ : state)
+        if (!ProjektSpeichern(dateien().projekt(), t, QString(), QStringLiteral("Notizen"))) state.SkipWithError("save");
+    state.SetBytesProcessed(state.iterations() * (kProjektKopf + 28LL * kAlleKombinationen));
+}
+BENCHMARK(BM_ProjectSave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// open, write, close: the bytes reach the page cache, not the disk
+static void BM_PlainWrite(benchmark::State& state) {
+    KombiTabelle& t = volleTabelle();
+    const QByteArray kopf = kopfBytes();
+    for (auto _ : state) {
+        QFile f(dateien().roh());
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) state.SkipWithError("open");
+        f.write(kopf);
+        f.write(reinterpret_cast<const char*>(t.Daten() + 1), 28LL * kAlleKombinationen);
+        f.close();
+    }
+    state.SetBytesProcessed(state.iterations() * (kProjektKopf + 28LL * kAlleKombinationen));
+}
+BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// the same, then flushed to the disk as the atomic save does before it renames
+static void BM_PlainWriteSync(benchmark::State& state) {
+    KombiTabelle& t = volleTabelle();
+    const QByteArray kopf = kopfBytes();
+    for (auto _ : state) {
+        QFile f(dateien().roh());
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) state.SkipWithError("open");
+        f.write(kopf);
+        f.write(reinterpret_cast<const char*>(t.Daten() + 1), 28LL * kAlleKombinationen);
+        f.flush();
+        ::fdatasync(f.handle());
+        f.close();
+    }
+    state.SetBytesProcessed(state.iterations() * (kProjektKopf + 28LL * kAlleKombinationen));
+}
+BENCHMARK(BM_PlainWriteSync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// Loading over the open full project: the file is checked before the table changes.
+static void BM_ProjectLoad(benchmark::State& state) {
+    KombiTabelle& t = volleTabelle();
+    if (!QFileInfo::exists(dateien().projekt())) ProjektSpeichern(dateien().projekt(), t, QString(), QString());
+    for (auto _ : state)
+        if (!ProjektLaden(dateien().projekt(), t).Ok) state.SkipWithError("load");
+    state.SetBytesProcessed(state.iterations() * (kProjektKopf + 28LL * kAlleKombinationen));
+    spitzenspeicher(state);
+}
+BENCHMARK(BM_ProjectLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// Loading into an empty project (after a start): read straight into place.
+static void BM_ProjectLoadEmpty(benchmark::State& state) {
+    KombiTabelle& t = volleTabelle();
+    if (!QFileInfo::exists(dateien().projekt())) ProjektSpeichern(dateien().projekt(), t, QString(), QString());
+    for (auto _ : state) {
+        t.Anzahl = 0;
+        if (!ProjektLaden(dateien().projekt(), t).Ok) state.SkipWithError("load");
+    }
+    state.SetBytesProcessed(state.iterations() * (kProjektKopf + 28LL * kAlleKombinationen));
+}
+BENCHMARK(BM_ProjectLoadEmpty)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+static void BM_PlainRead(benchmark::State& state) {
+    KombiTabelle& t = volleTabelle();
+    if (!QFileInfo::exists(dateien().roh())) {
+        QFile f(dateien().roh());
+        f.open(QIODevice::WriteOnly);
+        f.write(kopfBytes());
+        f.write(reinterpret_cast<const char*>(t.Daten() + 1), 28LL * kAlleKombinationen);
+    }
+    QByteArray kopf(kProjektKopf, '\0');
+    for (auto _ : state) {
+        QFile f(dateien().roh());
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) state.SkipWithError("open");
+        f.read(kopf.data(), kProjektKopf);
+        f.read(reinterpret_cast<char*>(t.Daten() + 1), 28LL * kAlleKombinationen);
+    }
+    state.SetBytesProcessed(state.iterations() * (kProjektKopf + 28LL * kAlleKombinationen));
+}
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// The idle pass's count with a full project and nothing changed; with argument 1
+// the project changed before every pass (a full count).
+static void BM_IdlePass(benchmark::State& state) {
+    KombiTabelle& t = volleTabelle();
+    TLeerlaufZaehler zaehler;
+    int64_t summe = zaehler.AktiveKombinationen(t);
+    for (auto _ : state) {
+        if (state.range(0) != 0) KombinationenGeaendert();
+        summe += zaehler.AktiveKombinationen(t);
+        summe += AktiveZiehungenZaehlen(samstag());
+    }
+    benchmark::DoNotOptimize(summe);
+}
+BENCHMARK(BM_IdlePass)->Arg(0)->Arg(1);

@@ -29,6 +29,14 @@ public:
     void ZaehlerGeloescht() const {
         if (fRueckmeldung.ZaehlerGeloescht) fRueckmeldung.ZaehlerGeloescht();
     }
+    // Pending events now (before a long pass that does not pump).
+    void EinmalPumpen() { fPumpe.jetzt(); }
+    // Per record: pumps when due (looking at the clock every 1024 calls). True when
+    // the user asked to stop.
+    bool ProEintrag() {
+        fPumpe();
+        return Abbruch != 0;
+    }
     // A progress point: when a pump is due, the text of text() is shown and pending
     // events are pumped. Returns true when the user asked to stop.
     template <class F>

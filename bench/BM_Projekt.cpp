@@ -185,23 +185,9 @@ static void BM_ProjectSave(benchmark::State& state) {
 }
 BENCHMARK(BM_ProjectSave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-// open, write, close: the bytes reach the page cache, not the disk
-static void BM_PlainWrite(benchmark::State& state) {
-    KombiTabelle& t = volleTabelle();
-    const QByteArray kopf = kopfBytes();
-    for (auto _ : state) {
-        QFile f(dateien().roh());
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) state.SkipWithError("open");
-        f.write(kopf);
-        f.write(reinterpret_cast<const char*>(t.Daten() + 1), 28LL * kAlleKombinationen);
-        f.close();
-    }
-    state.SetBytesProcessed(state.iterations() * (kProjektKopf + 28LL * kAlleKombinationen));
-}
-BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-
-// the same, then flushed to the disk as the atomic save does before it renames
-static void BM_PlainWriteSync(benchmark::State& state) {
+// open, write, close: the bytes reach the page cache, not the disk; with flushen
+// they are flushed to the disk as well, as the atomic save does before it renames.
+static void rohSchreiben(benchmark::State& state, bool flushen) {
     KombiTabelle& t = volleTabelle();
     const QByteArray kopf = kopfBytes();
     for (auto _ : state) {
@@ -210,11 +196,14 @@ static void BM_PlainWriteSync(benchmark::State& state) {
         f.write(kopf);
         f.write(reinterpret_cast<const char*>(t.Daten() + 1), 28LL * kAlleKombinationen);
         f.flush();
-        ::fdatasync(f.handle());
+        if (flushen) ::fdatasync(f.handle());
         f.close();
     }
     state.SetBytesProcessed(state.iterations() * (kProjektKopf + 28LL * kAlleKombinationen));
 }
+static void BM_PlainWrite(benchmark::State& state) { rohSchreiben(state, false); }
+static void BM_PlainWriteSync(benchmark::State& state) { rohSchreiben(state, true); }
+BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_PlainWriteSync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // Loading over the open full project: the file is checked before the table changes.

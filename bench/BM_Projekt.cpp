@@ -55,18 +55,22 @@ static void BM_GenerateAll(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateAll)->Unit(benchmark::kMillisecond);
 
-// Argument: threads of the counting pass (0 = the program's choice).
-static void BM_HitEvaluationFull(benchmark::State& state) {
+// The hit evaluations run as the program runs them (its counting pass on a few
+// threads); the ...OneCore variants on one thread.
+static void vollAuswerten(benchmark::State& state, int32_t faeden) {
     KombiTabelle& t = volleTabelle();
     const ZiehungsTabelle& z = samstag();
-    SetzeAuswertungsFaeden(static_cast<int32_t>(state.range(0)));
+    SetzeAuswertungsFaeden(faeden);
     for (auto _ : state) TrefferErmitteln(t, z, true);
     SetzeAuswertungsFaeden(0);
     state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
     state.counters["draws"] = z.Anzahl;
     spitzenspeicher(state);
 }
-BENCHMARK(BM_HitEvaluationFull)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+static void BM_HitEvaluationFull(benchmark::State& state) { vollAuswerten(state, 0); }
+static void BM_HitEvaluationFullOneCore(benchmark::State& state) { vollAuswerten(state, 1); }
+BENCHMARK(BM_HitEvaluationFull)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HitEvaluationFullOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The draw-by-draw method on 64-bit masks over a slice of the table; the rate in
 // combinations per second compares with the full evaluation's.
@@ -80,18 +84,21 @@ static void BM_HitEvaluationReference(benchmark::State& state) {
 }
 BENCHMARK(BM_HitEvaluationReference)->Arg(200000)->Unit(benchmark::kMillisecond);
 
-static void BM_HitEvaluationShuffled(benchmark::State& state) {
+static void verwuerfeltAuswerten(benchmark::State& state, int32_t faeden) {
     KombiTabelle& t = volleTabelle();
     std::mt19937 rng(1);
     std::shuffle(t.begin(), t.end(), rng);
     const ZiehungsTabelle& z = samstag();
-    SetzeAuswertungsFaeden(static_cast<int32_t>(state.range(0)));
+    SetzeAuswertungsFaeden(faeden);
     for (auto _ : state) TrefferErmitteln(t, z, true);
     SetzeAuswertungsFaeden(0);
     state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
     ErstelleAlleKombis(t);
 }
-BENCHMARK(BM_HitEvaluationShuffled)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+static void BM_HitEvaluationShuffled(benchmark::State& state) { verwuerfeltAuswerten(state, 0); }
+static void BM_HitEvaluationShuffledOneCore(benchmark::State& state) { verwuerfeltAuswerten(state, 1); }
+BENCHMARK(BM_HitEvaluationShuffled)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HitEvaluationShuffledOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 static void BM_HitBacklogs(benchmark::State& state) {
     KombiTabelle& t = volleTabelle();
@@ -102,7 +109,7 @@ static void BM_HitBacklogs(benchmark::State& state) {
 }
 BENCHMARK(BM_HitBacklogs)->Unit(benchmark::kMillisecond);
 
-static void BM_HitEvaluationTemp(benchmark::State& state) {
+static void tempAuswerten(benchmark::State& state, int32_t faeden) {
     KombiTabelle& t = volleTabelle();
     static TempKombiTabelle temp(kMaxTempKombinationen);
     std::mt19937 rng(2);
@@ -115,13 +122,16 @@ static void BM_HitEvaluationTemp(benchmark::State& state) {
         temp[r].NR = r;
     }
     temp.Anzahl = kMaxTempKombinationen;
-    SetzeAuswertungsFaeden(static_cast<int32_t>(state.range(0)));
+    SetzeAuswertungsFaeden(faeden);
     for (auto _ : state) TrefferErmittelnMitTemp(t, temp, true);
     SetzeAuswertungsFaeden(0);
     state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
     state.counters["rows"] = temp.Anzahl;
 }
-BENCHMARK(BM_HitEvaluationTemp)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+static void BM_HitEvaluationTemp(benchmark::State& state) { tempAuswerten(state, 0); }
+static void BM_HitEvaluationTempOneCore(benchmark::State& state) { tempAuswerten(state, 1); }
+BENCHMARK(BM_HitEvaluationTemp)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HitEvaluationTempOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Arguments: the grid column (1 NR, 2..7 Z1..Z6, 8..14 T0..T6, 15 Aktiv) and 1 for
 // ascending. The table holds the hits against the Saturday history (for "backlog",

@@ -57,8 +57,9 @@ void platzieren(TKombination* a, int32_t n, Ziel ziel) {
 bool istPermutation(const TKombination* a, int32_t n) {
     std::vector<bool> gesehen(static_cast<size_t>(n), false);
     for (int32_t p = 0; p < n; ++p) {
+        if (a[p].NR < 1 || a[p].NR > n) return false;
         const int32_t d = a[p].NR - 1;
-        if (d < 0 || d >= n || gesehen[static_cast<size_t>(d)]) return false;
+        if (gesehen[static_cast<size_t>(d)]) return false;
         gesehen[static_cast<size_t>(d)] = true;
     }
     return true;

@@ -14,6 +14,7 @@ namespace {
 constexpr int kRand = 64;          // zero cells before and after each count table
 constexpr int kMinGruppe = 3;      // shortest run counted as vectors over the sixth number
 constexpr int kStapel = 16;        // single records counted together
+constexpr int kMinPaare = 8;       // shortest run counted over all pairs
 constexpr uint64_t kZahlenBits = (uint64_t{1} << 49) - 1;
 
 typedef uint16_t V8 __attribute__((vector_size(16)));
@@ -41,9 +42,9 @@ inline int32_t lexRang(const uint8_t* w, int k) {
 // other member's place, so the ranks of all subsets follow one from another.
 constexpr int32_t kLetzterRang[7] = {0, 48, 1175, 18423, 211875, 1906883, 13983815};
 
-// T_h from S_0..S_6, modulo 2^16.
-inline void trefferEintragen(TKombination& k, const uint32_t s[7], bool setzen) {
-    uint32_t t[7];
+// T_h from S_0..S_6 (numbers or vectors of them), modulo the width.
+template <class W>
+inline void umkehren(const W* s, W* t) {
     t[6] = s[6];
     t[5] = s[5] - 6 * s[6];
     t[4] = s[4] - 5 * s[5] + 15 * s[6];
@@ -51,7 +52,19 @@ inline void trefferEintragen(TKombination& k, const uint32_t s[7], bool setzen) 
     t[2] = s[2] - 3 * s[3] + 6 * s[4] - 10 * s[5] + 15 * s[6];
     t[1] = s[1] - 2 * s[2] + 3 * s[3] - 4 * s[4] + 5 * s[5] - 6 * s[6];
     t[0] = s[0] - s[1] + s[2] - s[3] + s[4] - s[5] + s[6];
+}
+
+inline void trefferEintragen(TKombination& k, const uint32_t s[7], bool setzen) {
+    uint32_t t[7];
+    umkehren(s, t);
     for (int h = 0; h < 7; ++h) k.T[h] = static_cast<uint16_t>(setzen ? t[h] : k.T[h] + t[h]);
+}
+
+// The same for eight values at once, into the columns t[0..6] at i.
+inline void umkehrenNach(const V8* s, uint16_t* const* t, int32_t i) {
+    V8 w[7];
+    umkehren(s, w);
+    for (int h = 0; h < 7; ++h) speichere(t[h] + i, w[h]);
 }
 
 // The subsets of a six-set by bit mask M over its positions, M = 1..63, each from
@@ -188,6 +201,7 @@ struct TTeilliste {
     int anzahl = 0;
     uint8_t maske[16] = {};
     uint8_t groesse[16] = {};
+    uint8_t stellen[16][3] = {};  // the members' positions in the prefix
     uint8_t von[5] = {};
 };
 constexpr std::array<TTeilliste, 5> teillisten() {
@@ -198,6 +212,9 @@ constexpr std::array<TTeilliste, 5> teillisten() {
             t.von[g] = static_cast<uint8_t>(t.anzahl);
             for (unsigned m = 0; m < (1u << d); ++m)
                 if (std::popcount(m) == g) {
+                    int i = 0;
+                    for (int p = 0; p < d; ++p)
+                        if (m >> p & 1) t.stellen[t.anzahl][i++] = static_cast<uint8_t>(p);
                     t.maske[t.anzahl] = static_cast<uint8_t>(m);
                     t.groesse[t.anzahl++] = static_cast<uint8_t>(g);
                 }
@@ -218,12 +235,11 @@ void TTeilmengenLauf::basisBerechnen(int d) {
     for (int s = 0; s < l.anzahl; ++s) {
         const int g = l.groesse[s];
         const int j = g + 2;
-        int32_t b = 0;
-        int i = 0;
-        for (int p = 0; p < d; ++p)
-            if (l.maske[s] >> p & 1) b += kRangTeil[j][i++][fPraefix[p]];
-        st.zeile[s] = fT.fLex[j] + b - 51;
-        st.rt[s] = kRangTeil[j][g].data();
+        const auto& rang = kRangTeil[j];
+        int32_t b = -51;
+        for (int i = 0; i < g; ++i) b += rang[i][fPraefix[l.stellen[s][i]]];
+        st.zeile[s] = fT.fLex[j] + b;
+        st.rt[s] = rang[g].data();
     }
 }
 
@@ -280,27 +296,20 @@ void TTeilmengenLauf::gruppeAuswerten(TKombination* von, TKombination* bis, bool
     }
 
     alignas(16) uint16_t t[7][64];
-    const V8 d0 = V8{} + static_cast<uint16_t>(fT.fZeilen.size());
-    const V8 a1 = V8{} + static_cast<uint16_t>(st.A[1]);
-    const V8 a2 = V8{} + static_cast<uint16_t>(st.A[2]);
-    const V8 a3 = V8{} + static_cast<uint16_t>(st.A[3]);
-    const V8 a4 = V8{} + static_cast<uint16_t>(st.A[4]);
-    const V8 a5 = V8{} + static_cast<uint16_t>(st.A[5]);
+    uint16_t* const spalten[7] = {t[0], t[1], t[2], t[3], t[4], t[5], t[6]};
+    V8 a[6];  // S_0 and the sums over the prefix, in every lane
+    a[0] = V8{} + static_cast<uint16_t>(fT.fZeilen.size());
+    for (int j = 1; j <= 5; ++j) a[j] = V8{} + static_cast<uint16_t>(st.A[j]);
     for (int c = 0; c < blocks; ++c) {
         const int x = lo + 8 * c;
-        const V8 s1 = a1 + lade(fT.fEins + x);
-        const V8 s2 = a2 + lade(st.B[2] + x);
-        const V8 s3 = a3 + lade(st.B[3] + x);
-        const V8 s4 = a4 + lade(st.B[4] + x);
-        const V8 s5 = a5 + lade(st.B[5] + x);
-        const V8 s6 = mitSechsern ? lade(sechs + x) : V8{};
-        speichere(t[6] + x, s6);
-        speichere(t[5] + x, s5 - 6 * s6);
-        speichere(t[4] + x, s4 - 5 * s5 + 15 * s6);
-        speichere(t[3] + x, s3 - 4 * s4 + 10 * s5 - 20 * s6);
-        speichere(t[2] + x, s2 - 3 * s3 + 6 * s4 - 10 * s5 + 15 * s6);
-        speichere(t[1] + x, s1 - 2 * s2 + 3 * s3 - 4 * s4 + 5 * s5 - 6 * s6);
-        speichere(t[0] + x, d0 - s1 + s2 - s3 + s4 - s5 + s6);
+        const V8 s[7] = {a[0],
+                         a[1] + lade(fT.fEins + x),
+                         a[2] + lade(st.B[2] + x),
+                         a[3] + lade(st.B[3] + x),
+                         a[4] + lade(st.B[4] + x),
+                         a[5] + lade(st.B[5] + x),
+                         mitSechsern ? lade(sechs + x) : V8{}};
+        umkehrenNach(s, spalten, x);
     }
     for (TKombination* k = von; k != bis; ++k) {
         const int x = k->Z[5];
@@ -309,6 +318,150 @@ void TTeilmengenLauf::gruppeAuswerten(TKombination* von, TKombination* bis, bool
 }
 
 namespace {
+
+typedef uint32_t V4 __attribute__((vector_size(16)));
+typedef uint64_t V2 __attribute__((vector_size(16)));
+
+inline V8 alsV8(V4 v) { return reinterpret_cast<V8>(v); }
+inline V8 alsV8(V2 v) { return reinterpret_cast<V8>(v); }
+inline V4 alsV4(V8 v) { return reinterpret_cast<V4>(v); }
+inline V2 alsV2(V4 v) { return reinterpret_cast<V2>(v); }
+
+// Rows r[0..7] (counters 0..6 and a row of zeros) become columns: z[i] holds the
+// eight values of lane i.
+inline void transponieren(const V8* r, V8* z) {
+    V4 b[8];
+    for (int i = 0; i < 4; ++i) {
+        b[2 * i] = alsV4(__builtin_shufflevector(r[2 * i], r[2 * i + 1], 0, 8, 1, 9, 2, 10, 3, 11));
+        b[2 * i + 1] = alsV4(__builtin_shufflevector(r[2 * i], r[2 * i + 1], 4, 12, 5, 13, 6, 14, 7, 15));
+    }
+    V2 c[8];
+    for (int i = 0; i < 2; ++i)
+        for (int h = 0; h < 2; ++h) {
+            c[4 * i + 2 * h] = alsV2(__builtin_shufflevector(b[4 * i + h], b[4 * i + h + 2], 0, 4, 1, 5));
+            c[4 * i + 2 * h + 1] = alsV2(__builtin_shufflevector(b[4 * i + h], b[4 * i + h + 2], 2, 6, 3, 7));
+        }
+    for (int i = 0; i < 4; ++i) {
+        z[2 * i] = alsV8(__builtin_shufflevector(c[i], c[i + 4], 0, 2));
+        z[2 * i + 1] = alsV8(__builtin_shufflevector(c[i], c[i + 4], 1, 3));
+    }
+}
+
+} // namespace
+
+// A run of records sharing their first four numbers q (last d): every pair (y, x),
+// d < y < x, at once. The sets (part of q, y, x) of one part lie side by side in
+// lexicographic order, in the order of the pairs; so the counts of the subsets
+// holding both y and x are a few long rows, and those holding one of them come from
+// the walk's vectors at depth 4.
+void TTeilmengenLauf::paareAuswerten(TKombination* von, TKombination* bis, bool setzen, bool geordnet) {
+    const uint8_t* p = von->Z;
+    int tiefe = 0;
+    while (tiefe < std::min(fGueltigeTiefe, 4) && fPraefix[tiefe] == p[tiefe]) ++tiefe;
+    for (; tiefe < 4; ++tiefe) stufeBerechnen(tiefe, p[tiefe]);
+    fGueltigeTiefe = 4;
+    const Stufe& st = fStufen[4];
+    const int d = p[3];
+    const int32_t paare = kBinom[49 - d][2];
+    const int32_t breite = (paare + 7) & ~7;
+    uint16_t* c[7];
+    for (int j = 2; j <= 6; ++j) c[j] = fPaar.data() + (j - 2) * kPaarSpalte;
+    uint16_t* t[7];
+    for (int h = 0; h < 7; ++h) t[h] = fPaar.data() + (5 + h) * kPaarSpalte;
+
+    // the subsets holding y and x
+    const TTeilliste& l = kTeillisten[4];
+    const uint16_t* zeile[16] = {};
+    for (int s = 0; s < l.anzahl; ++s) zeile[s] = st.zeile[s] + st.rt[s][d + 1] + (d + 2);
+    for (int j = 2; j <= 5; ++j) {
+        const int erste = l.von[j - 2], letzte = l.von[j - 1];
+        for (int32_t i = 0; i < breite; i += 8) {
+            V8 summe = lade(zeile[erste] + i);
+            for (int s = erste + 1; s < letzte; ++s) summe += lade(zeile[s] + i);
+            speichere(c[j] + i, summe);
+        }
+    }
+    std::memset(c[6], 0, sizeof(uint16_t) * static_cast<size_t>(breite));
+    if (st.A[4] != 0 && !fT.fSechser.empty()) {
+        int32_t erster = kRangTeil[6][4][d + 1] + kRangTeil[6][5][d + 2] - 1;
+        for (int i = 0; i < 4; ++i) erster += kRangTeil[6][i][p[i]];
+        for (auto it = std::lower_bound(fT.fSechser.begin(), fT.fSechser.end(), erster);
+             it != fT.fSechser.end() && *it < erster + paare; ++it)
+            ++c[6][*it - erster];
+    }
+
+    // per y: the subsets holding y or x from the walk's vectors, then the counters
+    int32_t ab[50];
+    int32_t seg = 0;
+    for (int y = d + 1; y <= 48; ++y) {
+        ab[y] = seg;
+        V8 b[6];  // S_0 and the sums over the prefix and y, in every lane
+        b[0] = V8{} + static_cast<uint16_t>(fT.fZeilen.size());
+        b[1] = V8{} + static_cast<uint16_t>(st.A[1] + fT.fEins[y]);
+        for (int j = 2; j <= 5; ++j) b[j] = V8{} + static_cast<uint16_t>(st.A[j] + st.B[j][y]);
+        for (int k = 0; k < 49 - y; k += 8) {
+            const int32_t pi = seg + k;
+            const int x = y + 1 + k;
+            const V8 s[7] = {b[0],
+                             b[1] + lade(fT.fEins + x),
+                             b[2] + lade(st.B[2] + x) + lade(c[2] + pi),
+                             b[3] + lade(st.B[3] + x) + lade(c[3] + pi),
+                             b[4] + lade(st.B[4] + x) + lade(c[4] + pi),
+                             b[5] + lade(st.B[5] + x) + lade(c[5] + pi),
+                             lade(c[6] + pi)};
+            umkehrenNach(s, t, pi);
+        }
+        seg += 49 - y;
+    }
+
+    // The whole run in lexicographic order: eight records at a time, the counters
+    // turned from columns into rows. Otherwise record by record.
+    TKombination* k = von;
+    if (geordnet) {
+        V8 zeilen[8], spalten[8];
+        zeilen[7] = V8{};
+        const V8 behalten = V8{0, 0, 0, 0, 0, 0, 0, 0xFFFF};  // Aktiv and the first reserve byte
+        for (; bis - k >= 8; k += 8) {
+            const int32_t pi = static_cast<int32_t>(k - von);
+            for (int h = 0; h < 7; ++h) zeilen[h] = lade(t[h] + pi);
+            transponieren(zeilen, spalten);
+            for (int i = 0; i < 8; ++i) {
+                uint16_t* ziel = k[i].T;
+                const V8 alt = lade(ziel);
+                speichere(ziel, setzen ? (alt & behalten) | spalten[i] : alt + spalten[i]);
+            }
+        }
+    }
+    for (; k != bis; ++k) {
+        const int32_t pi = ab[k->Z[4]] + (k->Z[5] - k->Z[4] - 1);
+        for (int h = 0; h < 7; ++h) k->T[h] = static_cast<uint16_t>(setzen ? t[h][pi] : k->T[h] + t[h][pi]);
+    }
+}
+
+namespace {
+// The pairs (y, x), d < y < x <= 49, in lexicographic order, as the two bytes Z5, Z6
+// of a record hold them, for every d a fourth number can be (4..47).
+constexpr std::array<std::array<uint16_t, 1024>, 49> paarFolgen() {
+    std::array<std::array<uint16_t, 1024>, 49> f{};
+    for (int d = 4; d < 49; ++d) {
+        int i = 0;
+        for (int y = d + 1; y <= 48; ++y)
+            for (int x = y + 1; x <= 49; ++x) f[static_cast<size_t>(d)][static_cast<size_t>(i++)] = static_cast<uint16_t>(y | x << 8);
+    }
+    return f;
+}
+constexpr std::array<std::array<uint16_t, 1024>, 49> kPaarFolge = paarFolgen();
+
+inline uint64_t sechs(const TKombination& k) {
+    uint64_t v;
+    std::memcpy(&v, k.Z, sizeof v);  // Z1..Z6 and the first counter
+    return v & 0xFFFFFFFFFFFFull;
+}
+inline uint32_t ersteVier(const TKombination& k) {
+    uint32_t v;
+    std::memcpy(&v, k.Z, sizeof v);
+    return v;
+}
 inline uint64_t ersteFuenf(const TKombination& k) {
     uint64_t v;
     std::memcpy(&v, k.Z, sizeof v);  // Z1..Z6 and the first counter
@@ -330,17 +483,44 @@ void TTeilmengenLauf::Auswerten(TKombination* von, TKombination* bis, bool setze
             ++k;
             continue;
         }
-        const uint64_t praefix = ersteFuenf(*k);
-        TKombination* ende = k + 1;
-        while (ende != bis && ersteFuenf(*ende) == praefix && ende->Z[5] > ende->Z[4] && ende->Z[5] <= 49) ++ende;
-        // A run is counted as vectors when it is long enough, or when the walk's state
-        // already holds its first four numbers (one step to take).
-        const bool kurzerSchritt = fGueltigeTiefe >= 4 && std::memcmp(fPraefix, k->Z, 4) == 0;
-        if (ende - k >= kMinGruppe || kurzerSchritt)
-            gruppeAuswerten(k, ende, setzen);
-        else
-            for (; k != ende; ++k) einzelVormerken(k, k->Z, setzen);
-        k = ende;
+        // A run sharing the first four numbers q (last d) that covers at least half of
+        // the pairs (y, x) behind them is counted over all pairs at once; when it holds
+        // them all in lexicographic order, the counters go in in order.
+        const uint32_t vier = ersteVier(*k);
+        const int d = k->Z[3];
+        const int32_t paare = kBinom[49 - d][2];
+        const uint16_t* soll = kPaarFolge[static_cast<size_t>(d)].data();
+        TKombination* ende4 = k;
+        int32_t pi = 0;
+        while (ende4 != bis && pi < paare && sechs(*ende4) == (vier | uint64_t{soll[pi]} << 32)) {
+            ++ende4;
+            ++pi;
+        }
+        bool geordnet = pi == paare;
+        // (the first four are those of k, ascending already)
+        while (ende4 != bis && ersteVier(*ende4) == vier && ende4->Z[4] > ende4->Z[3] && ende4->Z[5] > ende4->Z[4] &&
+               ende4->Z[5] <= 49) {
+            ++ende4;
+            geordnet = false;
+        }
+        if (2 * (ende4 - k) >= paare && ende4 - k >= kMinPaare) {
+            paareAuswerten(k, ende4, setzen, geordnet);
+            k = ende4;
+            continue;
+        }
+        while (k != ende4) {
+            const uint64_t praefix = ersteFuenf(*k);
+            TKombination* ende = k + 1;
+            while (ende != ende4 && ersteFuenf(*ende) == praefix) ++ende;
+            // A run is counted as vectors when it is long enough, or when the walk's
+            // state already holds its first four numbers (one step to take).
+            const bool kurzerSchritt = fGueltigeTiefe >= 4 && std::memcmp(fPraefix, k->Z, 4) == 0;
+            if (ende - k >= kMinGruppe || kurzerSchritt)
+                gruppeAuswerten(k, ende, setzen);
+            else
+                for (; k != ende; ++k) einzelVormerken(k, k->Z, setzen);
+            k = ende;
+        }
     }
     einzelneAbschliessen(setzen);
 }

@@ -56,6 +56,7 @@ public:
     void Auswerten(TKombination* von, TKombination* bis, bool setzen);
 
 private:
+    void paareAuswerten(TKombination* von, TKombination* bis, bool setzen, bool geordnet);
     void gruppeAuswerten(TKombination* von, TKombination* bis, bool setzen);
     void einzelVormerken(TKombination* k, const uint8_t* z, bool setzen);
     void einzelneAbschliessen(bool setzen);
@@ -81,5 +82,9 @@ private:
     Einzel fEinzel[16];
     int fAnzahlEinzel = 0;
     uint8_t fPraefix[5] = {};
+    // Scratch of paareAuswerten: the rows of the pairs' subsets (j = 2..6) and the
+    // counters (h = 0..6), each a column of all pairs (at most C(45, 2) = 990).
+    static constexpr int32_t kPaarSpalte = 1024;
+    std::vector<uint16_t> fPaar = std::vector<uint16_t>(12 * kPaarSpalte);
     int fGueltigeTiefe = 0;
 };

@@ -29,7 +29,7 @@ inline void ZufallsSechs(std::mt19937& rng, uint8_t* z, int max = 49) {
     for (int i = 0; i < 6; ++i) z[i] = static_cast<uint8_t>(alle[static_cast<size_t>(i)]);
 }
 
-enum class Mischung { Laeufe, Gemischt, Verwuerfelt };
+enum class Mischung { Laeufe, Vierer, Gemischt, Verwuerfelt };
 
 // n records; NR = position, counters and Aktiv random.
 inline std::vector<TKombination> ZufallsKombis(std::mt19937& rng, size_t n, Mischung art) {
@@ -43,6 +43,25 @@ inline std::vector<TKombination> ZufallsKombis(std::mt19937& rng, size_t n, Misc
         const int wahl = art == Mischung::Laeufe ? proz(rng) % 60 : proz(rng);
         TKombination k;
         std::memset(&k, 0, sizeof k);
+        if (art == Mischung::Vierer && wahl < 60) {
+            // all pairs behind four numbers: whole, thinned, shuffled or with repeats
+            ZufallsSechs(rng, k.Z, proz(rng) < 20 ? 12 : 47);
+            std::vector<TKombination> lauf;
+            const int variante = proz(rng) % 4;
+            for (int y = k.Z[3] + 1; y <= 48; ++y)
+                for (int x = y + 1; x <= 49; ++x) {
+                    if (variante == 1 && proz(rng) < 30) continue;
+                    k.Z[4] = static_cast<uint8_t>(y);
+                    k.Z[5] = static_cast<uint8_t>(x);
+                    zufallsRest(k);
+                    lauf.push_back(k);
+                    if (variante == 3 && proz(rng) < 20) lauf.push_back(k);
+                }
+            if (variante == 2) std::shuffle(lauf.begin(), lauf.end(), rng);
+            for (const TKombination& l : lauf)
+                if (v.size() < n) v.push_back(l);
+            continue;
+        }
         if (wahl < 40) {  // a run over the sixth number, whole or thinned
             ZufallsSechs(rng, k.Z, 48);
             const bool duenn = proz(rng) < 50;

@@ -62,6 +62,7 @@ TEST_F(Treffer, AgreesWithTheDrawByDrawEvaluation) {
         bool loeschen;
     } faelle[] = {
         {Mischung::Laeufe, 6000, 300, true},     {Mischung::Laeufe, 6000, 40, false},
+        {Mischung::Vierer, 30000, 400, true},    {Mischung::Vierer, 30000, 3000, false},
         {Mischung::Gemischt, 5000, 500, true},   {Mischung::Gemischt, 5000, 1, false},
         {Mischung::Verwuerfelt, 4000, 700, true}, {Mischung::Verwuerfelt, 4000, 5000, false},
     };

@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -93,21 +94,20 @@ inline void alleTeilmengen(const uint8_t* z, F&& f) {
 
 } // namespace
 
-TTeilmengenTabellen::TTeilmengenTabellen(std::vector<uint64_t> zeilenMasken) : fZeilen(std::move(zeilenMasken)) {
-    for (int k = 2; k <= 5; ++k) {
-        fSpeicher[k].assign(static_cast<size_t>(kBinom[49][k]) + 2 * kRand, 0);
-        fLex[k] = fSpeicher[k].data() + kRand;
-    }
+// Counts the subsets of sizes Von..Bis of every row (six-sets: Bis = 6).
+template <int Von, int Bis>
+void TTeilmengenTabellen::zaehlen() {
     uint16_t* const* lex = fLex;
     uint16_t* eins = fEins;
-    for (uint64_t& m : fZeilen) {
-        m &= kZahlenBits;
+    for (const uint64_t m : fZeilen) {
         uint8_t u[6];
         int n = 0;
         for (uint64_t rest = m; rest; rest &= rest - 1) u[n++] = static_cast<uint8_t>(std::countr_zero(rest) + 1);
         if (n == 6) {
             alleTeilmengen<63>(u, [&](auto, auto groesse, auto unten, int32_t rang) {
-                if constexpr (groesse == 1)
+                if constexpr (groesse < Von || groesse > Bis)
+                    return;
+                else if constexpr (groesse == 1)
                     ++eins[u[unten]];
                 else if constexpr (groesse <= 5)
                     ++lex[groesse][rang];
@@ -117,15 +117,36 @@ TTeilmengenTabellen::TTeilmengenTabellen(std::vector<uint64_t> zeilenMasken) : f
             continue;
         }
         for (unsigned teil = 1; teil < (1u << n); ++teil) {
+            const int k = std::popcount(teil);
+            if (k < Von || k > Bis) continue;
             uint8_t w[6];
-            int k = 0;
-            for (int i = 0; i < n; ++i)
-                if (teil >> i & 1) w[k++] = u[i];
+            int i = 0;
+            for (int p = 0; p < n; ++p)
+                if (teil >> p & 1) w[i++] = u[p];
             if (k == 1)
                 ++eins[w[0]];
             else
                 ++lex[k][lexRang(w, k)];
         }
+    }
+}
+
+TTeilmengenTabellen::TTeilmengenTabellen(std::vector<uint64_t> zeilenMasken, bool mehrereFaeden)
+    : fZeilen(std::move(zeilenMasken)) {
+    for (int k = 2; k <= 5; ++k) {
+        fSpeicher[k].assign(static_cast<size_t>(kBinom[49][k]) + 2 * kRand, 0);
+        fLex[k] = fSpeicher[k].data() + kRand;
+    }
+    for (uint64_t& m : fZeilen) m &= kZahlenBits;
+    // Many rows (the temporary window's): each size into its own table on its own
+    // thread; the counts are the same.
+    if (mehrereFaeden && fZeilen.size() >= 4096) {
+        std::jthread fuenfer([this] { zaehlen<5, 5>(); });
+        std::jthread vierer([this] { zaehlen<4, 4>(); });
+        zaehlen<1, 3>();
+        zaehlen<6, 6>();
+    } else {
+        zaehlen<1, 6>();
     }
     std::sort(fSechser.begin(), fSechser.end());
 }

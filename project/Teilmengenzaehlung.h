@@ -30,13 +30,16 @@
 // (several walks may read it at once).
 class TTeilmengenTabellen {
 public:
-    // The comparison rows as number masks (bit n-1 for number n; bits above 48 are ignored).
-    explicit TTeilmengenTabellen(std::vector<uint64_t> zeilenMasken);
+    // The comparison rows as number masks (bit n-1 for number n; bits above 48 are
+    // ignored). mehrereFaeden: many rows are counted on three threads.
+    explicit TTeilmengenTabellen(std::vector<uint64_t> zeilenMasken, bool mehrereFaeden = false);
 
     int32_t AnzahlZeilen() const { return static_cast<int32_t>(fZeilen.size()); }
 
 private:
     friend class TTeilmengenLauf;
+    template <int Von, int Bis>
+    void zaehlen();
     std::vector<uint64_t> fZeilen;
     // Counts of the k-subsets (k = 2..5) by lexicographic rank (0-based), with 64
     // cells of zero on both sides so that short vector reads stay inside.

@@ -181,9 +181,9 @@ TAuswertung TrefferErmittelnGegen(KombiTabelle& t, std::vector<uint64_t> zeilen,
     // Rounds of about a million records, each split among a few threads (records are
     // counted independently, so the result is that of one thread); events are pumped
     // between the rounds only.
-    const TTeilmengenTabellen tabellen(std::move(zeilen));
     const int32_t maschine = static_cast<int32_t>(std::thread::hardware_concurrency());
     const int32_t faeden = std::clamp(std::min(gFaeden > 0 ? gFaeden : maschine, n / kMindestensProFaden), 1, kMaxFaeden);
+    const TTeilmengenTabellen tabellen(std::move(zeilen), (gFaeden > 0 ? gFaeden : maschine) >= 3);
     std::vector<TTeilmengenLauf> laeufe(static_cast<size_t>(faeden), TTeilmengenLauf(tabellen));
     constexpr int32_t kRunde = 1 << 20;
     for (int32_t von = 1; von <= n; von += kRunde) {

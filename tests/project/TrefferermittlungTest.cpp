@@ -103,12 +103,12 @@ TEST_F(Treffer, AgainstTheTemporaryRows) {
     std::mt19937 rng(99);
     const auto kombis = ZufallsKombis(rng, 5000, Mischung::Gemischt);
     TempKombiTabelle temp(kMaxTempKombinationen);
-    for (int r = 1; r <= 2500; ++r) {
+    for (int r = 1; r <= 6000; ++r) {
         ZufallsSechs(rng, temp[r].Z);
-        if (r % 7 == 0) std::memcpy(temp[r].Z, kombis[static_cast<size_t>(r)].Z, 6);
+        if (r % 7 == 0) std::memcpy(temp[r].Z, kombis[static_cast<size_t>(r) % kombis.size()].Z, 6);
         temp[r].NR = r;
     }
-    temp.Anzahl = 2500;
+    temp.Anzahl = 6000;
     KombiTabelle schnell, referenz;
     Fuellen(schnell, kombis);
     Fuellen(referenz, kombis);

@@ -12,10 +12,35 @@ namespace {
 constexpr uint64_t kZahlenBits = (uint64_t{1} << 49) - 1;
 constexpr int32_t kMaxFaeden = 4;
 constexpr int32_t kMindestensProFaden = 1 << 16;
+constexpr size_t kDirektHoechstens = 12;  // rows compared one by one up to this many
 int32_t gFaeden = 0;  // 0: as many as the machine has, at most kMaxFaeden
 
 void zaehlerLoeschen(KombiTabelle& t, int32_t von, int32_t bis) {
     for (int32_t i = von; i <= bis; ++i) std::memset(t[i].T, 0, sizeof t[i].T);
+}
+
+// Bit n-1 for each number n in 1..49, by byte value.
+constexpr std::array<uint64_t, 256> bitTabelle() {
+    std::array<uint64_t, 256> b{};
+    for (int n = 1; n <= 49; ++n) b[static_cast<size_t>(n)] = uint64_t{1} << (n - 1);
+    return b;
+}
+constexpr std::array<uint64_t, 256> kBit = bitTabelle();
+
+// A few rows (the simulation scores one draw at a time): row by row is cheaper than
+// the subset counts and gives the same counts.
+__attribute__((target_clones("popcnt", "default"))) void direktZaehlen(TKombination* von, TKombination* bis,
+                                                                      const std::vector<uint64_t>& zeilen,
+                                                                      bool setzen) {
+    const uint64_t* z = zeilen.data();
+    const size_t n = zeilen.size();
+    for (TKombination* k = von; k != bis; ++k) {
+        const uint64_t m =
+            kBit[k->Z[0]] | kBit[k->Z[1]] | kBit[k->Z[2]] | kBit[k->Z[3]] | kBit[k->Z[4]] | kBit[k->Z[5]];
+        uint16_t t[8] = {};
+        for (size_t r = 0; r < n; ++r) ++t[std::popcount(m & z[r])];
+        for (int h = 0; h < 7; ++h) k->T[h] = static_cast<uint16_t>(setzen ? t[h] : k->T[h] + t[h]);
+    }
 }
 
 QString auswertenText(int64_t erledigt, int64_t gesamt, int64_t zeilen) {
@@ -183,7 +208,10 @@ TAuswertung TrefferErmittelnGegen(KombiTabelle& t, std::vector<uint64_t> zeilen,
     // between the rounds only.
     const int32_t maschine = static_cast<int32_t>(std::thread::hardware_concurrency());
     const int32_t faeden = std::clamp(std::min(gFaeden > 0 ? gFaeden : maschine, n / kMindestensProFaden), 1, kMaxFaeden);
-    const TTeilmengenTabellen tabellen(std::move(zeilen), (gFaeden > 0 ? gFaeden : maschine) >= 3);
+    for (uint64_t& z : zeilen) z &= kZahlenBits;
+    const bool direkt = zeilen.size() <= kDirektHoechstens;
+    const TTeilmengenTabellen tabellen(direkt ? std::vector<uint64_t>() : zeilen,
+                                       (gFaeden > 0 ? gFaeden : maschine) >= 3);
     std::vector<TTeilmengenLauf> laeufe(static_cast<size_t>(faeden), TTeilmengenLauf(tabellen));
     constexpr int32_t kRunde = 1 << 20;
     for (int32_t von = 1; von <= n; von += kRunde) {
@@ -191,7 +219,10 @@ TAuswertung TrefferErmittelnGegen(KombiTabelle& t, std::vector<uint64_t> zeilen,
         const int32_t teil = (bis - von + faeden - 1) / faeden;
         auto stueck = [&](int32_t i) {
             const int32_t a = std::min(bis, von + i * teil), b = std::min(bis, a + teil);
-            laeufe[static_cast<size_t>(i)].Auswerten(t.Daten() + a, t.Daten() + b, mitVorigemLoeschen);
+            if (direkt)
+                direktZaehlen(t.Daten() + a, t.Daten() + b, zeilen, mitVorigemLoeschen);
+            else
+                laeufe[static_cast<size_t>(i)].Auswerten(t.Daten() + a, t.Daten() + b, mitVorigemLoeschen);
         };
         {
             std::vector<std::jthread> helfer;

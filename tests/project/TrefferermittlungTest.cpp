@@ -64,6 +64,7 @@ TEST_F(Treffer, AgreesWithTheDrawByDrawEvaluation) {
         {Mischung::Laeufe, 6000, 300, true},     {Mischung::Laeufe, 6000, 40, false},
         {Mischung::Vierer, 30000, 400, true},    {Mischung::Vierer, 30000, 3000, false},
         {Mischung::Gemischt, 5000, 500, true},   {Mischung::Gemischt, 5000, 1, false},
+        {Mischung::Gemischt, 5000, 14, true},    {Mischung::Verwuerfelt, 4000, 18, false},
         {Mischung::Verwuerfelt, 4000, 700, true}, {Mischung::Verwuerfelt, 4000, 5000, false},
     };
     for (const Fall& f : faelle) {

@@ -44,8 +44,10 @@ void spitzenspeicher(benchmark::State& state) {
 
 } // namespace
 
+// Into the program's table once it has been written (its memory resident).
 static void BM_GenerateAll(benchmark::State& state) {
     KombiTabelle& t = tabelle();
+    ErstelleAlleKombis(t);
     for (auto _ : state) {
         ErstelleAlleKombis(t);
         benchmark::ClobberMemory();
@@ -54,6 +56,21 @@ static void BM_GenerateAll(benchmark::State& state) {
     spitzenspeicher(state);
 }
 BENCHMARK(BM_GenerateAll)->Unit(benchmark::kMillisecond);
+
+// The first generation after the start: the system maps the table's memory as it
+// is written.
+static void BM_GenerateAllFirstTime(benchmark::State& state) {
+    for (auto _ : state) {
+        KombiTabelle neu(kAlleKombinationen);
+        ErstelleAlleKombis(neu);
+        benchmark::ClobberMemory();
+        state.PauseTiming();
+        neu = KombiTabelle();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
+}
+BENCHMARK(BM_GenerateAllFirstTime)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The hit evaluations run as the program runs them (its counting pass on a few
 // threads); the ...OneCore variants on one thread.

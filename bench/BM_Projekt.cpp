@@ -44,6 +44,21 @@ void spitzenspeicher(benchmark::State& state) {
 
 } // namespace
 
+// The first generation after the start: the system maps the table's memory as it
+// is written. (Runs first, before the shared table holds memory.)
+static void BM_GenerateAllFirstTime(benchmark::State& state) {
+    for (auto _ : state) {
+        KombiTabelle neu(kAlleKombinationen);
+        ErstelleAlleKombis(neu);
+        benchmark::ClobberMemory();
+        state.PauseTiming();
+        neu = KombiTabelle();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
+}
+BENCHMARK(BM_GenerateAllFirstTime)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // Into the program's table once it has been written (its memory resident).
 static void BM_GenerateAll(benchmark::State& state) {
     KombiTabelle& t = tabelle();
@@ -57,20 +72,6 @@ static void BM_GenerateAll(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateAll)->Unit(benchmark::kMillisecond);
 
-// The first generation after the start: the system maps the table's memory as it
-// is written.
-static void BM_GenerateAllFirstTime(benchmark::State& state) {
-    for (auto _ : state) {
-        KombiTabelle neu(kAlleKombinationen);
-        ErstelleAlleKombis(neu);
-        benchmark::ClobberMemory();
-        state.PauseTiming();
-        neu = KombiTabelle();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
-}
-BENCHMARK(BM_GenerateAllFirstTime)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The hit evaluations run as the program runs them (its counting pass on a few
 // threads); the ...OneCore variants on one thread.

@@ -57,6 +57,8 @@ public:
     static void SetzeJedesMal(bool jedesMal);
     // Pump now when the interval has passed.
     void wennFaellig();
+    // True when wennFaellig() would pump now (a caller can refresh its progress text first).
+    bool Faellig() const { return sJedesMal || fUhr.elapsed() >= fIntervall; }
     // Pump now.
     void jetzt();
 

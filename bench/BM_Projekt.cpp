@@ -1,0 +1,292 @@
+// The combination store on the full table: generation, hit evaluation (and the
+// draw-by-draw method it replaces), backlogs, sorting, project files against plain
+// file I/O, and the idle pass's count. One table for all of them, as in the program.
+#include "BenchUmgebung.h"
+#include "project/Aktivierung.h"
+#include "project/Generierung.h"
+#include "project/Leerlaufzaehlung.h"
+#include "project/Projektdatei.h"
+#include "project/Sortierung.h"
+#include "project/Trefferermittlung.h"
+#include "tests/common/Referenz.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <random>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+KombiTabelle& tabelle() {
+    static KombiTabelle t(kAlleKombinationen);
+    return t;
+}
+
+const ZiehungsTabelle& samstag() {
+    static ZiehungsTabelle z;
+    if (!z.Angelegt()) ZiehungenAusDatei(BenchDatei("losa.txt"), z);
+    return z;
+}
+
+KombiTabelle& volleTabelle() {
+    KombiTabelle& t = tabelle();
+    if (t.Anzahl != kAlleKombinationen || t[1].NR != 1 || t[kAlleKombinationen].Z[0] != 44) ErstelleAlleKombis(t);
+    return t;
+}
+
+void spitzenspeicher(benchmark::State& state) {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    state.counters["peak_rss_MB"] = static_cast<double>(r.ru_maxrss) / 1024.0;
+}
+
+} // namespace
+
+// The first generation after the start: the system maps the table's memory as it
+// is written. (Runs first, before the shared table holds memory.)
+static void BM_GenerateAllFirstTime(benchmark::State& state) {
+    for (auto _ : state) {
+        KombiTabelle neu(kAlleKombinationen);
+        ErstelleAlleKombis(neu);
+        benchmark::ClobberMemory();
+        state.PauseTiming();
+        neu = KombiTabelle();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
+}
+BENCHMARK(BM_GenerateAllFirstTime)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Into the program's table once it has been written (its memory resident).
+static void BM_GenerateAll(benchmark::State& state) {
+    KombiTabelle& t = tabelle();
+    ErstelleAlleKombis(t);
+    for (auto _ : state) {
+        ErstelleAlleKombis(t);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
+    spitzenspeicher(state);
+}
+BENCHMARK(BM_GenerateAll)->Unit(benchmark::kMillisecond);
+
+
+// The hit evaluations run as the program runs them (its counting pass on a few
+// threads); the ...OneCore variants on one thread.
+static void vollAuswerten(benchmark::State& state, int32_t faeden) {
+    KombiTabelle& t = volleTabelle();
+    const ZiehungsTabelle& z = samstag();
+    SetzeAuswertungsFaeden(faeden);
+    for (auto _ : state) TrefferErmitteln(t, z, true);
+    SetzeAuswertungsFaeden(0);
+    state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
+    state.counters["draws"] = z.Anzahl;
+    spitzenspeicher(state);
+}
+static void BM_HitEvaluationFull(benchmark::State& state) { vollAuswerten(state, 0); }
+static void BM_HitEvaluationFullOneCore(benchmark::State& state) { vollAuswerten(state, 1); }
+BENCHMARK(BM_HitEvaluationFull)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HitEvaluationFullOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The draw-by-draw method on 64-bit masks over a slice of the table; the rate in
+// combinations per second compares with the full evaluation's.
+static void BM_HitEvaluationReference(benchmark::State& state) {
+    KombiTabelle& t = volleTabelle();
+    const std::vector<uint64_t> zeilen = ReferenzAktiveZiehungen(samstag());
+    const int32_t scheibe = static_cast<int32_t>(state.range(0));
+    for (auto _ : state) ReferenzTreffer(t, zeilen, true, 1, scheibe);
+    state.SetItemsProcessed(state.iterations() * scheibe);
+    state.counters["draws"] = static_cast<double>(zeilen.size());
+}
+BENCHMARK(BM_HitEvaluationReference)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+static void verwuerfeltAuswerten(benchmark::State& state, int32_t faeden) {
+    KombiTabelle& t = volleTabelle();
+    std::mt19937 rng(1);
+    std::shuffle(t.begin(), t.end(), rng);
+    const ZiehungsTabelle& z = samstag();
+    SetzeAuswertungsFaeden(faeden);
+    for (auto _ : state) TrefferErmitteln(t, z, true);
+    SetzeAuswertungsFaeden(0);
+    state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
+    ErstelleAlleKombis(t);
+}
+static void BM_HitEvaluationShuffled(benchmark::State& state) { verwuerfeltAuswerten(state, 0); }
+static void BM_HitEvaluationShuffledOneCore(benchmark::State& state) { verwuerfeltAuswerten(state, 1); }
+BENCHMARK(BM_HitEvaluationShuffled)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HitEvaluationShuffledOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+static void BM_HitBacklogs(benchmark::State& state) {
+    KombiTabelle& t = volleTabelle();
+    const ZiehungsTabelle& z = samstag();
+    std::array<int32_t, 7> groeste{};
+    for (auto _ : state) TrefferRueckstaendeErmitteln(t, z, groeste);
+    state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
+}
+BENCHMARK(BM_HitBacklogs)->Unit(benchmark::kMillisecond);
+
+static void tempAuswerten(benchmark::State& state, int32_t faeden) {
+    KombiTabelle& t = volleTabelle();
+    static TempKombiTabelle temp(kMaxTempKombinationen);
+    std::mt19937 rng(2);
+    for (int32_t r = 1; r <= kMaxTempKombinationen; ++r) {
+        std::array<uint8_t, 49> alle;
+        for (int i = 0; i < 49; ++i) alle[static_cast<size_t>(i)] = static_cast<uint8_t>(i + 1);
+        std::shuffle(alle.begin(), alle.end(), rng);
+        std::sort(alle.begin(), alle.begin() + 6);
+        std::copy(alle.begin(), alle.begin() + 6, temp[r].Z);
+        temp[r].NR = r;
+    }
+    temp.Anzahl = kMaxTempKombinationen;
+    SetzeAuswertungsFaeden(faeden);
+    for (auto _ : state) TrefferErmittelnMitTemp(t, temp, true);
+    SetzeAuswertungsFaeden(0);
+    state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
+    state.counters["rows"] = temp.Anzahl;
+}
+static void BM_HitEvaluationTemp(benchmark::State& state) { tempAuswerten(state, 0); }
+static void BM_HitEvaluationTempOneCore(benchmark::State& state) { tempAuswerten(state, 1); }
+BENCHMARK(BM_HitEvaluationTemp)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HitEvaluationTempOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Arguments: the grid column (1 NR, 2..7 Z1..Z6, 8..14 T0..T6, 15 Aktiv) and 1 for
+// ascending. The table holds the hits against the Saturday history (for "backlog",
+// argument 3 = 1, the hit backlogs) and every third combination is inactive; each
+// sort starts from the lexicographic order (NR restores it, not timed), the NR sort
+// from the order of the 3T column.
+static void BM_SortFull(benchmark::State& state) {
+    KombiTabelle& t = volleTabelle();
+    const int spalte = static_cast<int>(state.range(0));
+    const bool auf = state.range(1) != 0;
+    if (state.range(2) != 0) {
+        std::array<int32_t, 7> g{};
+        TrefferRueckstaendeErmitteln(t, samstag(), g);
+    } else {
+        TrefferErmitteln(t, samstag(), true);
+    }
+    for (int32_t i = 1; i <= t.Anzahl; i += 3) t[i].Aktiv = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        KombinationenSortieren(t, spalte == kSpalteNR ? kSpalteT0 + 3 : kSpalteNR, true);
+        state.ResumeTiming();
+        KombinationenSortieren(t, spalte, auf);
+    }
+    KombinationenSortieren(t, kSpalteNR, true);
+    AlleSetzen(t, 1);
+    state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
+    spitzenspeicher(state);
+}
+BENCHMARK(BM_SortFull)
+    ->ArgNames({"col", "asc", "backlog"})
+    ->Args({kSpalteNR, 1, 0})
+    ->Args({kSpalteNR, 0, 0})
+    ->Args({kSpalteZ1 + 2, 0, 0})
+    ->Args({kSpalteT0, 1, 0})
+    ->Args({kSpalteT0 + 3, 0, 0})
+    ->Args({kSpalteT0 + 6, 0, 0})
+    ->Args({kSpalteT0 + 4, 1, 1})
+    ->Args({kSpalteAktiv, 1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+namespace {
+struct TDateien {
+    QTemporaryDir ordner;
+    QString projekt() const { return ordner.filePath(QStringLiteral("voll.qzr")); }
+    QString roh() const { return ordner.filePath(QStringLiteral("roh.bin")); }
+};
+TDateien& dateien() {
+    static TDateien d;
+    return d;
+}
+// The bytes of a saved project, written and read with plain file calls.
+QByteArray kopfBytes() { return QByteArray(kProjektKopf, '\0'); }
+} // namespace
+
+static void BM_ProjectSave(benchmark::State& state) {
+    KombiTabelle& t = volleTabelle();
+    for (auto _ : state)
+        if (!ProjektSpeichern(dateien().projekt(), t, QString(), QStringLiteral("Notizen"))) state.SkipWithError("save");
+    state.SetBytesProcessed(state.iterations() * (kProjektKopf + 28LL * kAlleKombinationen));
+}
+BENCHMARK(BM_ProjectSave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// open, write, close: the bytes reach the page cache, not the disk; with flushen
+// they are flushed to the disk as well, as the atomic save does before it renames.
+static void rohSchreiben(benchmark::State& state, bool flushen) {
+    KombiTabelle& t = volleTabelle();
+    const QByteArray kopf = kopfBytes();
+    for (auto _ : state) {
+        QFile f(dateien().roh());
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) state.SkipWithError("open");
+        f.write(kopf);
+        f.write(reinterpret_cast<const char*>(t.Daten() + 1), 28LL * kAlleKombinationen);
+        f.flush();
+        if (flushen) ::fdatasync(f.handle());
+        f.close();
+    }
+    state.SetBytesProcessed(state.iterations() * (kProjektKopf + 28LL * kAlleKombinationen));
+}
+static void BM_PlainWrite(benchmark::State& state) { rohSchreiben(state, false); }
+static void BM_PlainWriteSync(benchmark::State& state) { rohSchreiben(state, true); }
+BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_PlainWriteSync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// Loading over the open full project: the file is checked before the table changes.
+static void BM_ProjectLoad(benchmark::State& state) {
+    KombiTabelle& t = volleTabelle();
+    if (!QFileInfo::exists(dateien().projekt())) ProjektSpeichern(dateien().projekt(), t, QString(), QString());
+    for (auto _ : state)
+        if (!ProjektLaden(dateien().projekt(), t).Ok) state.SkipWithError("load");
+    state.SetBytesProcessed(state.iterations() * (kProjektKopf + 28LL * kAlleKombinationen));
+    spitzenspeicher(state);
+}
+BENCHMARK(BM_ProjectLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// Loading into an empty project (after a start): read straight into place.
+static void BM_ProjectLoadEmpty(benchmark::State& state) {
+    KombiTabelle& t = volleTabelle();
+    if (!QFileInfo::exists(dateien().projekt())) ProjektSpeichern(dateien().projekt(), t, QString(), QString());
+    for (auto _ : state) {
+        t.Anzahl = 0;
+        if (!ProjektLaden(dateien().projekt(), t).Ok) state.SkipWithError("load");
+    }
+    state.SetBytesProcessed(state.iterations() * (kProjektKopf + 28LL * kAlleKombinationen));
+}
+BENCHMARK(BM_ProjectLoadEmpty)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+static void BM_PlainRead(benchmark::State& state) {
+    KombiTabelle& t = volleTabelle();
+    if (!QFileInfo::exists(dateien().roh())) {
+        QFile f(dateien().roh());
+        f.open(QIODevice::WriteOnly);
+        f.write(kopfBytes());
+        f.write(reinterpret_cast<const char*>(t.Daten() + 1), 28LL * kAlleKombinationen);
+    }
+    QByteArray kopf(kProjektKopf, '\0');
+    for (auto _ : state) {
+        QFile f(dateien().roh());
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) state.SkipWithError("open");
+        f.read(kopf.data(), kProjektKopf);
+        f.read(reinterpret_cast<char*>(t.Daten() + 1), 28LL * kAlleKombinationen);
+    }
+    state.SetBytesProcessed(state.iterations() * (kProjektKopf + 28LL * kAlleKombinationen));
+}
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// The idle pass's count with a full project and nothing changed; with argument 1
+// the project changed before every pass (a full count).
+static void BM_IdlePass(benchmark::State& state) {
+    KombiTabelle& t = volleTabelle();
+    TLeerlaufZaehler zaehler;
+    int64_t summe = zaehler.AktiveKombinationen(t);
+    for (auto _ : state) {
+        if (state.range(0) != 0) KombinationenGeaendert();
+        summe += zaehler.AktiveKombinationen(t);
+        summe += AktiveZiehungenZaehlen(samstag());
+    }
+    benchmark::DoNotOptimize(summe);
+}
+BENCHMARK(BM_IdlePass)->Arg(0)->Arg(1);

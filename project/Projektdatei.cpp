@@ -1,0 +1,227 @@
+#include "project/Projektdatei.h"
+
+#include "platform/Ansi.h"
+#include "project/Projektnotizen.h"
+#include "shell/Globals.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr qint64 kKennungAbstand = 4;
+constexpr qint64 kInfoAbstand = 205;
+constexpr qint64 kNotizenAbstand = 402;
+constexpr int kKennungFeld = 201;
+constexpr int kInfoFeld = 197;
+constexpr int kInfoMax = 196;
+constexpr qint64 kMindestGroesse = 400;
+constexpr int64_t kStueck = 1 << 15;  // records per read
+constexpr int kMaxFaeden = 4;
+
+// Six ascending numbers in 1..49 in every record, eight bytes at a time: bytes
+// 0..5 of v are Z1..Z6. A byte of 50 or more gets bit 7 from (b & 0x7F) + 0x4E or
+// from b itself; with all bytes below 128, (z[i+1] | 0x80) - z[i] = 128 + z[i+1] -
+// z[i] borrows nothing, and is above 128 exactly when z[i+1] > z[i].
+bool zahlenGueltig(const TKombination* k, int64_t n) {
+    uint64_t schlecht = 0;
+    for (int64_t i = 0; i < n; ++i) {
+        uint64_t v;
+        std::memcpy(&v, k[i].Z, sizeof v);
+        const uint64_t x = v & 0xFFFFFFFFFFFFull;
+        const uint64_t hoch = (((x & 0x7F7F7F7F7F7Full) + 0x4E4E4E4E4E4Eull) | x) & 0x808080808080ull;
+        const uint64_t r = ((x >> 8) | 0x8080808080ull) - (x & 0xFFFFFFFFFFull);
+        const uint64_t steigt = (r - 0x0101010101ull) & 0x8080808080ull;
+        schlecht |= hoch | (steigt ^ 0x8080808080ull) | static_cast<uint64_t>((x & 0xFF) == 0);
+    }
+    return schlecht == 0;
+}
+
+bool ganzLesen(int fd, char* ziel, qint64 bytes, qint64 abstand) {
+    while (bytes > 0) {
+        const ssize_t r = ::pread(fd, ziel, static_cast<size_t>(bytes), static_cast<off_t>(abstand));
+        if (r <= 0) return false;
+        ziel += r;
+        bytes -= r;
+        abstand += r;
+    }
+    return true;
+}
+
+// Reads anzahl records from the file at abstand into ziel (or, with ziel null, only
+// through a scratch buffer) and checks their numbers; a few threads take a part each.
+bool lesenUndPruefen(int fd, qint64 abstand, int64_t anzahl, TKombination* ziel) {
+    const int faeden =
+        anzahl < 4 * kStueck ? 1 : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxFaeden);
+    const int64_t teil = (anzahl + faeden - 1) / faeden;
+    std::atomic<bool> ok{true};
+    auto stueck = [&](int i) {
+        const int64_t a = std::min(anzahl, i * teil), b = std::min(anzahl, a + teil);
+        std::vector<TKombination> puffer(ziel ? 0 : static_cast<size_t>(kStueck));
+        for (int64_t p = a; p < b && ok.load(std::memory_order_relaxed); p += kStueck) {
+            const int64_t n = std::min(kStueck, b - p);
+            TKombination* dort = ziel ? ziel + p : puffer.data();
+            const qint64 bytes = n * qint64{sizeof(TKombination)};
+            if (!ganzLesen(fd, reinterpret_cast<char*>(dort), bytes, abstand + p * qint64{sizeof(TKombination)}) ||
+                !zahlenGueltig(dort, n))
+                ok = false;
+        }
+    };
+    {
+        std::vector<std::jthread> helfer;
+        for (int i = 1; i < faeden; ++i) helfer.emplace_back(stueck, i);
+        stueck(0);
+    }
+    return ok;
+}
+
+struct TKopf {
+    int32_t anzahl = 0;
+    bool neu = false;  // 5.0.3 with notes block
+    qint64 groesse = 0;
+};
+
+// The count and the magic; false when the magic is neither accepted text.
+bool kennungLesen(QFile& f, TKopf& kopf, TProjektDateiErgebnis& e) {
+    char puffer[kKennungAbstand + kKennungFeld];
+    if (!ganzLesen(f.handle(), puffer, sizeof puffer, 0)) return false;
+    kopf.anzahl = qFromLittleEndian<qint32>(puffer);
+    const auto laenge = static_cast<unsigned char>(puffer[kKennungAbstand]);
+    const QByteArray text(puffer + kKennungAbstand + 1, laenge);
+    e.Kennung = text;
+    if (text == kProjektKennung) {
+        kopf.neu = true;
+        return true;
+    }
+    return text == kProjektKennungAlt;
+}
+
+bool restKopfLesen(QFile& f, const TKopf& kopf, TProjektDateiErgebnis& e) {
+    char info[kInfoFeld];
+    if (!ganzLesen(f.handle(), info, kInfoFeld, kInfoAbstand)) return false;
+    const int laenge = std::min<int>(static_cast<unsigned char>(info[0]), kInfoMax);
+    e.Info2 = Ansi::zuText(info + 1, laenge);
+    e.MitNotizen = kopf.neu;
+    if (kopf.neu) {
+        QByteArray block(kNotizenBytes, '\0');
+        if (!ganzLesen(f.handle(), block.data(), kNotizenBytes, kNotizenAbstand)) return false;
+        e.Notizen = NotizenAusBlock(block.constData());
+    }
+    return true;
+}
+
+qint64 kopfGroesse(const TKopf& k) { return k.neu ? kProjektKopf : kProjektKopfAlt; }
+
+bool oeffnen(QFile& f, TProjektDateiErgebnis& e) {
+    if (f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return true;
+    e.Meldung = QStringLiteral("Die Datei %1 kann nicht gelesen werden.\n%2").arg(f.fileName(), f.errorString());
+    return false;
+}
+
+TProjektDateiErgebnis keine(TProjektDateiErgebnis e) {
+    e.Ok = false;
+    e.Meldung = kKeineProjektDatei;
+    return e;
+}
+
+} // namespace
+
+bool ProjektSpeichern(const QString& datei, const KombiTabelle& t, const QString& info2, const QString& notizen,
+                      QString* fehler, const TRueckmeldung& rueckmeldung) {
+    TFortschritt(rueckmeldung).Melden(QStringLiteral("Projekt wird gespeichert"));
+    const int32_t n = std::max(t.Anzahl, 0);
+    QByteArray kopf(kProjektKopf, '\0');
+    qToLittleEndian<qint32>(n, kopf.data());
+    const auto kennungLaenge = static_cast<int>(std::strlen(kProjektKennung));
+    kopf[kKennungAbstand] = static_cast<char>(kennungLaenge);
+    std::memcpy(kopf.data() + kKennungAbstand + 1, kProjektKennung, static_cast<size_t>(kennungLaenge));
+    const QByteArray info = Ansi::zuAnsi(info2).left(kInfoMax);
+    kopf[kInfoAbstand] = static_cast<char>(info.size());
+    std::memcpy(kopf.data() + kInfoAbstand + 1, info.constData(), static_cast<size_t>(info.size()));
+    const QByteArray block = NotizenBlock(notizen);
+    std::memcpy(kopf.data() + kNotizenAbstand, block.constData(), kNotizenBytes);
+
+    QSaveFile f(datei);
+    auto fehlschlag = [&] {
+        if (fehler)
+            *fehler = QStringLiteral("Die Datei %1 kann nicht gespeichert werden.\n%2").arg(datei, f.errorString());
+        f.cancelWriting();
+        return false;
+    };
+    if (!f.open(QIODevice::WriteOnly)) return fehlschlag();
+    if (f.write(kopf) != kopf.size()) return fehlschlag();
+    const qint64 bytes = qint64{n} * qint64{sizeof(TKombination)};
+    if (n > 0 && f.write(reinterpret_cast<const char*>(t.Daten() + 1), bytes) != bytes) return fehlschlag();
+    if (!f.commit()) {
+        if (fehler)
+            *fehler = QStringLiteral("Die Datei %1 kann nicht gespeichert werden.\n%2").arg(datei, f.errorString());
+        return false;
+    }
+    return true;
+}
+
+TProjektDateiErgebnis ProjektLaden(const QString& datei, KombiTabelle& t, const TRueckmeldung& rueckmeldung) {
+    TFortschritt(rueckmeldung).Melden(QStringLiteral("Projekt wird geladen"));
+    TProjektDateiErgebnis e;
+    QFile f(datei);
+    if (!oeffnen(f, e)) return e;
+    TKopf kopf;
+    kopf.groesse = f.size();
+    if (kopf.groesse < kMindestGroesse || !kennungLesen(f, kopf, e)) return keine(e);
+    if (kopf.anzahl < 0 || kopf.anzahl > t.Kapazitaet ||
+        kopf.groesse != kopfGroesse(kopf) + qint64{kopf.anzahl} * qint64{sizeof(TKombination)})
+        return keine(e);
+    if (!restKopfLesen(f, kopf, e)) return keine(e);
+    // An empty project holds nothing that a failed read could spoil: the records
+    // then go straight to their place. Otherwise the file is checked first.
+    const int fd = f.handle();
+    if (t.Anzahl > 0 && !lesenUndPruefen(fd, kopfGroesse(kopf), kopf.anzahl, nullptr)) return keine(e);
+    if (!lesenUndPruefen(fd, kopfGroesse(kopf), kopf.anzahl, t.Daten() + 1)) {
+        if (t.Anzahl > 0) {
+            // the file changed between the two reads: what is left is no project
+            t.Anzahl = 0;
+            KombinationenGeaendert();
+        }
+        return keine(e);
+    }
+    t.Anzahl = kopf.anzahl;
+    KombinationenGeaendert();
+    e.Ok = true;
+    e.Anzahl = kopf.anzahl;
+    return e;
+}
+
+TProjektDateiErgebnis ProjektAnhaengen(const QString& datei, KombiTabelle& t) {
+    TProjektDateiErgebnis e;
+    QFile f(datei);
+    if (!oeffnen(f, e)) return e;
+    TKopf kopf;
+    kopf.groesse = f.size();
+    if (kopf.groesse < kMindestGroesse) return keine(e);
+    const bool kennungOk = kennungLesen(f, kopf, e);
+    const int32_t m = t.Anzahl;
+    if (int64_t{kopf.anzahl} + m > std::min(t.Kapazitaet, kAlleKombinationen)) {
+        e.Meldung = kProjektZuGross;
+        return e;
+    }
+    if (!kennungOk || kopf.anzahl < 0 ||
+        kopf.groesse != kopfGroesse(kopf) + qint64{kopf.anzahl} * qint64{sizeof(TKombination)})
+        return keine(e);
+    if (!restKopfLesen(f, kopf, e)) return keine(e);
+    // behind the project: a failed read leaves the project's entries untouched
+    if (!lesenUndPruefen(f.handle(), kopfGroesse(kopf), kopf.anzahl, t.Daten() + m + 1)) return keine(e);
+    for (int32_t c = 1; c <= kopf.anzahl; ++c) t[m + c].NR = m + c;
+    t.Anzahl = m + kopf.anzahl;
+    KombinationenGeaendert();
+    e.Ok = true;
+    e.Anzahl = kopf.anzahl;
+    return e;
+}

@@ -1,0 +1,230 @@
+#include "project/Sortierung.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// One step of the placement by final position ziel (a permutation of von..bis-1):
+// each record into its block of 2^stufe positions, swapping along the cycles with one
+// write head per block, so the table is read and written almost in sequence.
+template <class Ziel>
+void inBloecke(TKombination* a, int32_t von, int32_t bis, int stufe, Ziel ziel, std::vector<int32_t>& kopf,
+               std::vector<int32_t>& ende) {
+    const int32_t bloecke = ((bis - von) + (1 << stufe) - 1) >> stufe;
+    kopf.resize(static_cast<size_t>(bloecke));
+    ende.resize(static_cast<size_t>(bloecke));
+    for (int32_t r = 0; r < bloecke; ++r) {
+        kopf[static_cast<size_t>(r)] = von + (r << stufe);
+        ende[static_cast<size_t>(r)] = std::min(bis, von + ((r + 1) << stufe));
+    }
+    for (int32_t r = 0; r < bloecke; ++r)
+        while (kopf[static_cast<size_t>(r)] < ende[static_cast<size_t>(r)]) {
+            TKombination v = a[kopf[static_cast<size_t>(r)]];
+            int32_t dort = (ziel(v) - von) >> stufe;
+            while (dort != r) {
+                int32_t& k = kopf[static_cast<size_t>(dort)];
+                __builtin_prefetch(a + k + 4);
+                std::swap(v, a[k++]);
+                dort = (ziel(v) - von) >> stufe;
+            }
+            a[kopf[static_cast<size_t>(r)]++] = v;
+        }
+}
+
+// Moves the records of a[0..n) so that each lands at ziel(record), a permutation of
+// 0..n-1: into blocks of 2^19 records, within those into blocks of 2^14, then 2^9
+// (which fit the first-level cache), and there along the cycles. Few blocks per step
+// keep the reads and writes in streams the processor fetches ahead.
+template <class Ziel>
+void platzieren(TKombination* a, int32_t n, Ziel ziel) {
+    std::vector<int32_t> kopf, ende;
+    std::function<void(int32_t, int32_t, int)> stufe = [&](int32_t von, int32_t bis, int bits) {
+        if (bits <= 9) {
+            for (int32_t i = von; i < bis; ++i)
+                for (int32_t d = ziel(a[i]); d != i; d = ziel(a[i])) std::swap(a[i], a[d]);
+            return;
+        }
+        const int naechste = bits - 5;
+        inBloecke(a, von, bis, naechste, ziel, kopf, ende);
+        for (int32_t b = von; b < bis; b += 1 << naechste) stufe(b, std::min(bis, b + (1 << naechste)), naechste);
+    };
+    stufe(0, n, 24);
+}
+
+bool istPermutation(const TKombination* a, int32_t n) {
+    std::vector<bool> gesehen(static_cast<size_t>(n), false);
+    for (int32_t p = 0; p < n; ++p) {
+        if (a[p].NR < 1 || a[p].NR > n) return false;
+        const int32_t d = a[p].NR - 1;
+        if (gesehen[static_cast<size_t>(d)]) return false;
+        gesehen[static_cast<size_t>(d)] = true;
+    }
+    return true;
+}
+
+void nachNR(TKombination* a, int32_t n) {
+    if (istPermutation(a, n)) {
+        platzieren(a, n, [](const TKombination& k) { return k.NR - 1; });
+        return;
+    }
+    // By NR, equal NR in table order: number the records by that order for the
+    // placement, then give them their own NR back.
+    std::vector<uint64_t> folge(static_cast<size_t>(n));
+    for (int32_t p = 0; p < n; ++p)
+        folge[static_cast<size_t>(p)] = (uint64_t{static_cast<uint32_t>(a[p].NR) ^ 0x80000000u} << 32) |
+                                        static_cast<uint32_t>(p);
+    std::sort(folge.begin(), folge.end());
+    std::vector<int32_t> nr(static_cast<size_t>(n));
+    for (int32_t r = 0; r < n; ++r) {
+        TKombination& k = a[folge[static_cast<size_t>(r)] & 0xFFFFFFFFu];
+        nr[static_cast<size_t>(r)] = k.NR;
+        k.NR = r + 1;
+    }
+    std::vector<uint64_t>().swap(folge);
+    platzieren(a, n, [](const TKombination& k) { return k.NR - 1; });
+    for (int32_t r = 0; r < n; ++r) a[r].NR = nr[static_cast<size_t>(r)];
+}
+
+// Ascending positions (below 2^24): by their low and then their high 12 bits.
+void positionenSortieren(int32_t* p, int32_t m, std::vector<int32_t>& puffer) {
+    if (m < 2048) {
+        std::sort(p, p + m);
+        return;
+    }
+    puffer.resize(static_cast<size_t>(m));
+    int32_t* von = p;
+    int32_t* nach = puffer.data();
+    for (int schicht = 0; schicht < 2; ++schicht) {
+        const int verschiebung = 12 * schicht;
+        int32_t zahl[4097] = {};
+        for (int32_t i = 0; i < m; ++i) ++zahl[((von[i] >> verschiebung) & 4095) + 1];
+        for (int b = 0; b < 4096; ++b) zahl[b + 1] += zahl[b];
+        for (int32_t i = 0; i < m; ++i) nach[zahl[(von[i] >> verschiebung) & 4095]++] = von[i];
+        std::swap(von, nach);
+    }
+    // two passes: the result is back in p
+}
+
+// The three bytes no one reads carry a record's bucket entry while the values are
+// collected (so it moves with the record); their own content is kept aside.
+inline uint32_t reserve(const TKombination& k) {
+    return uint32_t{k.Reserve[0]} | uint32_t{k.Reserve[1]} << 8 | uint32_t{k.Reserve[2]} << 16;
+}
+inline void setzeReserve(TKombination& k, uint32_t v) {
+    k.Reserve[0] = static_cast<uint8_t>(v);
+    k.Reserve[1] = static_cast<uint8_t>(v >> 8);
+    k.Reserve[2] = static_cast<uint8_t>(v >> 16);
+}
+
+// Value collection: fach(record) is the record's value as its turn (0 first), or -1
+// for a value that is never collected. For each turn b: the positions the entries of
+// b hold at that moment, ascending, p1 < p2 < ..., and swap(j, p1), swap(j+1, p2), ...
+// exactly as the scan over j..N meets and swaps them. An entry swapped out of the way
+// moves to a higher position; its bucket learns the new one.
+constexpr int32_t kVoraus = 16;  // records fetched ahead of the swaps
+
+template <class Fach>
+void sammeln(TKombination* a, int32_t n, int32_t faecher, Fach fach) {
+    std::vector<int32_t> start(static_cast<size_t>(faecher) + 1, 0);
+    for (int32_t p = 0; p < n; ++p) {
+        const int32_t b = fach(a[p]);
+        if (b >= 0) ++start[static_cast<size_t>(b) + 1];
+    }
+    for (int32_t b = 0; b < faecher; ++b) start[static_cast<size_t>(b) + 1] += start[static_cast<size_t>(b)];
+    const int32_t gesammelt = start.back();
+    std::vector<int32_t> wo(static_cast<size_t>(n));     // position of each bucket entry
+    std::vector<uint32_t> rest(static_cast<size_t>(n));  // the records' own reserve bytes, by entry
+    {
+        std::vector<int32_t> naechst(start.begin(), start.end() - 1);
+        int32_t nie = gesammelt;  // entries of values never collected come after all buckets
+        for (int32_t p = 0; p < n; ++p) {
+            const int32_t b = fach(a[p]);
+            const int32_t s = b >= 0 ? naechst[static_cast<size_t>(b)]++ : nie++;
+            wo[static_cast<size_t>(s)] = p;
+            rest[static_cast<size_t>(s)] = reserve(a[p]);
+            setzeReserve(a[p], static_cast<uint32_t>(s));
+        }
+    }
+    std::vector<int32_t> puffer;
+    int32_t j = 0;
+    for (int32_t b = 0; b < faecher; ++b) {
+        int32_t* pos = wo.data() + start[static_cast<size_t>(b)];
+        const int32_t m = start[static_cast<size_t>(b) + 1] - start[static_cast<size_t>(b)];
+        if (m == 0) continue;
+        // the last value's entries are all that is left: each is swapped with itself
+        if (j + m == n) break;
+        if (!std::is_sorted(pos, pos + m)) positionenSortieren(pos, m, puffer);
+        for (int32_t i = 0; i < m; ++i) {
+            if (i + kVoraus < m) {
+                const char* vor = reinterpret_cast<const char*>(a + pos[i + kVoraus]);
+                __builtin_prefetch(vor, 1);
+                __builtin_prefetch(vor + sizeof(TKombination) - 1, 1);
+            }
+            const int32_t ziel = j + i, q = pos[i];
+            if (ziel == q) continue;
+            std::swap(a[ziel], a[q]);
+            const uint32_t s = reserve(a[q]);
+            if (s < static_cast<uint32_t>(gesammelt)) wo[s] = q;
+        }
+        j += m;
+    }
+    for (int32_t p = 0; p < n; ++p) setzeReserve(a[p], rest[reserve(a[p])]);
+}
+
+void nachAktiv(TKombination* a, int32_t n, uint8_t vorn) {
+    int32_t j = 0;
+    for (int32_t p = 0; p < n; ++p)
+        if (a[p].Aktiv == vorn) std::swap(a[p], a[j++]);
+}
+
+} // namespace
+
+bool KombinationenSortieren(KombiTabelle& t, int spalte, bool aufsteigend, const TRueckmeldung& rueckmeldung) {
+    if (spalte < kSpalteNR || spalte > kSpalteAktiv) return false;
+    const int32_t n = t.Anzahl;
+    TKombination* a = t.Daten() + 1;
+    TFortschritt fortschritt(rueckmeldung);
+    auto melden = [&](const QString& text) {
+        fortschritt.Melden(text);
+        fortschritt.EinmalPumpen();
+    };
+    const QString richtung = aufsteigend ? QStringLiteral("aufsteigend") : QStringLiteral("absteigend");
+    if (spalte == kSpalteNR) {
+        melden(QStringLiteral("Elemente werden nach NR-Spalte sortiert"));
+        if (n < 1) return true;
+        nachNR(a, n);
+        if (!aufsteigend) std::reverse(a, a + n);
+    } else if (n < 2) {
+        return true;
+    } else if (spalte < kSpalteT0) {
+        const int z = spalte - kSpalteZ1;
+        // (the ascending text names the column "S", as it always has)
+        melden(QStringLiteral("Elemente werden %1 nach %2%3-Spalte sortiert")
+                   .arg(richtung, aufsteigend ? QStringLiteral("S") : QStringLiteral("Z"))
+                   .arg(z + 1));
+        sammeln(a, n, 49, [z, aufsteigend](const TKombination& k) {
+            const int v = k.Z[z];
+            if (v < 1 || v > 49) return -1;
+            return aufsteigend ? v - 1 : 49 - v;
+        });
+    } else if (spalte < kSpalteAktiv) {
+        const int h = spalte - kSpalteT0;
+        melden(QStringLiteral("Elemente werden %1 nach T%2-Spalte sortiert").arg(richtung).arg(h));
+        int32_t klein = 65535, gross = 0;
+        for (int32_t p = 0; p < n; ++p) {
+            klein = std::min<int32_t>(klein, a[p].T[h]);
+            gross = std::max<int32_t>(gross, a[p].T[h]);
+        }
+        sammeln(a, n, gross - klein + 1, [h, klein, gross, aufsteigend](const TKombination& k) {
+            return aufsteigend ? k.T[h] - klein : gross - k.T[h];
+        });
+    } else {
+        melden(QStringLiteral("Elemente werden %1 nach Aktiv-Spalte sortiert").arg(richtung));
+        nachAktiv(a, n, aufsteigend ? 0 : 1);
+    }
+    KombinationenGeaendert();
+    return true;
+}

@@ -1,0 +1,298 @@
+#include "project/Trefferermittlung.h"
+
+#include "project/Teilmengenzaehlung.h"
+#include "shell/Berechnungen.h"
+
+#include <algorithm>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+constexpr uint64_t kZahlenBits = (uint64_t{1} << 49) - 1;
+constexpr int32_t kMaxFaeden = 4;
+constexpr int32_t kMindestensProFaden = 1 << 16;
+constexpr size_t kDirektHoechstens = 12;  // rows compared one by one up to this many
+int32_t gFaeden = 0;  // 0: as many as the machine has, at most kMaxFaeden
+
+void zaehlerLoeschen(KombiTabelle& t, int32_t von, int32_t bis) {
+    for (int32_t i = von; i <= bis; ++i) std::memset(t[i].T, 0, sizeof t[i].T);
+}
+
+// Bit n-1 for each number n in 1..49, by byte value.
+constexpr std::array<uint64_t, 256> bitTabelle() {
+    std::array<uint64_t, 256> b{};
+    for (int n = 1; n <= 49; ++n) b[static_cast<size_t>(n)] = uint64_t{1} << (n - 1);
+    return b;
+}
+constexpr std::array<uint64_t, 256> kBit = bitTabelle();
+
+// A few rows (the simulation scores one draw at a time): row by row is cheaper than
+// the subset counts and gives the same counts.
+__attribute__((target_clones("popcnt", "default"))) void direktZaehlen(TKombination* von, TKombination* bis,
+                                                                      const std::vector<uint64_t>& zeilen,
+                                                                      bool setzen) {
+    const uint64_t* z = zeilen.data();
+    const size_t n = zeilen.size();
+    for (TKombination* k = von; k != bis; ++k) {
+        const uint64_t m =
+            kBit[k->Z[0]] | kBit[k->Z[1]] | kBit[k->Z[2]] | kBit[k->Z[3]] | kBit[k->Z[4]] | kBit[k->Z[5]];
+        uint16_t t[8] = {};
+        for (size_t r = 0; r < n; ++r) ++t[std::popcount(m & z[r])];
+        for (int h = 0; h < 7; ++h) k->T[h] = static_cast<uint16_t>(setzen ? t[h] : k->T[h] + t[h]);
+    }
+}
+
+QString auswertenText(int64_t erledigt, int64_t gesamt, int64_t zeilen) {
+    const int64_t a = std::min(zeilen, 1 + erledigt * zeilen / gesamt);
+    return QStringLiteral("Auswerten %1 / %2").arg(a).arg(zeilen);
+}
+
+// Backlogs: the last draws with 0..3 hits lie close to the end, so they are found
+// walking back from the last draw; a draw with 4 or more hits holds one of the
+// combination's fifteen 4-subsets, so those come from lists of the draws holding
+// each 4-subset (a handful per combination).
+class TRueckstandRechner {
+public:
+    explicit TRueckstandRechner(const std::vector<uint64_t>& masken) : fN(static_cast<int32_t>(masken.size())) {
+        fZiehung.assign(masken.size() + 1, 0);
+        for (size_t i = 0; i < masken.size(); ++i) fZiehung[i + 1] = masken[i] & kZahlenBits;
+        const size_t vierer = static_cast<size_t>(kBinom[49][4]);
+        fStart.assign(vierer + 1, 0);
+        auto jedeVierer = [&](auto&& f) {
+            for (int32_t t = 1; t <= fN; ++t) {
+                uint8_t u[6];
+                int n = 0;
+                for (uint64_t rest = fZiehung[static_cast<size_t>(t)]; rest; rest &= rest - 1)
+                    u[n++] = static_cast<uint8_t>(std::countr_zero(rest) + 1);
+                for (int a = 0; a < n; ++a)
+                    for (int b = a + 1; b < n; ++b)
+                        for (int c = b + 1; c < n; ++c)
+                            for (int d = c + 1; d < n; ++d)
+                                f(t, kBinom[u[a] - 1][1] + kBinom[u[b] - 1][2] + kBinom[u[c] - 1][3] +
+                                         kBinom[u[d] - 1][4]);
+            }
+        };
+        jedeVierer([&](int32_t, int32_t r) { ++fStart[static_cast<size_t>(r) + 1]; });
+        for (size_t i = 1; i <= vierer; ++i) fStart[i] += fStart[i - 1];
+        fEintrag.resize(static_cast<size_t>(fStart[vierer]));
+        std::vector<int32_t> pos(fStart.begin(), fStart.end() - 1);
+        jedeVierer([&](int32_t t, int32_t r) { fEintrag[static_cast<size_t>(pos[static_cast<size_t>(r)]++)] = t; });
+    }
+
+    int32_t n() const { return fN; }
+    const uint64_t* ziehung() const { return fZiehung.data(); }
+    const int32_t* start() const { return fStart.data(); }
+    const int32_t* eintrag() const { return fEintrag.data(); }
+
+private:
+    int32_t fN;
+    std::vector<uint64_t> fZiehung;  // 1-based
+    std::vector<int32_t> fStart;     // by colexicographic rank of the 4-subset
+    std::vector<int32_t> fEintrag;   // draw positions, ascending per 4-subset
+};
+
+__attribute__((target_clones("popcnt", "default"))) void rueckstaendeBlock(const TRueckstandRechner& r,
+                                                                          TKombination* von, TKombination* bis,
+                                                                          std::array<int32_t, 7>& groeste) {
+    const int32_t n = r.n();
+    const uint64_t* d = r.ziehung();
+    for (TKombination* k = von; k != bis; ++k) {
+        int32_t letzte[7] = {};
+        uint8_t z[6];
+        std::memcpy(z, k->Z, 6);
+        std::sort(z, z + 6);
+        const bool gueltig = z[0] >= 1 && z[0] < z[1] && z[1] < z[2] && z[2] < z[3] && z[3] < z[4] &&
+                             z[4] < z[5] && z[5] <= 49;
+        const uint64_t m = KombiBitmaske(z);
+        if (!gueltig) {
+            for (int32_t t = 1; t <= n; ++t) letzte[std::popcount(m & d[t])] = t;
+        } else {
+            unsigned gefunden = 0;
+            for (int32_t t = n; t >= 1; --t) {
+                const int h = std::popcount(m & d[t]);
+                if (h < 4 && !(gefunden >> h & 1)) {
+                    gefunden |= 1u << h;
+                    letzte[h] = t;
+                    if (gefunden == 15) break;
+                }
+            }
+            int32_t anteil[6][5];
+            for (int p = 0; p < 6; ++p)
+                for (int g = 1; g <= 4; ++g) anteil[p][g] = kBinom[z[p] - 1][g];
+            const int32_t* start = r.start();
+            const int32_t* eintrag = r.eintrag();
+            for (int a = 0; a < 3; ++a)
+                for (int b = a + 1; b < 4; ++b)
+                    for (int c = b + 1; c < 5; ++c)
+                        for (int e = c + 1; e < 6; ++e) {
+                            const int32_t rang = anteil[a][1] + anteil[b][2] + anteil[c][3] + anteil[e][4];
+                            for (int32_t i = start[rang]; i < start[rang + 1]; ++i) {
+                                const int32_t t = eintrag[i];
+                                const int h = std::popcount(m & d[t]);
+                                if (t > letzte[h]) letzte[h] = t;
+                            }
+                        }
+        }
+        for (int h = 0; h < 7; ++h) {
+            k->T[h] = static_cast<uint16_t>(n - letzte[h]);
+            groeste[static_cast<size_t>(h)] = std::max<int32_t>(groeste[static_cast<size_t>(h)], k->T[h]);
+        }
+    }
+}
+
+} // namespace
+
+void SetzeAuswertungsFaeden(int32_t faeden) { gFaeden = faeden; }
+
+void KombiMaskenErstellen(const KombiTabelle& t, Tabelle<uint64_t>& masken) {
+    const int32_t n = std::min(t.Anzahl, masken.Kapazitaet);
+    for (int32_t k = 1; k <= n; ++k) masken[k] = KombiBitmaske(t[k].Z);
+    masken.Anzahl = n;
+}
+
+void ZiehungsMaskenErstellen(const ZiehungsTabelle& ziehungen, Tabelle<uint64_t>& masken) {
+    int32_t n = 0;
+    for (int32_t d = 1; d <= ziehungen.Anzahl && n < masken.Kapazitaet; ++d)
+        if (ziehungen[d].Aktiv != 0) masken[++n] = KombiBitmaske(ziehungen[d].Z);
+    masken.Anzahl = n;
+}
+
+void TempMaskenErstellen(const TempKombiTabelle& temp, Tabelle<uint64_t>& masken) {
+    const int32_t n = std::min(temp.Anzahl, masken.Kapazitaet);
+    for (int32_t r = 1; r <= n; ++r) masken[r] = KombiBitmaske(temp[r].Z);
+    masken.Anzahl = n;
+}
+
+std::vector<uint64_t> AktiveZiehungsMasken(const ZiehungsTabelle& ziehungen) {
+    std::vector<uint64_t> m;
+    for (int32_t d = 1; d <= ziehungen.Anzahl; ++d)
+        if (ziehungen[d].Aktiv != 0) m.push_back(KombiBitmaske(ziehungen[d].Z));
+    return m;
+}
+
+std::vector<uint64_t> TempZeilenMasken(const TempKombiTabelle& temp) {
+    std::vector<uint64_t> m;
+    m.reserve(static_cast<size_t>(std::max(temp.Anzahl, 0)));
+    for (int32_t r = 1; r <= temp.Anzahl; ++r) m.push_back(KombiBitmaske(temp[r].Z));
+    return m;
+}
+
+TAuswertung TrefferErmittelnGegen(KombiTabelle& t, std::vector<uint64_t> zeilen, bool mitVorigemLoeschen,
+                                  const TRueckmeldung& rueckmeldung) {
+    const int32_t n = t.Anzahl;
+    if (n <= 0) return TAuswertung::Leer;
+    TFortschritt fortschritt(rueckmeldung);
+    fortschritt.Melden(QStringLiteral("Trefferermittlung wird initialisiert"));
+    const int64_t anzahlZeilen = static_cast<int64_t>(zeilen.size());
+    if (anzahlZeilen == 0) {
+        if (mitVorigemLoeschen) {
+            zaehlerLoeschen(t, 1, n);
+            KombinationenGeaendert();
+            fortschritt.ZaehlerGeloescht();
+        }
+        return TAuswertung::Fertig;
+    }
+    // Clearing and counting are one pass: the counters are set instead of added to.
+    if (mitVorigemLoeschen) fortschritt.ZaehlerGeloescht();
+    auto abbrechen = [&] {
+        fortschritt.Melden(QStringLiteral("Treffer löschen"));
+        zaehlerLoeschen(t, 1, n);
+        KombinationenGeaendert();
+        return TAuswertung::Abgebrochen;
+    };
+    if (Abbruch != 0) return abbrechen();
+
+    // Rounds of about a million records, each split among a few threads (records are
+    // counted independently, so the result is that of one thread); events are pumped
+    // between the rounds only.
+    const int32_t maschine = static_cast<int32_t>(std::thread::hardware_concurrency());
+    const int32_t faeden = std::clamp(std::min(gFaeden > 0 ? gFaeden : maschine, n / kMindestensProFaden), 1, kMaxFaeden);
+    for (uint64_t& z : zeilen) z &= kZahlenBits;
+    const bool direkt = zeilen.size() <= kDirektHoechstens;
+    const TTeilmengenTabellen tabellen(direkt ? std::vector<uint64_t>() : zeilen,
+                                       (gFaeden > 0 ? gFaeden : maschine) >= 3);
+    std::vector<TTeilmengenLauf> laeufe(static_cast<size_t>(faeden), TTeilmengenLauf(tabellen));
+    constexpr int32_t kRunde = 1 << 20;
+    for (int32_t von = 1; von <= n; von += kRunde) {
+        const int32_t bis = static_cast<int32_t>(std::min<int64_t>(int64_t{n} + 1, int64_t{von} + kRunde));
+        const int32_t teil = (bis - von + faeden - 1) / faeden;
+        auto stueck = [&](int32_t i) {
+            const int32_t a = std::min(bis, von + i * teil), b = std::min(bis, a + teil);
+            if (direkt)
+                direktZaehlen(t.Daten() + a, t.Daten() + b, zeilen, mitVorigemLoeschen);
+            else
+                laeufe[static_cast<size_t>(i)].Auswerten(t.Daten() + a, t.Daten() + b, mitVorigemLoeschen);
+        };
+        {
+            std::vector<std::jthread> helfer;
+            for (int32_t i = 1; i < faeden; ++i) helfer.emplace_back(stueck, i);
+            stueck(0);
+        }
+        if (fortschritt.Punkt([&] { return auswertenText(bis - 1, n, anzahlZeilen); })) return abbrechen();
+    }
+    KombinationenGeaendert();
+    return TAuswertung::Fertig;
+}
+
+TAuswertung TrefferErmitteln(KombiTabelle& t, const ZiehungsTabelle& ziehungen, bool mitVorigemLoeschen,
+                             const TRueckmeldung& rueckmeldung) {
+    if (t.Anzahl <= 0) return TAuswertung::Leer;
+    return TrefferErmittelnGegen(t, AktiveZiehungsMasken(ziehungen), mitVorigemLoeschen, rueckmeldung);
+}
+
+TAuswertung TrefferErmittelnMitTemp(KombiTabelle& t, const TempKombiTabelle& temp, bool mitVorigemLoeschen,
+                                    const TRueckmeldung& rueckmeldung) {
+    if (t.Anzahl <= 0) return TAuswertung::Leer;
+    return TrefferErmittelnGegen(t, TempZeilenMasken(temp), mitVorigemLoeschen, rueckmeldung);
+}
+
+TAuswertung TrefferRueckstaendeErmitteln(KombiTabelle& t, const ZiehungsTabelle& ziehungen,
+                                         std::array<int32_t, 7>& groesteZahl, const TRueckmeldung& rueckmeldung) {
+    const std::vector<uint64_t> masken = AktiveZiehungsMasken(ziehungen);
+    const int32_t n = t.Anzahl;
+    if (n <= 0 || masken.empty()) {
+        if (n > 0) {
+            zaehlerLoeschen(t, 1, n);
+            KombinationenGeaendert();
+        }
+        return TAuswertung::Leer;
+    }
+    TFortschritt fortschritt(rueckmeldung);
+    fortschritt.ZaehlerGeloescht();
+    groesteZahl.fill(0);
+    const TRueckstandRechner rechner(masken);
+    constexpr int32_t kSchritt = 5000;
+    for (int32_t k = 1; k <= n;) {
+        if (k % kSchritt == 0 &&
+            fortschritt.Punkt([&] { return QStringLiteral("Trefferrückstände ermitteln %1 / %2").arg(k).arg(n); })) {
+            zaehlerLoeschen(t, k, n);
+            KombinationenGeaendert();
+            return TAuswertung::Abgebrochen;
+        }
+        const int32_t ende = std::min(n, (k / kSchritt + 1) * kSchritt - 1);
+        rueckstaendeBlock(rechner, &t[k], t.Daten() + ende + 1, groesteZahl);
+        k = ende + 1;
+    }
+    KombinationenGeaendert();
+    return TAuswertung::Fertig;
+}
+
+TTrefferSummen TrefferSummeBerechnen(const KombiTabelle& t, bool rueckstandModus) {
+    TTrefferSummen s{};
+    if (rueckstandModus) return s;
+    uint64_t alle[7] = {}, aktive[7] = {};
+    for (const TKombination& k : t) {
+        const uint64_t maske = uint64_t{0} - static_cast<uint64_t>(k.Aktiv == 1);
+        for (int h = 0; h < 7; ++h) {
+            alle[h] += k.T[h];
+            aktive[h] += k.T[h] & maske;
+        }
+    }
+    for (int h = 0; h < 7; ++h) {
+        s[static_cast<size_t>(h)] = alle[h];
+        s[static_cast<size_t>(7 + h)] = alle[h] - aktive[h];
+        s[static_cast<size_t>(14 + h)] = aktive[h];
+    }
+    return s;
+}

@@ -1,0 +1,223 @@
+#include "Hilfen.h"
+#include "common/TestUmgebung.h"
+#include "project/Projektdatei.h"
+#include "project/Projektnotizen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray lesen(const QString& p) {
+    QFile f(p);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+void schreiben(const QString& p, const QByteArray& b) {
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(b);
+}
+
+QByteArray kopf(int32_t n, const QByteArray& kennung, const QByteArray& info = {}, bool notizen = true) {
+    QByteArray b(notizen ? kProjektKopf : kProjektKopfAlt, '\0');
+    qToLittleEndian<qint32>(n, b.data());
+    b[4] = static_cast<char>(kennung.size());
+    std::memcpy(b.data() + 5, kennung.constData(), static_cast<size_t>(kennung.size()));
+    b[205] = static_cast<char>(info.size());
+    std::memcpy(b.data() + 206, info.constData(), static_cast<size_t>(info.size()));
+    return b;
+}
+
+QByteArray datensaetze(const std::vector<TKombination>& v) {
+    return QByteArray(reinterpret_cast<const char*>(v.data()), static_cast<qsizetype>(v.size() * sizeof(TKombination)));
+}
+
+class Projektdatei : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString pfad(const char* name) const { return dir.filePath(QLatin1String(name)); }
+};
+
+} // namespace
+
+TEST_F(Projektdatei, LayoutByteForByte) {
+    std::vector<TKombination> v = {Kombi({1, 2, 3, 4, 5, 6}, 1, 1), Kombi({7, 8, 9, 10, 11, 49}, 0, 5),
+                                   Kombi({3, 13, 23, 33, 43, 44}, 2, 2)};
+    v[1].T[0] = 0x1234;
+    v[1].T[6] = 0xFFFF;
+    v[2].Reserve[1] = 0x55;
+    KombiTabelle t;
+    Fuellen(t, v);
+    const QString notizen = QStringLiteral("Zeile 1\r\nÄ € \U0001F600");
+    ASSERT_TRUE(ProjektSpeichern(pfad("a.qzr"), t, QStringLiteral("3693 Ä"), notizen));
+    const QByteArray b = lesen(pfad("a.qzr"));
+    ASSERT_EQ(b.size(), 40402 + 3 * 28);
+    QByteArray erwartet = kopf(3, "BRISOLANTER_5.0.3_DATEI", "3693 \xC4");
+    for (int i = 0; i < notizen.size(); ++i) qToLittleEndian<quint16>(notizen.at(i).unicode(), erwartet.data() + 402 + 2 * i);
+    erwartet += datensaetze(v);
+    EXPECT_EQ(b, erwartet);
+
+    t.Anzahl = 0;
+    ASSERT_TRUE(ProjektSpeichern(pfad("leer.qzr"), t, QString(), QString()));
+    EXPECT_EQ(lesen(pfad("leer.qzr")), kopf(0, "BRISOLANTER_5.0.3_DATEI"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "no temporary files left behind";
+}
+
+TEST_F(Projektdatei, RoundTripIsByteIdentical) {
+    std::mt19937 rng(17);
+    auto v = ZufallsKombis(rng, 300000, Mischung::Laeufe);  // read by several threads
+    for (auto& k : v) k.Reserve[2] = static_cast<uint8_t>(rng());
+    KombiTabelle t, geladen;
+    Fuellen(t, v);
+    Fuellen(geladen, {Kombi({1, 2, 3, 4, 5, 6})}, 400000);
+    ASSERT_TRUE(ProjektSpeichern(pfad("r.qzr"), t, QStringLiteral("info"), QStringLiteral("Notiz")));
+    const TProjektDateiErgebnis e = ProjektLaden(pfad("r.qzr"), geladen);
+    ASSERT_TRUE(e.Ok) << e.Meldung.toStdString();
+    EXPECT_EQ(e.Anzahl, 300000);
+    EXPECT_EQ(e.Kennung, QByteArray("BRISOLANTER_5.0.3_DATEI"));
+    EXPECT_EQ(e.Info2, QStringLiteral("info"));
+    EXPECT_TRUE(e.MitNotizen);
+    EXPECT_EQ(e.Notizen, QStringLiteral("Notiz"));
+    EXPECT_EQ(ErsteAbweichung(geladen, t), 0);
+    ASSERT_TRUE(ProjektSpeichern(pfad("s.qzr"), geladen, e.Info2, e.Notizen));
+    EXPECT_EQ(lesen(pfad("s.qzr")), lesen(pfad("r.qzr")));
+}
+
+TEST_F(Projektdatei, OlderFilesHaveNoNotes) {
+    const std::vector<TKombination> v = {Kombi({1, 2, 3, 4, 5, 6}, 1, 2), Kombi({2, 3, 4, 5, 6, 7}, 0, 1)};
+    schreiben(pfad("alt.qzr"), kopf(2, "BRISOLANTER_5.0_DATEI", "x", false) + datensaetze(v));
+    KombiTabelle t(10);
+    const TProjektDateiErgebnis e = ProjektLaden(pfad("alt.qzr"), t);
+    ASSERT_TRUE(e.Ok);
+    EXPECT_FALSE(e.MitNotizen);
+    EXPECT_EQ(e.Info2, QStringLiteral("x"));
+    EXPECT_EQ(t.Anzahl, 2);
+    EXPECT_TRUE(Gleich(t[1], v[0]));
+    EXPECT_TRUE(Gleich(t[2], v[1]));
+}
+
+TEST_F(Projektdatei, NotesKeepTheirFirst20000CodeUnits) {
+    QString lang;
+    for (int i = 0; i < 25000; ++i) lang.append(QChar(u'a' + i % 26));
+    KombiTabelle t(1);
+    ASSERT_TRUE(ProjektSpeichern(pfad("n.qzr"), t, QString(), lang));
+    const TProjektDateiErgebnis e = ProjektLaden(pfad("n.qzr"), t);
+    ASSERT_TRUE(e.Ok);
+    EXPECT_EQ(e.Notizen, lang.left(20000));
+    EXPECT_EQ(ProjektInfoStandardText(QStringLiteral("/home/a/Projekte/Projekt_Sa_20260718_153005.qzr")),
+              QStringLiteral("Projekt_Sa_20260718_153005.qzr\r\nGeben Sie hier Notizen über Ihr Projekt ein!"));
+    EXPECT_EQ(NotizenAusBlock(NotizenBlock(QStringLiteral("ab")).constData()), QStringLiteral("ab"));
+}
+
+// Every file that is no sound project is refused before the project changes, with
+// an empty and with a loaded project (which the two take different roads).
+TEST_F(Projektdatei, RefusedFilesLeaveTheProjectAsItWas) {
+    std::mt19937 rng(3);
+    auto gut = ZufallsKombis(rng, 200000, Mischung::Laeufe);
+    for (auto& k : gut) std::sort(k.Z, k.Z + 6);
+    auto mitFehler = [&](int32_t wo, std::initializer_list<int> z) {
+        auto v = gut;
+        v[static_cast<size_t>(wo)] = Kombi(z);
+        return kopf(static_cast<int32_t>(v.size()), "BRISOLANTER_5.0.3_DATEI") + datensaetze(v);
+    };
+    const QByteArray ganz = kopf(static_cast<int32_t>(gut.size()), "BRISOLANTER_5.0.3_DATEI") + datensaetze(gut);
+    const QByteArray drei = datensaetze({Kombi({1, 2, 3, 4, 5, 6}), Kombi({1, 2, 3, 4, 5, 7}), Kombi({1, 2, 3, 4, 5, 8})});
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;
+    } faelle[] = {
+        {"kurz", QByteArray(399, '\0')},
+        {"abgeschnitten", ganz.left(ganz.size() - 28)},
+        {"ein Byte mehr", ganz + '\0'},
+        {"Kennung falsch", kopf(3, "BRISOLANTER_5.0.2_DATEI") + drei},
+        {"Kennung zu lang", kopf(3, "BRISOLANTER_5.0.3_DATEIX") + drei},
+        {"5.0.3 ohne Notizen", kopf(3, "BRISOLANTER_5.0.3_DATEI", {}, false) + drei},
+        {"Anzahl -1", kopf(-1, "BRISOLANTER_5.0.3_DATEI") + drei},
+        {"Anzahl 13983817", kopf(13983817, "BRISOLANTER_5.0.3_DATEI") + drei},
+        {"Zahl 0", mitFehler(0, {0, 2, 3, 4, 5, 6})},
+        {"Zahl 50", mitFehler(100000, {1, 2, 3, 4, 5, 50})},
+        {"doppelt", mitFehler(150000, {1, 2, 3, 3, 5, 6})},
+        {"absteigend", mitFehler(199999, {1, 2, 4, 3, 5, 6})},
+        {"Zahl 200", mitFehler(170000, {1, 2, 3, 4, 200, 201})},
+    };
+    KombiTabelle t(kAlleKombinationen);
+    const std::vector<TKombination> alt = {Kombi({5, 6, 7, 8, 9, 10}, 1, 1), Kombi({5, 6, 7, 8, 9, 11}, 0, 2)};
+    for (const Fall& f : faelle)
+        for (bool leer : {false, true}) {
+            t.Anzahl = 0;
+            if (!leer) {
+                std::memcpy(static_cast<void*>(&t[1]), alt.data(), sizeof(TKombination) * alt.size());
+                t.Anzahl = 2;
+            }
+            schreiben(pfad("x.qzr"), f.inhalt);
+            const TProjektDateiErgebnis e = ProjektLaden(pfad("x.qzr"), t);
+            EXPECT_FALSE(e.Ok) << f.name;
+            EXPECT_EQ(e.Meldung, kKeineProjektDatei) << f.name;
+            ASSERT_EQ(t.Anzahl, leer ? 0 : 2) << f.name;
+            if (!leer) {
+                EXPECT_TRUE(Gleich(t[1], alt[0])) << f.name;
+                EXPECT_TRUE(Gleich(t[2], alt[1])) << f.name;
+            }
+            const TProjektDateiErgebnis a = ProjektAnhaengen(pfad("x.qzr"), t);
+            EXPECT_FALSE(a.Ok) << f.name;
+            EXPECT_EQ(t.Anzahl, leer ? 0 : 2) << f.name;
+        }
+    // the sound file loads, also over a loaded project
+    schreiben(pfad("x.qzr"), ganz);
+    ASSERT_TRUE(ProjektLaden(pfad("x.qzr"), t).Ok);
+    EXPECT_EQ(t.Anzahl, 200000);
+    const TProjektDateiErgebnis fehlt = ProjektLaden(pfad("fehlt.qzr"), t);
+    EXPECT_FALSE(fehlt.Ok);
+    EXPECT_FALSE(fehlt.Meldung.isEmpty());
+    EXPECT_EQ(t.Anzahl, 200000);
+}
+
+TEST_F(Projektdatei, AppendingNumbersBehindAndRespectsTheCapacity) {
+    std::vector<TKombination> zehn;
+    for (int i = 0; i < 10; ++i) zehn.push_back(Kombi({1, 2, 3, 4, 5, 6 + i}, i % 2, 100 + i));
+    zehn[3].T[2] = 9;
+    schreiben(pfad("zehn.qzr"), kopf(10, "BRISOLANTER_5.0_DATEI", "neu", false) + datensaetze(zehn));
+    KombiTabelle t(kAlleKombinationen);
+
+    t.Anzahl = kAlleKombinationen - 9;
+    TProjektDateiErgebnis e = ProjektAnhaengen(pfad("zehn.qzr"), t);
+    EXPECT_FALSE(e.Ok);
+    EXPECT_EQ(e.Meldung, kProjektZuGross);
+    EXPECT_EQ(t.Anzahl, kAlleKombinationen - 9);
+
+    t.Anzahl = kAlleKombinationen - 10;
+    e = ProjektAnhaengen(pfad("zehn.qzr"), t);
+    ASSERT_TRUE(e.Ok);
+    EXPECT_EQ(e.Info2, QStringLiteral("neu"));
+    EXPECT_EQ(t.Anzahl, kAlleKombinationen);
+    for (int i = 0; i < 10; ++i) {
+        TKombination k = zehn[static_cast<size_t>(i)];
+        k.NR = kAlleKombinationen - 9 + i;
+        EXPECT_TRUE(Gleich(t[k.NR], k)) << i;
+    }
+
+    // the capacity test comes before the magic; a negative count is refused too
+    schreiben(pfad("falsch.qzr"), kopf(10, "FALSCH") + datensaetze(zehn));
+    EXPECT_EQ(ProjektAnhaengen(pfad("falsch.qzr"), t).Meldung, kProjektZuGross);
+    t.Anzahl = 5;
+    EXPECT_EQ(ProjektAnhaengen(pfad("falsch.qzr"), t).Meldung, kKeineProjektDatei);
+    schreiben(pfad("negativ.qzr"), kopf(-3, "BRISOLANTER_5.0_DATEI", {}, false) + datensaetze(zehn));
+    EXPECT_EQ(ProjektAnhaengen(pfad("negativ.qzr"), t).Meldung, kKeineProjektDatei);
+    EXPECT_EQ(t.Anzahl, 5);
+}
+
+TEST_F(Projektdatei, AFailedSaveKeepsTheOldFile) {
+    KombiTabelle t;
+    Fuellen(t, {Kombi({1, 2, 3, 4, 5, 6})});
+    QString fehler;
+    EXPECT_FALSE(ProjektSpeichern(pfad("fehlt/a.qzr"), t, QString(), QString(), &fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ordner.qzr")));
+    EXPECT_FALSE(ProjektSpeichern(pfad("ordner.qzr"), t, QString(), QString(), &fehler));
+    EXPECT_TRUE(QFileInfo(pfad("ordner.qzr")).isDir());
+}

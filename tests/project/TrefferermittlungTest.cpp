@@ -1,0 +1,301 @@
+#include "Hilfen.h"
+#include "common/Referenz.h"
+#include "common/TestUmgebung.h"
+#include "project/Generierung.h"
+#include "project/Trefferermittlung.h"
+#include "shell/Berechnungen.h"
+#include "shell/Globals.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Treffer : public ::testing::Test {
+protected:
+    void SetUp() override { Abbruch = 0; }
+    void TearDown() override {
+        Abbruch = 0;
+        Pumpe::SetzeJedesMal(false);
+        SetzePumpHook({});
+    }
+};
+
+void ziehung(ZiehungsTabelle& z, std::initializer_list<int> zahlen, int aktiv = 1) {
+    if (!z.Angelegt()) z.Anlegen(kMaxZiehungen);
+    TZiehung& d = z[++z.Anzahl];
+    d = TZiehung{};
+    int i = 0;
+    for (int v : zahlen) d.Z[i++] = static_cast<uint8_t>(v);
+    d.Aktiv = static_cast<uint8_t>(aktiv);
+}
+
+std::array<uint16_t, 7> zaehler(const TKombination& k) {
+    std::array<uint16_t, 7> a;
+    std::copy(k.T, k.T + 7, a.begin());
+    return a;
+}
+
+} // namespace
+
+TEST_F(Treffer, SingleDrawHitsAllOrNothing) {
+    KombiTabelle t;
+    Fuellen(t, {Kombi({1, 2, 3, 4, 5, 6})});
+    ZiehungsTabelle z;
+    ziehung(z, {1, 2, 3, 4, 5, 6});
+    EXPECT_EQ(TrefferErmitteln(t, z, true), TAuswertung::Fertig);
+    EXPECT_EQ(zaehler(t[1]), (std::array<uint16_t, 7>{0, 0, 0, 0, 0, 0, 1}));
+    z.Anzahl = 0;
+    ziehung(z, {7, 8, 9, 10, 11, 12});
+    TrefferErmitteln(t, z, true);
+    EXPECT_EQ(zaehler(t[1]), (std::array<uint16_t, 7>{1, 0, 0, 0, 0, 0, 0}));
+}
+
+// The subset counting against the draw-by-draw evaluation, over tables of every
+// shape: lexicographic runs, mixed records (repeats, numbers out of order, bad
+// numbers), shuffled; draws with bad numbers and Aktiv 0/1/2; clearing and adding.
+TEST_F(Treffer, AgreesWithTheDrawByDrawEvaluation) {
+    std::mt19937 rng(4711);
+    struct Fall {
+        Mischung art;
+        size_t kombis;
+        int ziehungen;
+        bool loeschen;
+    } faelle[] = {
+        {Mischung::Laeufe, 6000, 300, true},     {Mischung::Laeufe, 6000, 40, false},
+        {Mischung::Vierer, 30000, 400, true},    {Mischung::Vierer, 30000, 3000, false},
+        {Mischung::Gemischt, 5000, 500, true},   {Mischung::Gemischt, 5000, 1, false},
+        {Mischung::Gemischt, 5000, 14, true},    {Mischung::Verwuerfelt, 4000, 18, false},
+        {Mischung::Verwuerfelt, 4000, 700, true}, {Mischung::Verwuerfelt, 4000, 5000, false},
+    };
+    for (const Fall& f : faelle) {
+        const auto kombis = ZufallsKombis(rng, f.kombis, f.art);
+        ZiehungsTabelle z;
+        ZufallsZiehungen(rng, z, f.ziehungen, kombis);
+        KombiTabelle schnell, referenz;
+        Fuellen(schnell, kombis);
+        Fuellen(referenz, kombis);
+        EXPECT_EQ(TrefferErmitteln(schnell, z, f.loeschen), TAuswertung::Fertig);
+        ReferenzTreffer(referenz, ReferenzAktiveZiehungen(z), f.loeschen);
+        EXPECT_EQ(ErsteAbweichung(schnell, referenz), 0)
+            << "art " << int(f.art) << ", " << f.ziehungen << " draws, loeschen " << f.loeschen;
+    }
+}
+
+TEST_F(Treffer, TwoAddingRunsCountEveryDrawTwice) {
+    std::mt19937 rng(7);
+    auto kombis = ZufallsKombis(rng, 3000, Mischung::Gemischt);
+    for (auto& k : kombis) std::fill(k.T, k.T + 7, 0);
+    ZiehungsTabelle z;
+    ZufallsZiehungen(rng, z, 200, kombis);
+    int aktive = 0;
+    for (int d = 1; d <= z.Anzahl; ++d) aktive += z[d].Aktiv != 0;
+    KombiTabelle t;
+    Fuellen(t, kombis);
+    TrefferErmitteln(t, z, false);
+    TrefferErmitteln(t, z, false);
+    for (const TKombination& k : t) {
+        int summe = 0;
+        for (uint16_t c : k.T) summe += c;
+        ASSERT_EQ(summe, 2 * aktive);
+    }
+}
+
+TEST_F(Treffer, AgainstTheTemporaryRows) {
+    std::mt19937 rng(99);
+    const auto kombis = ZufallsKombis(rng, 5000, Mischung::Gemischt);
+    TempKombiTabelle temp(kMaxTempKombinationen);
+    for (int r = 1; r <= 6000; ++r) {
+        ZufallsSechs(rng, temp[r].Z);
+        if (r % 7 == 0) std::memcpy(temp[r].Z, kombis[static_cast<size_t>(r) % kombis.size()].Z, 6);
+        temp[r].NR = r;
+    }
+    temp.Anzahl = 6000;
+    KombiTabelle schnell, referenz;
+    Fuellen(schnell, kombis);
+    Fuellen(referenz, kombis);
+    EXPECT_EQ(TrefferErmittelnMitTemp(schnell, temp, true), TAuswertung::Fertig);
+    std::vector<uint64_t> zeilen;
+    for (int r = 1; r <= temp.Anzahl; ++r) zeilen.push_back(ReferenzMaske(temp[r].Z));
+    ReferenzTreffer(referenz, zeilen, true);
+    EXPECT_EQ(ErsteAbweichung(schnell, referenz), 0);
+}
+
+TEST_F(Treffer, EmptyProjectOrNoActiveDraw) {
+    std::mt19937 rng(5);
+    const auto kombis = ZufallsKombis(rng, 100, Mischung::Gemischt);
+    ZiehungsTabelle keine;
+    keine.Anlegen(kMaxZiehungen);
+    ziehung(keine, {1, 2, 3, 4, 5, 6}, 0);
+    KombiTabelle t;
+    Fuellen(t, kombis);
+    int geloescht = 0;
+    TRueckmeldung r;
+    r.ZaehlerGeloescht = [&] { ++geloescht; };
+
+    EXPECT_EQ(TrefferErmitteln(t, keine, false, r), TAuswertung::Fertig);
+    EXPECT_EQ(ErsteAbweichung(t, [&] { KombiTabelle a; Fuellen(a, kombis); return a; }()), 0);
+    EXPECT_EQ(geloescht, 0);
+    EXPECT_EQ(TrefferErmitteln(t, keine, true, r), TAuswertung::Fertig);
+    for (const TKombination& k : t) ASSERT_EQ(zaehler(k), (std::array<uint16_t, 7>{}));
+    EXPECT_EQ(geloescht, 1);
+
+    KombiTabelle leer;
+    leer.Anlegen(10);
+    ziehung(keine, {1, 2, 3, 4, 5, 6}, 1);
+    EXPECT_EQ(TrefferErmitteln(leer, keine, true, r), TAuswertung::Leer);
+    EXPECT_EQ(geloescht, 1);
+}
+
+// A stop leaves every counter 0, whether it was set before the start or arrives
+// during a pump, and whether the run cleared or added.
+TEST_F(Treffer, StopClearsAllCounters) {
+    std::mt19937 rng(11);
+    const auto kombis = ZufallsKombis(rng, 200000, Mischung::Laeufe);
+    ZiehungsTabelle z;
+    ZufallsZiehungen(rng, z, 50, kombis);
+    for (bool vorher : {true, false})
+        for (bool loeschen : {true, false}) {
+            KombiTabelle t;
+            Fuellen(t, kombis);
+            std::vector<QString> texte;
+            TRueckmeldung r;
+            r.Status = [&](const QString& s) { texte.push_back(s); };
+            if (vorher) {
+                Abbruch = 1;
+            } else {
+                Pumpe::SetzeJedesMal(true);
+                SetzePumpHook([] { Abbruch = 1; });
+            }
+            EXPECT_EQ(TrefferErmitteln(t, z, loeschen, r), TAuswertung::Abgebrochen);
+            for (const TKombination& k : t) ASSERT_EQ(zaehler(k), (std::array<uint16_t, 7>{}));
+            ASSERT_FALSE(texte.empty());
+            EXPECT_EQ(texte.front(), QStringLiteral("Trefferermittlung wird initialisiert"));
+            EXPECT_EQ(texte.back(), QStringLiteral("Treffer löschen"));
+            if (!vorher) {
+                EXPECT_TRUE(texte[1].startsWith(QStringLiteral("Auswerten "))) << texte[1].toStdString();
+            }
+            Abbruch = 0;
+            Pumpe::SetzeJedesMal(false);
+            SetzePumpHook({});
+        }
+}
+
+TEST_F(Treffer, BacklogsOfOneCombination) {
+    KombiTabelle t;
+    Fuellen(t, {Kombi({1, 2, 3, 4, 5, 6})});
+    ZiehungsTabelle z;
+    ziehung(z, {1, 2, 3, 10, 11, 12});   // 3 hits
+    ziehung(z, {20, 21, 22, 23, 24, 25}); // 0
+    ziehung(z, {30, 31, 32, 33, 34, 35}, 0);
+    ziehung(z, {4, 5, 6, 40, 41, 42});   // 3
+    ziehung(z, {6, 44, 45, 46, 47, 48}); // 1
+    std::array<int32_t, 7> groeste{9, 9, 9, 9, 9, 9, 9};
+    EXPECT_EQ(TrefferRueckstaendeErmitteln(t, z, groeste), TAuswertung::Fertig);
+    EXPECT_EQ(zaehler(t[1]), (std::array<uint16_t, 7>{2, 0, 4, 1, 4, 4, 4}));
+    EXPECT_EQ(groeste, (std::array<int32_t, 7>{2, 0, 4, 1, 4, 4, 4}));
+}
+
+TEST_F(Treffer, BacklogsAgreeWithTheDrawByDrawWalk) {
+    std::mt19937 rng(123);
+    for (Mischung art : {Mischung::Laeufe, Mischung::Gemischt, Mischung::Verwuerfelt}) {
+        const auto kombis = ZufallsKombis(rng, 4000, art);
+        ZiehungsTabelle z;
+        ZufallsZiehungen(rng, z, art == Mischung::Laeufe ? 1200 : 60, kombis);
+        KombiTabelle schnell, referenz;
+        Fuellen(schnell, kombis);
+        Fuellen(referenz, kombis);
+        std::array<int32_t, 7> g1{}, g2{};
+        EXPECT_EQ(TrefferRueckstaendeErmitteln(schnell, z, g1), TAuswertung::Fertig);
+        ReferenzRueckstaende(referenz, ReferenzAktiveZiehungen(z), g2);
+        EXPECT_EQ(ErsteAbweichung(schnell, referenz), 0) << int(art);
+        EXPECT_EQ(g1, g2);
+    }
+}
+
+TEST_F(Treffer, BacklogsWithoutDrawsOrStopped) {
+    std::mt19937 rng(3);
+    const auto kombis = ZufallsKombis(rng, 12000, Mischung::Gemischt);
+    ZiehungsTabelle z;
+    ZufallsZiehungen(rng, z, 30, kombis);
+    std::array<int32_t, 7> g{};
+    int eingeschaltet = 0;
+    TRueckmeldung r;
+    r.ZaehlerGeloescht = [&] { ++eingeschaltet; };
+
+    ZiehungsTabelle keine;
+    keine.Anlegen(kMaxZiehungen);
+    KombiTabelle t;
+    Fuellen(t, kombis);
+    EXPECT_EQ(TrefferRueckstaendeErmitteln(t, keine, g, r), TAuswertung::Leer);
+    EXPECT_EQ(eingeschaltet, 0);
+    for (const TKombination& k : t) ASSERT_EQ(zaehler(k), (std::array<uint16_t, 7>{}));
+
+    // a stop at the first progress point, combination 5000
+    Fuellen(t, kombis);
+    KombiTabelle referenz;
+    Fuellen(referenz, kombis);
+    ReferenzRueckstaende(referenz, ReferenzAktiveZiehungen(z), g, 1, 4999);
+    Pumpe::SetzeJedesMal(true);
+    SetzePumpHook([] { Abbruch = 1; });
+    EXPECT_EQ(TrefferRueckstaendeErmitteln(t, z, g, r), TAuswertung::Abgebrochen);
+    EXPECT_EQ(eingeschaltet, 1);
+    for (int32_t k = 1; k < 5000; ++k) ASSERT_TRUE(Gleich(t[k], referenz[k])) << k;
+    for (int32_t k = 5000; k <= t.Anzahl; ++k) ASSERT_EQ(zaehler(t[k]), (std::array<uint16_t, 7>{})) << k;
+}
+
+TEST_F(Treffer, HitSumsByActivation) {
+    KombiTabelle t;
+    Fuellen(t, {Kombi({1, 2, 3, 4, 5, 6}, 1), Kombi({1, 2, 3, 4, 5, 7}, 0), Kombi({1, 2, 3, 4, 5, 8}, 2)});
+    for (int i = 1; i <= 3; ++i)
+        for (int h = 0; h < 7; ++h) t[i].T[h] = static_cast<uint16_t>(i * 10 + h);
+    t[1].T[6] = 65535;
+    const TTrefferSummen s = TrefferSummeBerechnen(t, false);
+    for (int h = 0; h < 7; ++h) {
+        const uint64_t eins = h == 6 ? 65535 : 10 + h;
+        EXPECT_EQ(s[h], eins + (20 + h) + (30 + h)) << h;
+        EXPECT_EQ(s[7 + h], uint64_t(20 + h + 30 + h)) << h;
+        EXPECT_EQ(s[14 + h], eins) << h;
+    }
+    EXPECT_EQ(TrefferSummeBerechnen(t, true), TTrefferSummen{});
+    t.Anzahl = 0;
+    EXPECT_EQ(TrefferSummeBerechnen(t, false), TTrefferSummen{});
+}
+
+TEST_F(Treffer, MaskTables) {
+    KombiTabelle t;
+    Fuellen(t, {Kombi({1, 2, 3, 4, 5, 49}), Kombi({0, 2, 2, 50, 5, 6})});
+    Tabelle<uint64_t> m(10);
+    KombiMaskenErstellen(t, m);
+    ASSERT_EQ(m.Anzahl, 2);
+    EXPECT_EQ(m[1], 0x1F | (uint64_t{1} << 48));
+    EXPECT_EQ(m[2], uint64_t{0b110010});
+    ZiehungsTabelle z;
+    ziehung(z, {1, 2, 3, 4, 5, 6}, 0);
+    ziehung(z, {7, 8, 9, 10, 11, 12}, 2);
+    ZiehungsMaskenErstellen(z, m);
+    ASSERT_EQ(m.Anzahl, 1);
+    EXPECT_EQ(m[1], uint64_t{0xFC0});
+    EXPECT_EQ(GemeinsameBits(KombiBitmaske(t[1].Z), KombiBitmaske(z[1].Z)), 5);
+}
+
+// Over all combinations, each draw meets C(6,k)*C(43,6-k) of them in exactly k numbers.
+TEST_F(Treffer, VollInvariantAgainstTheSaturdayHistory) {
+    KombiTabelle t(kAlleKombinationen);
+    ErstelleAlleKombis(t);
+    ZiehungsTabelle z;
+    const int32_t d = ZiehungenAusDatei(TestDatei(QStringLiteral("losa.txt")), z);
+    ASSERT_GT(d, 3000);
+    ASSERT_EQ(TrefferErmitteln(t, z, true), TAuswertung::Fertig);
+    const TTrefferSummen s = TrefferSummeBerechnen(t, false);
+    for (int k = 0; k <= 6; ++k)
+        EXPECT_EQ(s[k], uint64_t(d) * uint64_t(kBinom[6][k]) * uint64_t(kBinom[43][6 - k])) << k;
+    // and record by record on slices at both ends and in the middle
+    for (int32_t von : {1, 6991000, kAlleKombinationen - 30000 + 1}) {
+        KombiTabelle ref;
+        ref.Anlegen(30000);
+        std::memcpy(static_cast<void*>(&ref[1]), &t[von], 30000 * sizeof(TKombination));
+        ref.Anzahl = 30000;
+        ReferenzTreffer(ref, ReferenzAktiveZiehungen(z), true);
+        for (int32_t i = 1; i <= 30000; ++i) ASSERT_TRUE(Gleich(ref[i], t[von + i - 1])) << von + i - 1;
+    }
+}

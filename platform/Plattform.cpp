@@ -6,11 +6,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QStorageInfo>
+#include <QFile>
 #include <QSysInfo>
 #include <QThread>
 
 #include <pwd.h>
+#include <sys/statvfs.h>
 #include <sys/sysinfo.h>
 #include <unistd.h>
 
@@ -125,9 +126,11 @@ uint64_t PhysischerSpeicher() {
 int AnzahlProzessoren() { return QThread::idealThreadCount(); }
 
 int64_t FreierPlatz(const QString& ordner) {
-    QStorageInfo info(ordner.isEmpty() ? QDir::currentPath() : ordner);
-    if (!info.isValid()) return -1;
-    return info.bytesAvailable();
+    // the file system itself, not the mount table (which a chroot or container may not show)
+    const QByteArray pfad = QFile::encodeName(ordner.isEmpty() ? QDir::currentPath() : ordner);
+    struct statvfs sv {};
+    if (statvfs(pfad.constData(), &sv) != 0) return -1;
+    return static_cast<int64_t>(sv.f_bavail) * static_cast<int64_t>(sv.f_frsize);
 }
 
 QString Betriebssystem() { return QSysInfo::prettyProductName(); }

@@ -9,21 +9,14 @@
 #include "draws/Ziehung.h"
 #include "project/Kombination.h"
 #include "project/Rueckmeldung.h"
+#include "shell/Zahlen.h"
 
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <vector>
 
-// Bit n-1 for each number n of the six; numbers outside 1..49 are left out, a
-// repeated number counts once.
-inline uint64_t KombiBitmaske(const uint8_t* z) {
-    uint64_t m = 0;
-    for (int i = 0; i < 6; ++i)
-        if (z[i] >= 1 && z[i] <= 49) m |= uint64_t{1} << (z[i] - 1);
-    return m;
-}
-// Numbers two masks share.
+// Numbers two masks share (masks as KombiBitmaske makes them, shell/Zahlen.h).
 inline int GemeinsameBits(uint64_t a, uint64_t b) { return std::popcount(a & b); }
 
 // The mask tables of the evaluation row by row: the masks of entries 1..Anzahl of

@@ -10,10 +10,10 @@ namespace {
 
 // Writes draw d at position Anzahl + 1; false (nothing written) for a damaged draw.
 bool anfuegen(KombiTabelle& t, const TZiehung& d) {
+    if (!ZiehungGueltig(d)) return false;
     uint8_t z[6];
     std::memcpy(z, d.Z, 6);
     std::sort(z, z + 6);
-    if (!KombiGueltig(z, 6)) return false;
     TKombination& k = t[++t.Anzahl];
     std::memset(&k, 0, sizeof k);
     k.NR = t.Anzahl;

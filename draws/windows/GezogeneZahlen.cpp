@@ -78,7 +78,7 @@ uint64_t vorrundenMaske(const ZiehungsTabelle& t, int32_t r, int32_t anzahl) {
     if (anzahl <= 0) return 0;
     const int32_t von = r - std::min(anzahl, r - 1);
     uint64_t m = 0;
-    for (int32_t i = r - 1; i >= von; --i) m |= ZahlenMaske(t[i]);
+    for (int32_t i = r - 1; i >= von; --i) m |= KombiBitmaske(t[i].Z);
     return m;
 }
 

@@ -268,6 +268,15 @@ TAuswertung TrefferRueckstaendeErmitteln(KombiTabelle& t, const ZiehungsTabelle&
     return TAuswertung::Fertig;
 }
 
+std::array<int32_t, 7> GroessteTrefferwerte(const KombiTabelle& t) {
+    uint16_t g[7] = {};
+    for (const TKombination& k : t)
+        for (int h = 0; h < 7; ++h) g[h] = std::max(g[h], k.T[h]);
+    std::array<int32_t, 7> a{};
+    for (int h = 0; h < 7; ++h) a[static_cast<size_t>(h)] = g[h];
+    return a;
+}
+
 TTrefferSummen TrefferSummeBerechnen(const KombiTabelle& t, bool rueckstandModus) {
     TTrefferSummen s{};
     if (rueckstandModus) return s;

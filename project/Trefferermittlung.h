@@ -67,6 +67,10 @@ TAuswertung TrefferRueckstaendeErmitteln(KombiTabelle& t, const ZiehungsTabelle&
 // cores, at most 4; the result does not depend on it.
 void SetzeAuswertungsFaeden(int32_t faeden);
 
+// The largest value of each hit counter T0..T6 over entries 1..Anzahl (0 for an
+// empty project): the scale of the backlog colours.
+std::array<int32_t, 7> GroessteTrefferwerte(const KombiTabelle& t);
+
 // The 21 hit sums: [k] T_k over all entries 1..Anzahl, [7+k] over the inactive ones
 // (Aktiv not 1), [14+k] over the active ones (Aktiv = 1). All 0 in backlog mode.
 using TTrefferSummen = std::array<uint64_t, 21>;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QScreen>
 #include <algorithm>
 
@@ -58,13 +59,13 @@ TZahlDialog::TZahlDialog(const TZahlDialogArt& art) : fPlatz(art.platz) {
         f.setPixelSize(art.schriftHoehe);
         setFont(f);
     }
-    setFixedSize(art.breite, art.hoehe);
-
     auto* memo = new TErklaerung(this, art.memoRaender);
     Memo1 = memo;
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(art.memo.x, art.memo.y, art.memo.w, art.memo.h);
     Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setFocusPolicy(Qt::NoFocus);
     QFont memoSchrift(QStringLiteral("MS Sans Serif"));
     memoSchrift.setPixelSize(11);
@@ -76,9 +77,22 @@ TZahlDialog::TZahlDialog(const TZahlDialogArt& art) : fPlatz(art.platz) {
     if (!art.memoRahmen) Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setPlainText(QString::fromUtf16(art.text));
 
+    // The layout is that of the designed font; where this font is wider or taller, the
+    // explanation grows so that its lines stay whole, and the controls beside and
+    // below it move along.
+    const QFontMetrics fm(memoSchrift);
+    const QStringList zeilen = Memo1->toPlainText().split(QChar('\n'));
+    int textBreite = 0;
+    for (const QString& z : zeilen) textBreite = std::max(textBreite, fm.horizontalAdvance(z));
+    const int rand = 2 * Memo1->frameWidth() + 2 * static_cast<int>(Memo1->document()->documentMargin()) + 4;
+    const int dx = std::max(0, textBreite + rand + (art.memoRaender ? 20 : 0) - art.memo.w);
+    const int dy = std::max(0, static_cast<int>(zeilen.size()) * fm.lineSpacing() + rand - art.memo.h);
+    Memo1->setGeometry(art.memo.x, art.memo.y, art.memo.w + dx, art.memo.h + dy);
+    setFixedSize(art.breite + dx, art.hoehe + dy);
+
     SpinEdit1 = new TSpinEdit(this);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-    SpinEdit1->setGeometry(art.spin.x, art.spin.y, art.spin.w, art.spin.h);
+    SpinEdit1->setGeometry(art.spin.x + dx, art.spin.y, art.spin.w, art.spin.h);
     SpinEdit1->setRange(art.von, art.bis);
     SpinEdit1->setValue(art.wert);
     SpinEdit1->SetMaxLength(art.ziffern);
@@ -86,7 +100,7 @@ TZahlDialog::TZahlDialog(const TZahlDialogArt& art) : fPlatz(art.platz) {
     auto knopf = [&](const char* name, const QString& text, const TZahlDialogArt::Rechteck& r) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(QLatin1String(name));
-        b->setGeometry(r.x, r.y, r.w, r.h);
+        b->setGeometry(r.x + dx, r.y + dy, r.w, r.h);
         if (art.knopfSchrift) b->setFont(QFont(QLatin1String(art.knopfSchrift)));
         return b;
     };

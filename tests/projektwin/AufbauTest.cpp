@@ -296,7 +296,14 @@ TEST_F(Aufbau, SmallDialogsWithTheirTextsRangesAndClamping) {
         ASSERT_NE(d, nullptr) << f.titel;
         SCOPED_TRACE(f.titel);
         EXPECT_EQ(d->windowTitle(), QString::fromUtf8(f.titel));
-        EXPECT_EQ(d->size(), f.groesse);
+        // the designed size, grown where this font needs more room for the explanation
+        EXPECT_GE(d->width(), f.groesse.width());
+        EXPECT_GE(d->height(), f.groesse.height());
+        const QStringList alle = d->Memo1->toPlainText().split(QChar('\n'));
+        for (const QString& z : alle) EXPECT_LT(d->Memo1->fontMetrics().horizontalAdvance(z), d->Memo1->width());
+        EXPECT_LT(d->Memo1->geometry().right(), d->SpinEdit1->x());
+        EXPECT_LT(d->Memo1->geometry().right(), d->OKKnopf->x());
+        EXPECT_LE(d->OKKnopf->geometry().bottom(), d->height());
         EXPECT_EQ(d->SpinEdit1->minimum(), f.von);
         EXPECT_EQ(d->SpinEdit1->maximum(), f.bis);
         EXPECT_EQ(d->SpinEdit1->value(), f.wert);

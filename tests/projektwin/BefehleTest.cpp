@@ -191,23 +191,22 @@ TEST_F(Befehle, StopButtonDuringAnEvaluation) {
 
 TEST_F(Befehle, ActivationCommandsWithTheirTextsAndGuards) {
     struct Fall {
-        void (TProjektFenster::*befehl)();
+        void (*befehl)();
         int zeile;
         const char* vorher;
         const char* nachher;
         const char* text;
     };
-    using F = TProjektFenster;
     const Fall faelle[] = {
-        {&F::Allesdeaktivieren1Click, 0, "111", "000", "Alles deaktivieren, wird ausgeführt"},
-        {&F::Allesaktivieren1Click, 0, "010", "111", "Alles aktivieren, wird ausgeführt"},
-        {&F::bishierherdeaktivieren1Click, 2, "111", "001", "1 bis 2 deaktivieren wird ausgeführt"},
-        {&F::bishierheraktivieren1Click, 2, "000", "110", "1 bis 2 aktivieren wird ausgeführt"},
-        {&F::bishierheraktivieren1Click, 5, "000", "000", "1 bis 5 aktivieren wird ausgeführt"},
-        {&F::abhierdeaktivieren1Click, 2, "111", "100", "Ab 2 bis 3 deaktivieren wird ausgeführt"},
-        {&F::abhieraktivieren1Click, 3, "000", "001", "Ab 3 bis 3 aktivieren wird ausgeführt"},
-        {&F::abhieraktivieren1Click, 0, "000", "000", "Ab 0 bis 3 aktivieren wird ausgeführt"},
-        {&F::bishierherdeaktivieren1Click, 0, "111", "111", "1 bis 0 deaktivieren wird ausgeführt"},
+        {[] { ProjektFenster->Allesdeaktivieren1Click(); }, 0, "111", "000", "Alles deaktivieren, wird ausgeführt"},
+        {[] { ProjektFenster->Allesaktivieren1Click(); }, 0, "010", "111", "Alles aktivieren, wird ausgeführt"},
+        {[] { ProjektFenster->bishierherdeaktivieren1Click(); }, 2, "111", "001", "1 bis 2 deaktivieren wird ausgeführt"},
+        {[] { ProjektFenster->bishierheraktivieren1Click(); }, 2, "000", "110", "1 bis 2 aktivieren wird ausgeführt"},
+        {[] { ProjektFenster->bishierheraktivieren1Click(); }, 5, "000", "000", "1 bis 5 aktivieren wird ausgeführt"},
+        {[] { ProjektFenster->abhierdeaktivieren1Click(); }, 2, "111", "100", "Ab 2 bis 3 deaktivieren wird ausgeführt"},
+        {[] { ProjektFenster->abhieraktivieren1Click(); }, 3, "000", "001", "Ab 3 bis 3 aktivieren wird ausgeführt"},
+        {[] { ProjektFenster->abhieraktivieren1Click(); }, 0, "000", "000", "Ab 0 bis 3 aktivieren wird ausgeführt"},
+        {[] { ProjektFenster->bishierherdeaktivieren1Click(); }, 0, "111", "111", "1 bis 0 deaktivieren wird ausgeführt"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text);
@@ -218,10 +217,10 @@ TEST_F(Befehle, ActivationCommandsWithTheirTextsAndGuards) {
         P->Klickpunkt = QPoint(3, f.zeile);
         // nothing while another operation runs
         Bereit = 0;
-        (P->*f.befehl)();
+        f.befehl();
         EXPECT_EQ(Aktivmuster(), f.vorher);
         Bereit = 1;
-        (P->*f.befehl)();
+        f.befehl();
         EXPECT_EQ(Aktivmuster(), f.nachher);
         EXPECT_EQ(Panel(7), QString::fromUtf8(f.text));
         EXPECT_EQ(Bereit, 0);

@@ -25,7 +25,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -486,12 +485,6 @@ void TProjektFenster::FormDestroy() {
 // ---- layout ----
 
 bool TProjektFenster::event(QEvent* e) {
-    // F1 is this window's own key (the help of the project window)
-    if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
-        e->accept();
-        return true;
-    }
-    if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) Hilfe2Click();
     return QWidget::event(e);
 }
 
@@ -555,6 +548,8 @@ void TProjektFenster::DateienFallengelassen(const QStringList& pfade) {
         fFilename = name;
         setWindowTitle(kProjektFensterTitel + QFileInfo(name).fileName());
         NeuZeichnen();
+        // the sums shown belong to the project shown
+        TrefferSummeNeuErmittelnExecute();
     }
 }
 
@@ -565,6 +560,7 @@ void TProjektFenster::KommandozeilenProjekt(const QStringList& argumente) {
     if (LoadFromFile(name)) {
         fFilename = name;
         setWindowTitle(kProjektFensterTitel + name);
+        TrefferSummeNeuErmittelnExecute();
     }
 }
 

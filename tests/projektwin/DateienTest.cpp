@@ -86,6 +86,7 @@ TEST_F(Dateien, DroppedFilesOpenTheFirstOnly) {
         EXPECT_FALSE(P->hasFileName);
         if (f.geladen) {
             EXPECT_EQ(P->windowTitle(), QStringLiteral("Projektfenster   gut.qzr"));
+            EXPECT_EQ(P->TrefferSumme[3], 23u);
         }
         EXPECT_EQ(Meldungstexte(), f.meldung ? std::vector<QString>{kKeine} : std::vector<QString>{});
         Bereit = 1;
@@ -107,6 +108,7 @@ TEST_F(Dateien, ProjectNamedOnTheCommandLine) {
     EXPECT_EQ(P->fFilename, gut);
     EXPECT_FALSE(P->hasFileName);
     EXPECT_EQ(P->windowTitle(), QStringLiteral("Projektfenster   ") + gut);
+    EXPECT_EQ(P->TrefferSumme[3], 23u);
     Leerlauf::JetztAusfuehren();
     EXPECT_EQ(P->windowTitle(), QStringLiteral("Projektfenster   gut.qzr"));
     EXPECT_EQ(P->Titelleiste->text(), P->windowTitle());

@@ -137,19 +137,19 @@ ZiehungsBefehlErgebnis GezogeneZahlenBefehlAusfuehren(ZiehungsTabelle& t, int32_
     case 20:
     case 21: SetzeAktiv(t, int64_t{L} - p1 + 1, L, wert); break;
     case 22:
-    case 23: setzeWo(t, L, wert, [&](const TZiehung& z) { return (ZahlenMaske(z) & ZahlBit(p1)) != 0; }); break;
+    case 23: setzeWo(t, L, wert, [&](const TZiehung& z) { return (KombiBitmaske(z.Z) & ZahlBit(p1)) != 0; }); break;
     case 24:
     case 25: setzeWo(t, L, wert, [&](const TZiehung& z) { return z.Z[p2 - 1] == p1; }); break;
     case 26:
     case 27: setzeWo(t, L, wert, [&](const TZiehung& z) { return z.SZ == p1; }); break;
     case 28:
-    case 29: setzeWo(t, L, wert, [](const TZiehung& z) { return (ZahlenMaske(z) & ZahlBit(z.Monat)) != 0; }); break;
+    case 29: setzeWo(t, L, wert, [](const TZiehung& z) { return (KombiBitmaske(z.Z) & ZahlBit(z.Monat)) != 0; }); break;
     case 30:
-    case 31: setzeWo(t, L, wert, [](const TZiehung& z) { return (ZahlenMaske(z) & ZahlBit(z.Tag)) != 0; }); break;
+    case 31: setzeWo(t, L, wert, [](const TZiehung& z) { return (KombiBitmaske(z.Z) & ZahlBit(z.Tag)) != 0; }); break;
     case 32:
     case 33:
         setzeWo(t, L, wert, [](const TZiehung& z) {
-            const uint64_t m = ZahlenMaske(z);
+            const uint64_t m = KombiBitmaske(z.Z);
             return (m & ZahlBit(z.Tag)) != 0 && (m & ZahlBit(z.Monat)) != 0;
         });
         break;

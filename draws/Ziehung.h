@@ -1,8 +1,8 @@
 #pragma once
 // One past draw of 6 aus 49, in memory (the draw files hold draws as text).
 #include "shell/Tabelle.h"
+#include "shell/Zahlen.h"
 
-#include <bit>
 #include <cstdint>
 
 struct TZiehung {
@@ -29,19 +29,5 @@ inline constexpr int32_t kMaxZiehungen = 5000;
 
 using ZiehungsTabelle = Tabelle<TZiehung>;
 
-// Draw numbers for every consumer (counts, masks, ranks, filters). A draw file is
-// outside input: a damaged line reads as 0 in its fields, and a script may hand any
-// value, so a draw may hold numbers outside 1..49 or the same number twice. Such a
-// number is simply not counted; nothing indexes a table with it.
-inline constexpr uint64_t kAlleZahlenMaske = (uint64_t{1} << 49) - 1;
-
-// Bit n-1 for a number n in 1..49; 0 for any other value.
-inline constexpr uint64_t ZahlBit(uint32_t zahl) { return zahl - 1u < 49u ? uint64_t{1} << (zahl - 1u) : 0; }
-
-// The numbers 1..49 that the draw holds, as a mask (bit n-1 for number n).
-inline constexpr uint64_t ZahlenMaske(const TZiehung& z) {
-    return ZahlBit(z.Z[0]) | ZahlBit(z.Z[1]) | ZahlBit(z.Z[2]) | ZahlBit(z.Z[3]) | ZahlBit(z.Z[4]) | ZahlBit(z.Z[5]);
-}
-
 // True when the six numbers are six distinct values in 1..49 (in any order).
-inline constexpr bool ZiehungGueltig(const TZiehung& z) { return std::popcount(ZahlenMaske(z)) == 6; }
+inline constexpr bool ZiehungGueltig(const TZiehung& z) { return SechsVerschiedeneZahlen(z.Z); }

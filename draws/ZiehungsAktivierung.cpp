@@ -13,7 +13,7 @@ void laufen(ZiehungsTabelle& t, int32_t erste, int32_t schritt, int32_t grenze, 
     int32_t i = erste;
     for (;; i += schritt) {
         if (i < 1 || i > t.Anzahl) return;
-        gezaehlt |= ZahlenMaske(t[i]);
+        gezaehlt |= KombiBitmaske(t[i].Z);
         if ((gezaehlt & ziel) == ziel || i == grenze) break;
     }
     SetzeAktiv(t, std::min(erste, i), std::max(erste, i), wert);
@@ -79,12 +79,12 @@ void AbwertsBisAlleZahlenVorSim(ZiehungsTabelle& t, int32_t r, int32_t simPositi
 }
 
 void AufwertsBisZahlenDieserZiehung(ZiehungsTabelle& t, int32_t r, uint8_t wert) {
-    if (r >= 2 && r <= t.Anzahl) laufen(t, r - 1, -1, 1, ZahlenMaske(t[r]), wert);
+    if (r >= 2 && r <= t.Anzahl) laufen(t, r - 1, -1, 1, KombiBitmaske(t[r].Z), wert);
 }
 
 void AbwertsBisZahlenDieserZiehungVorSim(ZiehungsTabelle& t, int32_t r, int32_t simPosition, uint8_t wert) {
     if (r >= 1 && simPosition > 1 && r < simPosition - 1 && r <= t.Anzahl)
-        laufen(t, r + 1, 1, simPosition - 1, ZahlenMaske(t[r]), wert);
+        laufen(t, r + 1, 1, simPosition - 1, KombiBitmaske(t[r].Z), wert);
 }
 
 bool SetzeAbPosAnzahl(ZiehungsTabelle& t, int32_t pos, int32_t anzahl, int32_t simPosition, uint8_t& bereit,

@@ -59,7 +59,7 @@ void ErmittleWiederholer(ZiehungsTabelle& t, int32_t anzahlVorrunden) {
         return;
     }
     std::vector<uint64_t> masken(static_cast<size_t>(n) + 1);
-    for (int32_t i = 1; i <= n; ++i) masken[size_t(i)] = ZahlenMaske(t[i]);
+    for (int32_t i = 1; i <= n; ++i) masken[size_t(i)] = KombiBitmaske(t[i].Z);
     for (int32_t i = 2; i <= n; ++i) {
         const int32_t bis = i - std::min(anzahlVorrunden, i - 1);
         uint64_t vorher = 0;

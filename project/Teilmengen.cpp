@@ -14,16 +14,6 @@ Tabelle<uint32_t> ViererMatrix{BinomKonst(49, 4)};
 Tabelle<uint32_t> FuenferMatrix{BinomKonst(49, 5)};
 Tabelle<int32_t> AktiveZeilenListe{BinomKonst(49, 5)};
 
-int GueltigeZahlen(const uint8_t* z, uint8_t* aus) {
-    uint64_t menge = 0;
-    for (int i = 0; i < 6; ++i)
-        if (z[i] >= 1 && z[i] <= 49) menge |= uint64_t{1} << z[i];
-    int n = 0;
-    for (int zahl = 1; zahl <= 49; ++zahl)
-        if (menge >> zahl & 1) aus[n++] = static_cast<uint8_t>(zahl);
-    return n;
-}
-
 template <int K>
 const std::array<uint8_t, K>* TeilmengenNachRang() {
     static const std::vector<std::array<uint8_t, K>> tabelle = [] {

@@ -43,9 +43,6 @@ struct TTeilmengen {
     }();
 };
 
-// The distinct numbers 1..49 among z[0..5], ascending, into aus; returns how many.
-int GueltigeZahlen(const uint8_t* z, uint8_t* aus);
-
 namespace TeilmengenDetail {
 
 // Ranks of the subsets of six valid ascending numbers: each rank is the sum of one

@@ -19,14 +19,6 @@ void zaehlerLoeschen(KombiTabelle& t, int32_t von, int32_t bis) {
     for (int32_t i = von; i <= bis; ++i) std::memset(t[i].T, 0, sizeof t[i].T);
 }
 
-// Bit n-1 for each number n in 1..49, by byte value.
-constexpr std::array<uint64_t, 256> bitTabelle() {
-    std::array<uint64_t, 256> b{};
-    for (int n = 1; n <= 49; ++n) b[static_cast<size_t>(n)] = uint64_t{1} << (n - 1);
-    return b;
-}
-constexpr std::array<uint64_t, 256> kBit = bitTabelle();
-
 // A few rows (the simulation scores one draw at a time): row by row is cheaper than
 // the subset counts and gives the same counts.
 __attribute__((target_clones("popcnt", "default"))) void direktZaehlen(TKombination* von, TKombination* bis,
@@ -35,8 +27,7 @@ __attribute__((target_clones("popcnt", "default"))) void direktZaehlen(TKombinat
     const uint64_t* z = zeilen.data();
     const size_t n = zeilen.size();
     for (TKombination* k = von; k != bis; ++k) {
-        const uint64_t m =
-            kBit[k->Z[0]] | kBit[k->Z[1]] | kBit[k->Z[2]] | kBit[k->Z[3]] | kBit[k->Z[4]] | kBit[k->Z[5]];
+        const uint64_t m = KombiBitmaske(k->Z);
         uint16_t t[8] = {};
         for (size_t r = 0; r < n; ++r) ++t[std::popcount(m & z[r])];
         for (int h = 0; h < 7; ++h) k->T[h] = static_cast<uint16_t>(setzen ? t[h] : k->T[h] + t[h]);
@@ -102,8 +93,7 @@ __attribute__((target_clones("popcnt", "default"))) void rueckstaendeBlock(const
         uint8_t z[6];
         std::memcpy(z, k->Z, 6);
         std::sort(z, z + 6);
-        const bool gueltig = z[0] >= 1 && z[0] < z[1] && z[1] < z[2] && z[2] < z[3] && z[3] < z[4] &&
-                             z[4] < z[5] && z[5] <= 49;
+        const bool gueltig = KombiGueltig(z, 6);
         const uint64_t m = KombiBitmaske(z);
         if (!gueltig) {
             for (int32_t t = 1; t <= n; ++t) letzte[std::popcount(m & d[t])] = t;
@@ -276,6 +266,15 @@ TAuswertung TrefferRueckstaendeErmitteln(KombiTabelle& t, const ZiehungsTabelle&
     }
     KombinationenGeaendert();
     return TAuswertung::Fertig;
+}
+
+std::array<int32_t, 7> GroessteTrefferwerte(const KombiTabelle& t) {
+    uint16_t g[7] = {};
+    for (const TKombination& k : t)
+        for (int h = 0; h < 7; ++h) g[h] = std::max(g[h], k.T[h]);
+    std::array<int32_t, 7> a{};
+    for (int h = 0; h < 7; ++h) a[static_cast<size_t>(h)] = g[h];
+    return a;
 }
 
 TTrefferSummen TrefferSummeBerechnen(const KombiTabelle& t, bool rueckstandModus) {

@@ -9,21 +9,14 @@
 #include "draws/Ziehung.h"
 #include "project/Kombination.h"
 #include "project/Rueckmeldung.h"
+#include "shell/Zahlen.h"
 
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <vector>
 
-// Bit n-1 for each number n of the six; numbers outside 1..49 are left out, a
-// repeated number counts once.
-inline uint64_t KombiBitmaske(const uint8_t* z) {
-    uint64_t m = 0;
-    for (int i = 0; i < 6; ++i)
-        if (z[i] >= 1 && z[i] <= 49) m |= uint64_t{1} << (z[i] - 1);
-    return m;
-}
-// Numbers two masks share.
+// Numbers two masks share (masks as KombiBitmaske makes them, shell/Zahlen.h).
 inline int GemeinsameBits(uint64_t a, uint64_t b) { return std::popcount(a & b); }
 
 // The mask tables of the evaluation row by row: the masks of entries 1..Anzahl of
@@ -73,6 +66,10 @@ TAuswertung TrefferRueckstaendeErmitteln(KombiTabelle& t, const ZiehungsTabelle&
 // Threads of the hit evaluation's counting pass: 0 (the default) uses the machine's
 // cores, at most 4; the result does not depend on it.
 void SetzeAuswertungsFaeden(int32_t faeden);
+
+// The largest value of each hit counter T0..T6 over entries 1..Anzahl (0 for an
+// empty project): the scale of the backlog colours.
+std::array<int32_t, 7> GroessteTrefferwerte(const KombiTabelle& t);
 
 // The 21 hit sums: [k] T_k over all entries 1..Anzahl, [7+k] over the inactive ones
 // (Aktiv not 1), [14+k] over the active ones (Aktiv = 1). All 0 in backlog mode.

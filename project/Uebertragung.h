@@ -8,6 +8,10 @@
 
 // Replaces the project by all draws, or by those with Aktiv = 1.
 void ZiehungenUebertragen(KombiTabelle& t, const ZiehungsTabelle& z, bool alle);
+// Replaces the project by the draws among positions 1..bis whose Aktiv is 1
+// (aktivierte) or 0 (not aktivierte): the script commands, which may look at the
+// draws before the one under test only.
+void ZiehungenUebertragenBis(KombiTabelle& t, const ZiehungsTabelle& z, int32_t bis, bool aktivierte);
 // Appends the draws whose Aktiv is 1 (aktivierte) or 0 (not aktivierte) behind the
 // project, while the table has room; the project's entries stay as they were.
 void ZiehungenAnhaengen(KombiTabelle& t, const ZiehungsTabelle& z, bool aktivierte);

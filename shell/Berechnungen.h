@@ -1,6 +1,8 @@
 #pragma once
 // Shared arithmetic: ISO weeks, the lexicographic rank of a combination, and the
 // built-in 3-hit wheel over 22 numbers.
+#include "shell/Zahlen.h"
+
 #include <QDate>
 #include <array>
 #include <cstdint>
@@ -33,16 +35,6 @@ inline int32_t KombiRangUngeprueft(const uint8_t* z) {
     int32_t rang = kRangTeil[K][0][z[0]];
     for (int i = 1; i < K; ++i) rang += kRangTeil[K][i][z[i]];
     return rang;
-}
-
-// True when z[0..k-1] are strictly ascending numbers in 1..49.
-inline bool KombiGueltig(const uint8_t* z, int k) {
-    int vorher = 0;
-    for (int i = 0; i < k; ++i) {
-        if (z[i] <= vorher || z[i] > 49) return false;
-        vorher = z[i];
-    }
-    return true;
 }
 
 // The 3-hit wheel: 77 rows of 22 characters, 'x' where ticket r holds the p-th of

@@ -7,6 +7,7 @@
 #include "draws/ZiehungsStatistik.h"
 #include "draws/Ziehungsbestand.h"
 #include "draws/windows/NeueZiehungDlg.h"
+#include "project/Uebertragung.h"
 #include "platform/IniDatei.h"
 #include "platform/Leerlauf.h"
 #include "platform/Plattform.h"
@@ -78,7 +79,7 @@ uint64_t vorrundenMaske(const ZiehungsTabelle& t, int32_t r, int32_t anzahl) {
     if (anzahl <= 0) return 0;
     const int32_t von = r - std::min(anzahl, r - 1);
     uint64_t m = 0;
-    for (int32_t i = r - 1; i >= von; --i) m |= ZahlenMaske(t[i]);
+    for (int32_t i = r - 1; i >= von; --i) m |= KombiBitmaske(t[i].Z);
     return m;
 }
 
@@ -104,22 +105,7 @@ TGezogeneZahlenForm::TGezogeneZahlenForm() {
     setFont(schrift);
     Farbwahl = [](TColor& c) { return FarbDialog(c); };
 
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-
-    Titelleiste = new QLabel(windowTitle(), this);
-    Titelleiste->setObjectName(QStringLiteral("Titelleiste"));
-    Titelleiste->setContentsMargins(4, 1, 4, 1);
-    Titelleiste->setAutoFillBackground(true);
-    Titelleiste->setBackgroundRole(QPalette::Highlight);
-    Titelleiste->setForegroundRole(QPalette::HighlightedText);
-    l->addWidget(Titelleiste);
-
-    ActionMainMenuBar1 = new QMenuBar(this);
-    ActionMainMenuBar1->setObjectName(QStringLiteral("ActionMainMenuBar1"));
-    ActionMainMenuBar1->setNativeMenuBar(false);
-    l->addWidget(ActionMainMenuBar1);
+    QVBoxLayout* l = TFrameform::DockRahmen(this, Titelleiste, ActionMainMenuBar1);
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -427,7 +413,6 @@ void TGezogeneZahlenForm::FormDestroy() {
 }
 
 bool TGezogeneZahlenForm::event(QEvent* e) {
-    if (e->type() == QEvent::WindowTitleChange && Titelleiste) Titelleiste->setText(windowTitle());
     // F1 is this window's own key (FormKeyUp): not the main window's shortcut as well
     if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
         e->accept();
@@ -739,6 +724,30 @@ void TGezogeneZahlenForm::listeGewaehlt(bool samstag) {
 void TGezogeneZahlenForm::LottoamSamstag1Click() { listeGewaehlt(true); }
 void TGezogeneZahlenForm::LottoamMittwoch1Click() { listeGewaehlt(false); }
 
+// ---- draws into the project ----
+
+namespace {
+void projektNachUebertragung() {
+    Dienste::ProjektNeuZeichnen();
+    Dienste::TrefferSummeNeuErmitteln();
+}
+} // namespace
+
+void TGezogeneZahlenForm::AktivierteinsErgebnisfensterbertragen1Click() {
+    ZiehungenUebertragen(Kombinationen, Ziehungen, false);
+    projektNachUebertragung();
+}
+
+void TGezogeneZahlenForm::AlleZiehungeninsProjektfensterbertragen1Click() {
+    ZiehungenUebertragen(Kombinationen, Ziehungen, true);
+    projektNachUebertragung();
+}
+
+void TGezogeneZahlenForm::DemProjektfensterHinzufuegen(bool aAktivierte) {
+    ZiehungenAnhaengen(Kombinationen, Ziehungen, aAktivierte);
+    projektNachUebertragung();
+}
+
 // ---- colours ----
 
 void TGezogeneZahlenForm::farbenFuer(int von, int bis) {
@@ -784,9 +793,18 @@ void TGezogeneZahlenForm::VideoHelpBtnClick() {
 // ---- script commands ----
 
 void TGezogeneZahlenForm::GezogeneZahlenBefehl(int32_t aBefehl, int32_t Param1, int32_t Param2) {
-    // 4..7 hand draws to the project: the project window does that part
-    if (GezogeneZahlenBefehlAusfuehren(Ziehungen, aBefehl, Param1, Param2, SimPosition, Bereit, Klickpunkt.Y) ==
-        ZiehungsBefehlErgebnis::Abgelehnt)
-        return;
+    const ZiehungsBefehlErgebnis e =
+        GezogeneZahlenBefehlAusfuehren(Ziehungen, aBefehl, Param1, Param2, SimPosition, Bereit, Klickpunkt.Y);
+    if (e == ZiehungsBefehlErgebnis::Abgelehnt) return;
+    if (e == ZiehungsBefehlErgebnis::Projekt) {
+        // 4 and 5 replace the project by the active or inactive draws before the one
+        // under test; 6 and 7 append from the whole table
+        if (aBefehl == 4 || aBefehl == 5) {
+            ZiehungenUebertragenBis(Kombinationen, Ziehungen, SimPosition - 1, aBefehl == 4);
+            projektNachUebertragung();
+        } else {
+            DemProjektfensterHinzufuegen(aBefehl == 6);
+        }
+    }
     neuZeichnen();
 }

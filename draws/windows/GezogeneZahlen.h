@@ -148,9 +148,14 @@ public:
     void LottoamSamstag1Click();
     void LottoamMittwoch1Click();
 
-    // The transfers into the project belong to the project window.
-    void AktivierteinsErgebnisfensterbertragen1Click() {}
-    void AlleZiehungeninsProjektfensterbertragen1Click() {}
+    // Draws into the project: each becomes a combination of its six numbers (NR its
+    // position, counters 0, active), in the table's order; then the project's grid and
+    // hit sums follow. The first two replace the project by the active or by all
+    // draws; DemProjektfensterHinzufuegen appends the active (true) or the inactive
+    // draws while the table has room.
+    void AktivierteinsErgebnisfensterbertragen1Click();
+    void AlleZiehungeninsProjektfensterbertragen1Click();
+    void DemProjektfensterHinzufuegen(bool aAktivierte);
 
     // Colours of the column groups.
     void Nummer1Click();

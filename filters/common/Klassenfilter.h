@@ -8,17 +8,11 @@
 // visited (0: the record has none). Class numbers index the count table directly.
 #include "filters/common/Filter.h"
 #include "project/Teilmengen.h"
+#include "shell/Zahlen.h"
 
 #include <array>
 #include <bit>
 #include <climits>
-
-// Bit n of a number n in 1..49, 0 for any other byte.
-inline constexpr std::array<uint64_t, 256> kZahlBit = [] {
-    std::array<uint64_t, 256> b{};
-    for (int n = 1; n <= 49; ++n) b[static_cast<size_t>(n)] = uint64_t{1} << n;
-    return b;
-}();
 
 // The test "at least one of its pairs is marked" of single numbers (K = 1) or pairs
 // (K = 2), built once from the marks: partner[a] holds bit b for every marked pair

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
@@ -13,6 +14,22 @@ namespace {
 Meldungen::Antwortgeber& antwortgeber() {
     static Meldungen::Antwortgeber a;
     return a;
+}
+
+Meldungen::Dateiwahl& dateiwahl() {
+    static Meldungen::Dateiwahl w;
+    return w;
+}
+
+// "Text|*.a|Text 2|*.b" as Qt writes it: "Text (*.a);;Text 2 (*.b)".
+QString qtFilter(const QString& filter) {
+    const QStringList teile = filter.split(QChar('|'));
+    QStringList aus;
+    for (qsizetype i = 0; i + 1 < teile.size(); i += 2) {
+        const QString& text = teile[i];
+        aus << (text.contains(QChar('(')) ? text : text + QStringLiteral(" (") + teile[i + 1] + QChar(')'));
+    }
+    return aus.join(QStringLiteral(";;"));
 }
 
 Meldungen::Oeffner& oeffner() {
@@ -78,6 +95,23 @@ void ZeitMeldung(const QString& text, const QString& titel, int ms, QWidget* par
         if (p) p->accept();
     });
     box.exec();
+}
+
+void SetzeDateiwahl(Dateiwahl w) { dateiwahl() = std::move(w); }
+
+QString DateiWaehlen(const DateiAbfrage& abfrage, QWidget* parent) {
+    if (dateiwahl()) return dateiwahl()(abfrage);
+    QFileDialog dialog(parent ? parent : QApplication::activeWindow());
+    const bool speichern = abfrage.art == DateiDialogArt::Speichern;
+    dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilter(qtFilter(abfrage.filter));
+    dialog.setDefaultSuffix(abfrage.endung);
+    if (!abfrage.ordner.isEmpty()) dialog.setDirectory(abfrage.ordner);
+    if (!abfrage.name.isEmpty()) dialog.selectFile(abfrage.name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 void SetzeOeffner(Oeffner o) { oeffner() = std::move(o); }

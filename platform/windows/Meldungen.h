@@ -39,6 +39,23 @@ bool FrageJaNein(const QString& text, const QString& titel = QString(), QWidget*
 // A message that closes itself after ms milliseconds (or on OK).
 void ZeitMeldung(const QString& text, const QString& titel, int ms, QWidget* parent = nullptr);
 
+// The file dialogs. The filter is written as the program has it, pairs of text and
+// pattern: "Brisolanter Datei (*.qzr)|*.qzr|Alle Dateien (*.*)|*.*". The save dialog
+// does not ask before overwriting: the command asks itself. With a Dateiwahl set (a
+// test), no dialog is shown and the Dateiwahl's answer is taken.
+enum class DateiDialogArt { Oeffnen, Speichern };
+struct DateiAbfrage {
+    DateiDialogArt art;
+    QString filter;
+    QString endung;  // the default extension, without the dot
+    QString ordner;  // the folder shown first (empty: the current one)
+    QString name;    // the file name shown first
+};
+// The chosen path; empty when the dialog was cancelled.
+using Dateiwahl = std::function<QString(const DateiAbfrage&)>;
+void SetzeDateiwahl(Dateiwahl w);
+QString DateiWaehlen(const DateiAbfrage& abfrage, QWidget* parent = nullptr);
+
 // Opening addresses and files in the desktop's programs. Tests replace the opener.
 using Oeffner = std::function<bool(const QUrl&)>;
 void SetzeOeffner(Oeffner o);

@@ -5,6 +5,9 @@
 #include "draws/windows/NaechsteDatum.h"
 #include "draws/windows/NeueZiehungDlg.h"
 #include "filters/number/windows/ZweierForm.h"
+#include "project/windows/KleineDialoge.h"
+#include "project/windows/ProjektForm.h"
+#include "project/windows/ProjektInfo.h"
 #include "shell/windows/Anwendung.h"
 #include "shell/windows/Frame.h"
 #include "shell/windows/Info.h"
@@ -37,7 +40,10 @@ void FensterVergessen() {
 void FensterErzeugen() {
     //  1 Frameform
     erzeugen(Frameform);
-    //  2 ProjektInfoForm       3 ProjektFenster
+    //  2 ProjektInfoForm
+    erzeugen(ProjektInfoForm);
+    //  3 ProjektFenster
+    erzeugen(ProjektFenster);
     //  4 GezogeneZahlenForm
     erzeugen(GezogeneZahlenForm);
     //  5 NeueZiehungDialog
@@ -52,19 +58,31 @@ void FensterErzeugen() {
     // 24 NaechsteziehungDlg
     erzeugen(NaechsteziehungDlg);
     // 25 RandInnenForm
-    // 26 sicher3richtigeDlg   27 RueckstandForm       28 EinerForm
+    // 26 sicher3richtigeDlg
+    erzeugen(sicher3richtigeDlg);
+    // 27 RueckstandForm       28 EinerForm
     // 29 ZweierForm
     erzeugen(ZweierForm);
     // 30 DreierForm           31 ViererForm           32 FuenferForm          33 ZiffernfilterForm
     // 34 SpiegelForm          35 DifferenzForm        36 EndzahlForm          37 XausYForm
-    // 38 TempWndForm          39 DruckKonfigForm      40 ScheinDruckFenster   41 VerteilungForm
+    // 38 TempWndForm          39 DruckKonfigForm      40 ScheinDruckFenster
+    // 41 VerteilungForm
+    erzeugen(VerteilungForm);
     // 42 CompTestForm
     erzeugen(CompTestForm);
     // 43 GeheZuZeileDlg
+    erzeugen(GeheZuZeileDlg);
     // 44 ScheinabgabeForm
     erzeugen(ScheinabgabeForm);
     // 45 OptimierungForm
-    // 46 ZufaelligeForm       47 XteDeaktivierenForm  48 BlockzahlenAuswahlDlg 49 TrefferVerlaufForm
-    // 50 TrefferVerteilungForm 51 ExportForm          52 GarantieSystemForm   53 TrefferFilterForm
+    // 46 ZufaelligeForm
+    erzeugen(ZufaelligeForm);
+    // 47 XteDeaktivierenForm
+    erzeugen(XteDeaktivierenForm);
+    // 48 BlockzahlenAuswahlDlg
+    erzeugen(BlockzahlenAuswahlDlg);
+    // 49 TrefferVerlaufForm   50 TrefferVerteilungForm 51 ExportForm          52 GarantieSystemForm
+    // 53 TrefferFilterForm
     // 54 VervielfaeltigenForm
+    erzeugen(VervielfaeltigenForm);
 }

@@ -20,12 +20,14 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QStyle>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
 
@@ -289,6 +291,40 @@ void TFrameform::FensterVerbinden(const QString& aktionsName, QWidget* fenster, 
         fenster->activateWindow();
         if (nachher) nachher();
     });
+}
+
+namespace {
+// Keeps a caption label on its window's title.
+class TTitelFolger : public QObject {
+public:
+    TTitelFolger(QWidget* fenster, QLabel* titel) : QObject(titel), fTitel(titel) { fenster->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::WindowTitleChange) fTitel->setText(static_cast<QWidget*>(o)->windowTitle());
+        return false;
+    }
+
+private:
+    QLabel* fTitel;
+};
+} // namespace
+
+QVBoxLayout* TFrameform::DockRahmen(QWidget* fenster, QLabel*& titel, QMenuBar*& menue) {
+    auto* l = new QVBoxLayout(fenster);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    titel = new QLabel(fenster->windowTitle(), fenster);
+    titel->setObjectName(QStringLiteral("Titelleiste"));
+    titel->setContentsMargins(4, 1, 4, 1);
+    titel->setAutoFillBackground(true);
+    titel->setBackgroundRole(QPalette::Highlight);
+    titel->setForegroundRole(QPalette::HighlightedText);
+    new TTitelFolger(fenster, titel);
+    l->addWidget(titel);
+    menue = new QMenuBar(fenster);
+    menue->setObjectName(QStringLiteral("ActionMainMenuBar1"));
+    menue->setNativeMenuBar(false);
+    l->addWidget(menue);
+    return l;
 }
 
 void TFrameform::Andocken(QWidget* fenster, QWidget* panel) {

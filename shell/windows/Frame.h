@@ -15,6 +15,8 @@
 
 class QAbstractButton;
 class QAction;
+class QLabel;
+class QVBoxLayout;
 class QMenu;
 class QMenuBar;
 class QToolButton;
@@ -82,6 +84,11 @@ public:
     void FensterVerbinden(const QString& aktionsName, QWidget* fenster, std::function<void()> nachher = {});
     // Places a window into PanelClientLeft or PanelClientRight, filling it.
     static void Andocken(QWidget* fenster, QWidget* panel);
+    // The top of a docked window, which has no frame of its own: a vertical layout
+    // without margins holding the caption line (a label "Titelleiste" in the
+    // highlight colours that follows the window's title) and the menu bar
+    // "ActionMainMenuBar1". The window adds the rest of its controls to the layout.
+    static QVBoxLayout* DockRahmen(QWidget* fenster, QLabel*& titel, QMenuBar*& menue);
 
     // Arrangement of the two docked windows.
     void AnordnenHorizontal();

@@ -119,7 +119,7 @@ TEST(ZiehungsStatistik, DamagedNumbersAreNotCounted) {
     ZiehungsTabelle t = TabelleAus({Zug({7, 8, 9, 10, 11, 12}, 0, 0, 0), Zug({0, 0, 7, 7, 50, 255}, 0, 0, 0)}, 3);
     EXPECT_TRUE(ZiehungGueltig(t[1]));
     EXPECT_FALSE(ZiehungGueltig(t[2]));
-    EXPECT_EQ(ZahlenMaske(t[2]), uint64_t{1} << 6);
+    EXPECT_EQ(KombiBitmaske(t[2].Z), uint64_t{1} << 6);
     EXPECT_FALSE(ZiehungGueltig(Zug({1, 2, 3, 4, 5, 5})));
     EXPECT_TRUE(ZiehungGueltig(Zug({49, 1, 2, 3, 4, 5})));
     EXPECT_EQ(ZahlBit(0) | ZahlBit(50) | ZahlBit(255), 0u);

@@ -129,6 +129,19 @@ TEST(Uebertragung, ReplaceAndAppend) {
     for (int i = 0; i < 5; ++i) ZiehungenAnhaengen(t, z, true);
     EXPECT_EQ(t.Anzahl, 20);
 
+    // the script's transfers see the draws up to a position only
+    ZiehungenUebertragenBis(t, z, 2, true);
+    ASSERT_EQ(t.Anzahl, 1);
+    EXPECT_TRUE(Gleich(t[1], Kombi({1, 2, 3, 4, 5, 6}, 1, 1)));
+    ZiehungenUebertragenBis(t, z, 5, false);
+    ASSERT_EQ(t.Anzahl, 2);
+    EXPECT_TRUE(Gleich(t[1], Kombi({7, 8, 9, 10, 11, 12}, 1, 1)));
+    EXPECT_TRUE(Gleich(t[2], Kombi({1, 2, 3, 5, 7, 9}, 1, 2)));
+    ZiehungenUebertragenBis(t, z, 99, false);
+    EXPECT_EQ(t.Anzahl, 2);  // the last draw is neither active nor inactive: Aktiv 2
+    ZiehungenUebertragenBis(t, z, -1, true);
+    EXPECT_EQ(t.Anzahl, 0);
+
     ZiehungsTabelle keine(kMaxZiehungen);
     draw(keine, {1, 2, 3, 4, 5, 6}, 0);
     ZiehungenUebertragen(t, keine, false);

@@ -1,0 +1,430 @@
+// The commands of the project window: new project, hit evaluation, project files,
+// activation, removal, sorting and the subset duplicates.
+#include "project/windows/ProjektForm.h"
+
+#include "project/Aktivierung.h"
+#include "project/Generierung.h"
+#include "project/Projektdatei.h"
+#include "project/Projektnotizen.h"
+#include "project/Sortierung.h"
+#include "project/Teilmengen.h"
+#include "project/windows/KleineDialoge.h"
+#include "project/windows/ProjektInfo.h"
+#include "platform/Leerlauf.h"
+#include "platform/windows/Meldungen.h"
+#include "shell/Globals.h"
+#include "shell/windows/SortBtnDrawGrid.h"
+
+#include <QCursor>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLayout>
+#include <QMenu>
+
+namespace {
+
+const QString kTitel = QStringLiteral("Brisolanter");
+
+Meldungen::DateiAbfrage projektDatei(Meldungen::DateiDialogArt art, const QString& ordner, const QString& name) {
+    return {art, kProjektDateiFilter, QStringLiteral("qzr"), ordner, name};
+}
+
+} // namespace
+
+bool TProjektFenster::bereitNehmen() {
+    if (Bereit == 0) return false;
+    Bereit = 0;
+    return true;
+}
+
+void TProjektFenster::statusUndPumpen(const QString& text) {
+    StatusSetzen(text);
+    PendingEventsPumpen();
+}
+
+// ---- new project ----
+
+void TProjektFenster::NeuesFilterprojekt1Click() {
+    // 1.
+    SetColorateModus(false);
+    // 2., 3.
+    fFilename = ProjekteOrdner + NeuerProjektDateiName(QDateTime::currentDateTime());
+    setWindowTitle(kProjektFensterTitel + QFileInfo(fFilename).fileName());
+    // 4., 5.
+    ErstelleAlleKombis();
+    TrefferSummeNeuErmittelnExecute();
+    // 6.
+    if (layout()) layout()->activate();
+    FormResize();
+}
+
+void TProjektFenster::ErstelleAlleKombis() {
+    TrefferRueckstandModus = 0;
+    ProjektInfoLoeschen();
+    if (Bereit != 1) return;
+    Bereit = 0;
+    ::ErstelleAlleKombis(Kombinationen, rueckmeldung());
+    NeuZeichnen();
+}
+
+void TProjektFenster::Mehrfachvorhandene6erKombinationenentfernen1Click() {
+    if (Bereit == 1) {
+        Bereit = 0;
+        if (AnzahlKombinationen > 1) {
+            statusUndPumpen(QStringLiteral("Mehrfach vorhandene 6er Kombinationen werden deaktiviert!"));
+            // it renumbers the entries as well
+            Mehrfache6erDeaktivieren(Kombinationen);
+            NeuZeichnen();
+            return;
+        }
+    }
+    // the renumbering happens in every case
+    Durchnummerieren(Kombinationen);
+    NeuZeichnen();
+}
+
+// ---- hit evaluation ----
+
+void TProjektFenster::Trefferermittlung1Click() {
+    if (SSE42Vorhanden == 1)
+        Trefferermittlung64Bit(true, true);
+    else
+        Trefferermittlung(true, true);
+    NeuZeichnen();
+}
+
+// The counting against the active draws or the temporary rows. With
+// summenBeimLoeschen the sums show 0 as soon as the counters count as cleared;
+// anfangsText replaces the first status text.
+void TProjektFenster::auswertungGegen(bool temp, bool mitTreffersummen, bool MitVorigemLoeschen,
+                                      bool summenBeimLoeschen, const QString& anfangsText) {
+    TRueckmeldung r;
+    r.Status = [this, &anfangsText](const QString& text) {
+        const bool anfang = !anfangsText.isEmpty() && text == QStringLiteral("Trefferermittlung wird initialisiert");
+        StatusSetzen(anfang ? anfangsText : text);
+    };
+    r.ZaehlerGeloescht = [&] {
+        if (summenBeimLoeschen) {
+            TrefferSumme.fill(0);
+            ProjectTreffersummenSBGrid->InvalidateGrid();
+        }
+        NeuZeichnen();
+    };
+    const TAuswertung e = temp ? TrefferErmittelnMitTemp(Kombinationen, TempKombinationen, MitVorigemLoeschen, r)
+                               : TrefferErmitteln(Kombinationen, Ziehungen, MitVorigemLoeschen, r);
+    if (e == TAuswertung::Abgebrochen) {
+        // every counter is 0; the sums keep what they showed before
+        NeuZeichnen();
+        return;
+    }
+    if (mitTreffersummen) TrefferSummeNeuErmittelnExecute();
+}
+
+// The start of an evaluation: only while Bereit is 1, which it takes; true when
+// there is a project to evaluate.
+bool TProjektFenster::auswertungNehmen(bool modusVerlassen) {
+    if (Bereit != 1) return false;
+    if (modusVerlassen) SetColorateModus(false);
+    Bereit = 0;
+    return AnzahlKombinationen > 0;
+}
+
+void TProjektFenster::Trefferermittlung64Bit(bool mitTreffersummen, bool MitVorigemLoeschen) {
+    if (!auswertungNehmen(true)) return;
+    auswertungGegen(false, mitTreffersummen, MitVorigemLoeschen, true);
+}
+
+void TProjektFenster::Trefferermittlung(bool mitTreffersummen, bool MitVorigemLoeschen) {
+    if (!auswertungNehmen(false)) return;
+    int32_t aktive = 0;
+    for (const TZiehung& z : Ziehungen) aktive += z.Aktiv != 0;
+    AnzahlAktiveZiehungen = aktive;
+    auswertungGegen(false, mitTreffersummen, MitVorigemLoeschen, false);
+}
+
+void TProjektFenster::TrefferermittelnmitTemporremFenster1Click() {
+    if (SSE42Vorhanden == 1)
+        TrefferermittlungMitTemp64Bit(true, true);
+    else
+        TrefferermittlungMitTemp(true, true);
+    NeuZeichnen();
+}
+
+void TProjektFenster::TrefferermittlungMitTemp64Bit(bool mitTreffersummen, bool MitVorigemLoeschen) {
+    if (!auswertungNehmen(false)) return;
+    auswertungGegen(true, mitTreffersummen, MitVorigemLoeschen, false);
+}
+
+void TProjektFenster::TrefferermittlungMitTemp(bool mitTreffersummen, bool MitVorigemLoeschen) {
+    if (!auswertungNehmen(false)) return;
+    auswertungGegen(true, mitTreffersummen, MitVorigemLoeschen, false,
+                    QStringLiteral("Trefferermittlung-Temporär wird initialisiert"));
+}
+
+void TProjektFenster::Trefferrueckstaende_ermittelnExecute() {
+    if (SSE42Vorhanden == 1)
+        Trefferrueckstaende_ermitteln64Bit();
+    else
+        Trefferrueckstaende_ermitteln32Bit();
+    NeuZeichnen();
+}
+
+// The backlogs; the mode switches on once counting starts. False after a stop.
+bool TProjektFenster::rueckstaende() {
+    TRueckmeldung r = rueckmeldung();
+    r.ZaehlerGeloescht = [this] {
+        SetColorateModus(true);
+        GroesteZahl.fill(0);
+    };
+    if (TrefferRueckstaendeErmitteln(Kombinationen, Ziehungen, GroesteZahl, r) == TAuswertung::Abgebrochen)
+        return false;
+    NeuZeichnen();
+    return true;
+}
+
+void TProjektFenster::Trefferrueckstaende_ermitteln64Bit() {
+    if (rueckstaende()) TrefferSummeNeuErmittelnExecute();
+}
+
+void TProjektFenster::Trefferrueckstaende_ermitteln32Bit() {
+    bool aktiv = false;
+    for (const TZiehung& z : Ziehungen) aktiv = aktiv || z.Aktiv == 1;
+    if (aktiv) rueckstaende();
+}
+
+void TProjektFenster::TrefferSummeNeuErmittelnExecute() {
+    TrefferSumme = TrefferSummeBerechnen(Kombinationen, TrefferRueckstandModus != 0);
+    ProjectTreffersummenSBGrid->InvalidateGrid();
+}
+
+void TProjektFenster::hitSpaltenTitel() {
+    const QChar art = TrefferRueckstandModus != 0 ? QChar('R') : QChar('T');
+    for (int k = 0; k <= 6; ++k) SBGrid->SetColCaption(8 + k, QString::number(k) + art);
+}
+
+void TProjektFenster::SetColorateModus(bool isColorModus) {
+    TrefferRueckstandModus = isColorModus ? 1 : 0;
+    hitSpaltenTitel();
+    if (isColorModus) {
+        for (int k = 0; k <= 6; ++k) TrefferSumme[static_cast<size_t>(k)] = 0;
+        const std::array<int32_t, 7> groesste = GroessteTrefferwerte(Kombinationen);
+        for (size_t k = 0; k < 7; ++k) GroesteZahl[k] = std::max(GroesteZahl[k], groesste[k]);
+    } else {
+        TrefferSummeNeuErmittelnExecute();
+    }
+    SBGrid->InvalidateGrid();
+    ProjectTreffersummenSBGrid->InvalidateGrid();
+}
+
+// ---- project files ----
+
+bool TProjektFenster::SaveToFile(const QString& aFilename, const QString& aInfo2) {
+    ProjektInfoNachBufferKopieren();
+    QString fehler;
+    if (!ProjektSpeichern(aFilename, Kombinationen, aInfo2, ProjektInfoPuffer, &fehler, rueckmeldung())) {
+        Meldungen::Box(Meldungen::Art::Fehler, kTitel, fehler, QMessageBox::Ok, this);
+        return false;
+    }
+    ProjektDateiKennung = QByteArray(kProjektKennung);
+    ProjektInfo2 = aInfo2.left(196);
+    return true;
+}
+
+bool TProjektFenster::LoadFromFile(const QString& aFilename) {
+    SetColorateModus(false);
+    const TProjektDateiErgebnis e = ProjektLaden(aFilename, Kombinationen, rueckmeldung());
+    if (!e.Ok) {
+        Meldungen::ShowMessage(e.Meldung, this);
+        return false;
+    }
+    ProjektDateiKennung = e.Kennung;
+    ProjektInfo2 = e.Info2;
+    if (e.MitNotizen) {
+        ProjektInfoPuffer = e.Notizen;
+        BufferNachProjektInfoKopieren();
+    } else {
+        ProjektInfoLoeschen();
+    }
+    NeuZeichnen();
+    return true;
+}
+
+bool TProjektFenster::AppendFromFile(const QString& aFilename) {
+    const TProjektDateiErgebnis e = ProjektAnhaengen(aFilename, Kombinationen);
+    if (!e.Ok) {
+        Meldungen::ShowMessage(e.Meldung, this);
+        return false;
+    }
+    ProjektDateiKennung = e.Kennung;
+    ProjektInfo2 = e.Info2;
+    NeuZeichnen();
+    return true;
+}
+
+void TProjektFenster::ProjektInfoLoeschen() {
+    ProjektInfoPuffer.clear();
+    if (ProjektInfoForm) ProjektInfoForm->NotizenSetzen(ProjektInfoStandardText(fFilename));
+}
+
+void TProjektFenster::ProjektInfoNachBufferKopieren() {
+    ProjektInfoPuffer = ProjektInfoForm ? ProjektInfoForm->Notizen().left(kNotizenEinheiten) : QString();
+}
+
+void TProjektFenster::BufferNachProjektInfoKopieren() {
+    if (ProjektInfoForm) ProjektInfoForm->NotizenSetzen(ProjektInfoPuffer);
+}
+
+void TProjektFenster::Projektffnen1Click() {
+    // while a long operation works on the table, it must not be replaced under it
+    if (Bereit == 0) return;
+    const QString name =
+        Meldungen::DateiWaehlen(projektDatei(Meldungen::DateiDialogArt::Oeffnen, QString(), QString()), this);
+    if (name.isEmpty()) return;
+    StatusSetzen(QStringLiteral("Projekt wird geöffnet \"") + name + QChar('"'));
+    const QString alterName = fFilename;
+    const bool alterGewaehlt = hasFileName;
+    fFilename = name;
+    hasFileName = true;
+    if (!LoadFromFile(fFilename)) {
+        // the project stays, and so does the name it is saved under
+        fFilename = alterName;
+        hasFileName = alterGewaehlt;
+    }
+    TrefferSummeNeuErmittelnExecute();
+}
+
+void TProjektFenster::Projekt1Click() {
+    if (!bereitNehmen()) return;
+    statusUndPumpen(QStringLiteral("Projekt wird gespeichert"));
+    if (hasFileName) {
+        SaveToFile(fFilename, ProjektInfo2);
+    } else {
+        Bereit = 1;
+        Projectspeichernals1Click();
+    }
+}
+
+void TProjektFenster::Projectspeichernals1Click() {
+    if (!bereitNehmen()) return;
+    StatusSetzen(QStringLiteral("Projekt wird gespeichert"));
+    for (;;) {
+        const QString name = Meldungen::DateiWaehlen(
+            projektDatei(Meldungen::DateiDialogArt::Speichern, ProjekteOrdner, fFilename), this);
+        if (name.isEmpty()) return;
+        if (QFileInfo::exists(name)) {
+            const auto antwort = Meldungen::Box(
+                Meldungen::Art::Frage, QStringLiteral("Bestätigen"),
+                QStringLiteral("Die Datei ") + name + QStringLiteral(" existiert bereits! \n\rSoll die Datei überschrieben werden?"),
+                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+            if (antwort == QMessageBox::No) continue;
+            // not confirmed: the project keeps the name it had
+            if (antwort != QMessageBox::Yes) return;
+        }
+        fFilename = name;
+        hasFileName = true;
+        SaveToFile(fFilename, ProjektInfo2);
+        return;
+    }
+}
+
+// ---- activation, removal, sorting ----
+
+void TProjektFenster::aktivierungFertig(bool neuZeichnen) {
+    if (neuZeichnen) NeuZeichnen();
+    TrefferSummeNeuErmittelnExecute();
+}
+
+void TProjektFenster::SBGridCellMouseDown(Qt::MouseButton aButton, int aCol, int aRow) {
+    if (Bereit == 0) return;
+    if (aButton == Qt::LeftButton && aCol == kSpalteAktiv) {
+        if (AktivUmschalten(Kombinationen, aRow)) TrefferSummeNeuErmittelnExecute();
+    } else if (aButton == Qt::RightButton) {
+        Klickpunkt = QPoint(aCol, aRow);
+        PopupMenu1->popup(QCursor::pos());
+    }
+    NeuZeichnen();
+}
+
+void TProjektFenster::Allesaktivieren1Click() {
+    if (!bereitNehmen()) return;
+    statusUndPumpen(QStringLiteral("Alles aktivieren, wird ausgeführt"));
+    AlleSetzen(Kombinationen, 1);
+    aktivierungFertig(AnzahlKombinationen > 0);
+}
+
+void TProjektFenster::Allesdeaktivieren1Click() {
+    if (!bereitNehmen()) return;
+    statusUndPumpen(QStringLiteral("Alles deaktivieren, wird ausgeführt"));
+    AlleSetzen(Kombinationen, 0);
+    aktivierungFertig(AnzahlKombinationen > 0);
+}
+
+void TProjektFenster::bishierheraktivieren1Click() {
+    if (!bereitNehmen()) return;
+    const int32_t y = Klickpunkt.y();
+    statusUndPumpen(QStringLiteral("1 bis %1 aktivieren wird ausgeführt").arg(y));
+    aktivierungFertig(BisHierSetzen(Kombinationen, y, 1));
+}
+
+void TProjektFenster::bishierherdeaktivieren1Click() {
+    if (!bereitNehmen()) return;
+    const int32_t y = Klickpunkt.y();
+    statusUndPumpen(QStringLiteral("1 bis %1 deaktivieren wird ausgeführt").arg(y));
+    aktivierungFertig(BisHierSetzen(Kombinationen, y, 0));
+}
+
+void TProjektFenster::abhieraktivieren1Click() {
+    if (!bereitNehmen()) return;
+    const int32_t y = Klickpunkt.y();
+    statusUndPumpen(QStringLiteral("Ab %1 bis %2 aktivieren wird ausgeführt").arg(y).arg(AnzahlKombinationen));
+    aktivierungFertig(AbHierSetzen(Kombinationen, y, 1));
+}
+
+void TProjektFenster::abhierdeaktivieren1Click() {
+    if (!bereitNehmen()) return;
+    const int32_t y = Klickpunkt.y();
+    statusUndPumpen(QStringLiteral("Ab %1 bis %2 deaktivieren wird ausgeführt").arg(y).arg(AnzahlKombinationen));
+    aktivierungFertig(AbHierSetzen(Kombinationen, y, 0));
+}
+
+void TProjektFenster::BlockzahlenErzeugenExecute() {
+    if (!BlockzahlenAuswahlDlg || BlockzahlenAuswahlDlg->exec() != QDialog::Accepted) return;
+    Blockzahlen(Kombinationen, BlockzahlenAuswahlDlg->SpinEdit1->value());
+    aktivierungFertig(true);
+}
+
+void TProjektFenster::Nichtaktivierteelementeentfernen1Click() {
+    Nichtaktivierteentfernen(true);
+    if (layout()) layout()->activate();
+    FormResize();
+}
+
+void TProjektFenster::Nichtaktivierteentfernen(bool mitTreffersummen) {
+    if (!bereitNehmen()) return;
+    if (AnzahlKombinationen <= 0) return;
+    NichtAktiveEntfernen(Kombinationen, rueckmeldung());
+    SBGrid->SetRowCount(AnzahlKombinationen);
+    if (mitTreffersummen) TrefferSummeNeuErmittelnExecute();
+    NeuZeichnen();
+}
+
+void TProjektFenster::SBGridSortButtonClick(int aColBtn, bool SortOrderUp) {
+    if (!bereitNehmen()) return;
+    sortieren(aColBtn, SortOrderUp);
+    if (!SortOrderUp) NeuZeichnen();
+}
+
+void TProjektFenster::sortieren(int spalte, bool aufsteigend) {
+    KombinationenSortieren(Kombinationen, spalte, aufsteigend, rueckmeldung());
+    NeuZeichnen();
+}
+
+// ---- subset duplicates ----
+
+void TProjektFenster::doppelteDeaktivieren(int k) {
+    TTeilmengenUmgebung u;
+    u.Fortschritt = [this](const QString& text) { StatusSetzen(text); };
+    u.NeuZeichnen = [this] { NeuZeichnen(); };
+    u.TrefferSummen = [this] { TrefferSummeNeuErmittelnExecute(); };
+    DoppelteTeilmengenDeaktivieren(k, Kombinationen, u);
+}

@@ -1,0 +1,306 @@
+#pragma once
+// The project window: the combination table as a virtual 15-column grid with the
+// project's 21 hit sums above it, docked into the right client panel of the main
+// window. It creates, loads, saves, evaluates, sorts, activates and thins the project,
+// and its idle pass is the program's heartbeat: it re-arms Bereit and Abbruch and
+// refreshes the counters in the status bars of the project, draws and filter windows.
+//
+// Other windows reach it through Projektfenster() (shell/windows/Fensterdienste.h) or
+// through ProjektFenster. Long commands start only while Bereit is 1 and leave it at 0
+// for the next idle pass, as each command says.
+#include "project/Kombination.h"
+#include "project/Leerlaufzaehlung.h"
+#include "project/Rueckmeldung.h"
+#include "project/Trefferermittlung.h"
+#include "shell/Farben.h"
+#include "shell/windows/Formular.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QToolButton;
+class TFlowLayout;
+class TSortBtnDrawGrid;
+class TStatusBar;
+
+// The fields of the project file read or written last: its magic text and its Info2
+// text (the caches keep the number of evaluated draws there).
+extern QByteArray ProjektDateiKennung;
+extern QString ProjektInfo2;
+// The notes as the last save or load carried them (at most 20000 code units, line
+// breaks as "\r\n").
+extern QString ProjektInfoPuffer;
+
+inline const QString kProjektFensterTitel = QStringLiteral("Projektfenster   ");
+inline const QString kProjektDateiFilter = QStringLiteral("Brisolanter Datei (*.qzr)|*.qzr|Alle Dateien (*.*)|*.*");
+
+class TProjektFenster : public QWidget, public TFormular {
+public:
+    // Creates the program-wide BitmapContainer and the window, disabled (the start
+    // enables it); draws XZahl.
+    TProjektFenster();
+    // Frees BitmapContainer.
+    ~TProjektFenster() override;
+
+    QWidget* Widget() override { return this; }
+    // Docks into the main window, sets both grids up, reads their appearance,
+    // installs the idle pass and opens the project named on the command line.
+    void FormCreate() override;
+    // Writes the grids' appearance; the idle pass goes back to the plain one.
+    void FormDestroy() override;
+
+    // Fields.
+    QString fFilename;          // path of the current project file
+    bool hasFileName = false;   // the user chose fFilename in a file dialog
+    int32_t XZahl = 0;          // 0..999999, drawn at creation
+    std::array<int32_t, 7> GroesteZahl{};  // largest backlog of each hit class: the scale of the colour bands
+    int LastSelection = 2;      // grid selected last: 1 the hit sums, 2 the data
+    QPoint Klickpunkt;          // column (x) and row (y) of the last right click on the data grid
+    TTrefferSummen TrefferSumme{};  // [k] all, [7+k] the inactive, [14+k] the active combinations
+
+    // Controls.
+    QLabel* Titelleiste = nullptr;  // the window's caption while docked
+    QMenuBar* ActionMainMenuBar1 = nullptr;
+    QWidget* Panel1 = nullptr;      // the tool bar
+    QWidget* FlowPanel1 = nullptr;  // its left part, wrapping its buttons into rows
+    QToolButton* SpeedButton5 = nullptr;  // "Alles deaktivieren"
+    QToolButton* SpeedButton4 = nullptr;  // "Alles aktivieren"
+    QToolButton* SpeedButton1 = nullptr;  // "Nicht aktivierte elemente entfernen"
+    QToolButton* SwapBtn = nullptr;
+    QToolButton* VideoHelpBtn = nullptr;
+    QToolButton* SpeedButton6 = nullptr;  // "Neues Projekt erstellen"
+    QToolButton* SpeedButton7 = nullptr;  // "Neues Projekt mit allen Kombis ausgewertet erstellen"
+    QToolButton* SpeedButton8 = nullptr;
+    QToolButton* SpeedButton9 = nullptr;
+    QToolButton* EinfrierenBtn = nullptr;
+    QToolButton* AuftauenBtn = nullptr;
+    QToolButton* SpeedButton2 = nullptr;  // hit evaluation
+    QToolButton* SpeedButton3 = nullptr;  // stop
+    QToolButton* InfoDialogBtn = nullptr;
+    QWidget* Panel2 = nullptr;
+    TSortBtnDrawGrid* ProjectTreffersummenSBGrid = nullptr;
+    QWidget* Panel3 = nullptr;
+    TSortBtnDrawGrid* SBGrid = nullptr;
+    // 0 "Elemente", 1 combinations, 2 tick, 3 active, 4 cross, 5 inactive, 6 "Status", 7 the status line
+    TStatusBar* StatusBar1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+
+    // The menu bar's actions by name ("Trefferermittlung1", "ExportierenAction", ...).
+    QAction* Aktion(const QString& name) const;
+    QAction* ExportierenAction = nullptr;
+    QAction* LottoscheineBedruckenAction = nullptr;
+    QAction* Drucken1ClickAction = nullptr;
+    QAction* EinfuegenAusZwischenablage = nullptr;
+
+    // Text into panel 7, painted at once.
+    void StatusSetzen(const QString& text);
+    // The data grid's row count := AnzahlKombinationen, and its repaint.
+    void NeuZeichnen();
+
+    // ---- layout ----
+    void FormResize();
+    void FormShow();
+    // The first dropped file as the project (refused while a long operation runs).
+    void DateienFallengelassen(const QStringList& pfade);
+    // The first argument after the program, when it names a file, as the project.
+    void KommandozeilenProjekt(const QStringList& argumente);
+
+    // ---- grids ----
+    QString SBGridGetCellData(int aCol, int aIndex) const;
+    bool SBGridIsColoredCell(int aCol, int aIndex, TColor& aColor) const;
+    QString ProjectTreffersummenSBGridGetCellData(int aCol, int aIndex) const;
+    void SBGridSelectCell();
+    void ProjectTreffersummenSBGridSelectCell();
+
+    // ---- new project ----
+    void NeuesFilterprojekt1Click();
+    void ErstelleAlleKombis();
+    void Mehrfachvorhandene6erKombinationenentfernen1Click();
+
+    // ---- hit evaluation ----
+    void Trefferermittlung1Click();
+    void Trefferermittlung64Bit(bool mitTreffersummen, bool MitVorigemLoeschen);
+    void Trefferermittlung(bool mitTreffersummen, bool MitVorigemLoeschen);
+    void TrefferermittelnmitTemporremFenster1Click();
+    void TrefferermittlungMitTemp64Bit(bool mitTreffersummen, bool MitVorigemLoeschen);
+    void TrefferermittlungMitTemp(bool mitTreffersummen, bool MitVorigemLoeschen);
+    void Trefferrueckstaende_ermittelnExecute();
+    void Trefferrueckstaende_ermitteln64Bit();
+    void Trefferrueckstaende_ermitteln32Bit();
+    void TrefferSummeNeuErmittelnExecute();
+    // Backlog mode on (captions "0R".."6R", the all-combination sums 0, GroesteZahl
+    // raised to the columns' largest values) or off (captions "0T".."6T", sums anew).
+    void SetColorateModus(bool isColorModus);
+
+    // ---- project files ----
+    // The engine's file routines with the window's part: messages, notes, grid.
+    bool SaveToFile(const QString& aFilename, const QString& aInfo2);
+    bool LoadFromFile(const QString& aFilename);
+    bool AppendFromFile(const QString& aFilename);
+    void ProjektInfoLoeschen();
+    void ProjektInfoNachBufferKopieren();
+    void BufferNachProjektInfoKopieren();
+    void Projektffnen1Click();
+    void Projekt1Click();
+    void Projectspeichernals1Click();
+
+    // ---- activation, removal, sorting ----
+    void SBGridCellMouseDown(Qt::MouseButton aButton, int aCol, int aRow);
+    void Allesaktivieren1Click();
+    void Allesdeaktivieren1Click();
+    void bishierheraktivieren1Click();
+    void bishierherdeaktivieren1Click();
+    void abhieraktivieren1Click();
+    void abhierdeaktivieren1Click();
+    void BlockzahlenErzeugenExecute();
+    void Nichtaktivierteelementeentfernen1Click();
+    void Nichtaktivierteentfernen(bool mitTreffersummen);
+    void SBGridSortButtonClick(int aColBtn, bool SortOrderUp);
+    void SortierenachNR() { sortieren(1, true); }
+    void SortierenachNRAbsteigend() { sortieren(1, false); }
+    void SortierenachZX(uint8_t aZ) { sortieren(1 + aZ, true); }
+    void SortierenachZXAbsteigend(uint8_t aZ) { sortieren(1 + aZ, false); }
+    void SortierenachT0() { sortieren(8, true); }
+    void SortierenachT1() { sortieren(9, true); }
+    void SortierenachT2() { sortieren(10, true); }
+    void SortierenachT3() { sortieren(11, true); }
+    void SortierenachT4() { sortieren(12, true); }
+    void SortierenachT5() { sortieren(13, true); }
+    void SortierenachT6() { sortieren(14, true); }
+    void SortierenachT0Absteigend() { sortieren(8, false); }
+    void SortierenachT1Absteigend() { sortieren(9, false); }
+    void SortierenachT2Absteigend() { sortieren(10, false); }
+    void SortierenachT3Absteigend() { sortieren(11, false); }
+    void SortierenachT4Absteigend() { sortieren(12, false); }
+    void SortierenachT5Absteigend() { sortieren(13, false); }
+    void SortierenachT6Absteigend() { sortieren(14, false); }
+    void SortierenachAktiv() { sortieren(15, true); }
+    void SortierenachAktivAbsteigend() { sortieren(15, false); }
+
+    // ---- subset duplicates ----
+    void DeaktiviereDoppelteEinerExecute() { doppelteDeaktivieren(1); }
+    void DeaktiviereDoppelteZweierExecute() { doppelteDeaktivieren(2); }
+    void DeaktiviereDoppelteDreierExecute() { doppelteDeaktivieren(3); }
+    void DeaktiviereDoppelteViererExecute() { doppelteDeaktivieren(4); }
+    void DeaktiviereDoppelteFuenferExecute() { doppelteDeaktivieren(5); }
+
+    // ---- idle pass and row routines ----
+    void ProjektFensterIdle();
+    void ZeilenNachGroesseSortieren();
+    uint8_t GetEinlinge(int32_t aIndex) const;
+    uint8_t GetZwillinge(int32_t aIndex) const;
+    uint8_t GetDrillinge(int32_t aIndex) const;
+    uint8_t GetVierlinge(int32_t aIndex) const;
+    uint8_t GetFuenflinge(int32_t aIndex) const;
+    uint8_t GetSechslinge(int32_t aIndex) const;
+    void Kopieren3Click();
+    void AllesMarkieren1Click();
+    void SpeedButton3Click();
+    void SpeedButton7MouseEnter();
+    void ActionMainMenuBar1Popup();
+
+    // ---- further commands of the window ----
+    void VideoHelpBtn1Click();
+    void InfoDialogBtnClick();
+    // These are wired to their buttons and menu items; they do nothing yet.
+    void SwapBtnClick() {}
+    void NeuesProjektalleausgewertet1Click() {}
+    void Projekteinfrieren2Click() {}
+    void Projektauftauen1Click() {}
+    void Optimierte_Zahlen_erzeugen_ActionExecute() {}
+    void Zufaellige_Auswaehlen_1Execute() {}
+    void Zufaellige_Auswaehlen_2Execute() {}
+    void Zufaellige_Auswaehlen_3Execute() {}
+    void Optimierung_Optionen_ActionExecute() {}
+    void GleicheVerteilungmit1Click() {}
+    void Projektdazuladen1Click() {}
+    void Exportieren1Click() {}
+    void Importieren1Click() {}
+    void EinfuegenAusZwischenablageExecute() {}
+    void DruckerfrLottoscheindruckkonfigurieren1Click() {}
+    void LottoscheineAusfuellenClick() {}
+    void Drucken1Click() {}
+    void DeaktiviereXteExecute() {}
+    void SpielenNichtspielenfunktionanwenden1Click() {}
+    void KopierealleKombisinsTemporreFenster1Click() {}
+    void Entferne6Richtige1Click() {}
+    void Entferne5Richtige1Click() {}
+    void Entferne4Richtige1Click() {}
+    void Entferne3Richtige1Click() {}
+    void Entferne2Richtige1Click() {}
+    void Entferne1Richtige1Click() {}
+    void Entferne0Richtige1Click() {}
+    void N0TrefferSpalte1Click() {}
+    void N1TrefferSpalte1Click() {}
+    void N2TrefferSpalte1Click() {}
+    void N3erSpalte1Click() {}
+    void N4erSpalte1Click() {}
+    void N5T1Click() {}
+    void N6erSpalte1Click() {}
+    void BereichFilter1Click() {}
+    void TeilungsFilter1Click() {}
+    void TrefferFilterExecute() {}
+    void Sichere3Richtige1Click() {}
+    void AktivierteKombinationenmultiplizieren1Click() {}
+    void GarantieSystemAktionExecute() {}
+    void Nummer1Click() {}
+    void Z11Click() {}
+    void N0Treffer1Click() {}
+    void N1Treffer1Click() {}
+    void N2Treffer1Click() {}
+    void N3Treffer1Click() {}
+    void N4Treffer1Click() {}
+    void N5Treffer1Click() {}
+    void N6Treffer1Click() {}
+    void Zeilex1Click() {}
+    void abersteT0Click() {}
+    void abersteT1Click() {}
+    void abersteT2Click() {}
+    void abersteT6Click() {}
+    void aberste4TClick() {}
+    void aberste5TClick() {}
+    void aberste6TClick() {}
+    void Hilfe2Click() {}
+    void InfoClick() {}
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    void menuesAnlegen();
+    void leisteAnlegen();
+    void gridsEinrichten();
+    void neuAnordnen();
+    TRueckmeldung rueckmeldung();
+    bool bereitNehmen();
+    void statusUndPumpen(const QString& text);
+    void aktivierungFertig(bool neuZeichnen);
+    void sortieren(int spalte, bool aufsteigend);
+    void doppelteDeaktivieren(int k);
+    void hitSpaltenTitel();
+    bool rueckstaende();
+    bool auswertungNehmen(bool modusVerlassen);
+    void auswertungGegen(bool temp, bool mitTreffersummen, bool MitVorigemLoeschen, bool summenBeimLoeschen,
+                         const QString& anfangsText = QString());
+
+    QHash<QString, QAction*> fAktionen;
+    TFlowLayout* fFlow = nullptr;
+    TLeerlaufZaehler fZaehler;
+};
+
+extern TProjektFenster* ProjektFenster;

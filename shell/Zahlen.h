@@ -1,0 +1,47 @@
+#pragma once
+// The numbers 1..49 of a draw or a combination: masks and validity, for every layer.
+//
+// A draw file, a project file from elsewhere or a script is outside input, so a
+// record may hold numbers outside 1..49 or the same number twice. Such a number has
+// no bit and is simply not counted; nothing indexes a table with it.
+#include <array>
+#include <bit>
+#include <cstdint>
+
+inline constexpr uint64_t kAlleZahlenMaske = (uint64_t{1} << 49) - 1;
+
+// Bit n-1 for a number n in 1..49; 0 for any other value.
+inline constexpr uint64_t ZahlBit(uint32_t zahl) { return zahl - 1u < 49u ? uint64_t{1} << (zahl - 1u) : 0; }
+
+// ZahlBit by byte value, for hot loops.
+inline constexpr std::array<uint64_t, 256> kZahlBit = [] {
+    std::array<uint64_t, 256> b{};
+    for (uint32_t n = 0; n < 256; ++n) b[n] = ZahlBit(n);
+    return b;
+}();
+
+// The mask of six numbers z[0..5] (in any order); a repeated number counts once.
+inline constexpr uint64_t KombiBitmaske(const uint8_t* z) {
+    return kZahlBit[z[0]] | kZahlBit[z[1]] | kZahlBit[z[2]] | kZahlBit[z[3]] | kZahlBit[z[4]] | kZahlBit[z[5]];
+}
+
+// True when z[0..5] are six distinct numbers in 1..49 (in any order).
+inline constexpr bool SechsVerschiedeneZahlen(const uint8_t* z) { return std::popcount(KombiBitmaske(z)) == 6; }
+
+// True when z[0..k-1] are strictly ascending numbers in 1..49.
+inline constexpr bool KombiGueltig(const uint8_t* z, int k) {
+    int vorher = 0;
+    for (int i = 0; i < k; ++i) {
+        if (z[i] <= vorher || z[i] > 49) return false;
+        vorher = z[i];
+    }
+    return true;
+}
+
+// The distinct numbers 1..49 among z[0..5], ascending, into aus; returns how many.
+inline int GueltigeZahlen(const uint8_t* z, uint8_t* aus) {
+    int n = 0;
+    for (uint64_t rest = KombiBitmaske(z); rest; rest &= rest - 1)
+        aus[n++] = static_cast<uint8_t>(std::countr_zero(rest) + 1);
+    return n;
+}

@@ -1,0 +1,295 @@
+#include "ProjektHilfen.h"
+
+#include "project/Projektdatei.h"
+#include "project/windows/ProjektInfo.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+#include <QtEndian>
+
+namespace {
+
+const QString kKeine = QStringLiteral("Die ausgewählte Datei ist keine Brisolanter Datei !");
+
+class Dateien : public ProjektfensterTest {
+protected:
+    QString Pfad(const QString& name) const { return wurzel.Pfad() + QStringLiteral("/") + name; }
+    // A project file of these records (with counters), written by the engine.
+    QString Datei(const QString& name, const std::vector<TKombination>& k, const QString& info2 = QString(),
+                  const QString& notizen = QString()) const {
+        KombiTabelle t(static_cast<int32_t>(k.size()) + 1);
+        for (const TKombination& e : k) t[++t.Anzahl] = e;
+        EXPECT_TRUE(ProjektSpeichern(Pfad(name), t, info2, notizen));
+        return Pfad(name);
+    }
+    QString Schrott(const QString& name) const {
+        QFile f(Pfad(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1000, 'x'));
+        return Pfad(name);
+    }
+    QByteArray Inhalt(const QString& p) const {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    std::vector<QString> Meldungstexte() const {
+        std::vector<QString> t;
+        for (const auto& m : TestMeldungen::Liste()) t.push_back(m.text);
+        return t;
+    }
+    const std::vector<TKombination> drei = {Kombi({1, 2, 3, 4, 5, 6}, 1, 1, {0, 0, 0, 5}),
+                                            Kombi({2, 3, 4, 5, 6, 7}, 0, 2, {0, 0, 0, 7}),
+                                            Kombi({3, 4, 5, 6, 7, 8}, 1, 3, {0, 0, 0, 11})};
+};
+
+TEST_F(Dateien, DroppedFilesOpenTheFirstOnly) {
+    const QString gut = Datei(QStringLiteral("gut.qzr"), drei);
+    const QString schlecht = Schrott(QStringLiteral("schlecht.qzr"));
+    QDir().mkpath(Pfad(QStringLiteral("ordner.qzr")));
+    struct Fall {
+        const char* was;
+        QStringList dateien;
+        uint8_t bereit;
+        bool geladen;
+        bool meldung;
+    };
+    const Fall faelle[] = {
+        {"a bad first file", {schlecht, gut}, 1, false, true},
+        {"a folder", {Pfad(QStringLiteral("ordner.qzr")), gut}, 1, false, false},
+        {"a missing file", {Pfad(QStringLiteral("fehlt.qzr")), gut}, 1, false, false},
+        {"while a long operation runs", {gut}, 0, false, false},
+        {"three files", {gut, schlecht, schlecht}, 1, true, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Reihe(5);
+        P->fFilename = QStringLiteral("/alt/Projekt_alt.qzr");
+        TestMeldungen::Leeren();
+        Bereit = f.bereit;
+        QMimeData daten;
+        QList<QUrl> urls;
+        for (const QString& d : f.dateien) urls << QUrl::fromLocalFile(d);
+        daten.setUrls(urls);
+        // the drop goes to the window that took the drag's entry
+        QDragEnterEvent hinein(QPoint(20, 20), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(P, &hinein);
+        EXPECT_TRUE(hinein.isAccepted());
+        QDropEvent fallen(QPointF(20, 20), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(P, &fallen);
+        EXPECT_EQ(AnzahlKombinationen, f.geladen ? 3 : 5);
+        EXPECT_EQ(P->SBGrid->RowCount(), AnzahlKombinationen);
+        EXPECT_EQ(P->fFilename, f.geladen ? gut : QStringLiteral("/alt/Projekt_alt.qzr"));
+        EXPECT_FALSE(P->hasFileName);
+        if (f.geladen) {
+            EXPECT_EQ(P->windowTitle(), QStringLiteral("Projektfenster   gut.qzr"));
+            EXPECT_EQ(P->TrefferSumme[3], 23u);
+        }
+        EXPECT_EQ(Meldungstexte(), f.meldung ? std::vector<QString>{kKeine} : std::vector<QString>{});
+        Bereit = 1;
+    }
+}
+
+TEST_F(Dateien, ProjectNamedOnTheCommandLine) {
+    const QString gut = Datei(QStringLiteral("gut.qzr"), drei);
+    P->KommandozeilenProjekt({QStringLiteral("Brisolanter")});
+    P->KommandozeilenProjekt({QStringLiteral("Brisolanter"), Pfad(QStringLiteral("fehlt.qzr"))});
+    EXPECT_EQ(AnzahlKombinationen, 0);
+    P->KommandozeilenProjekt({QStringLiteral("Brisolanter"), Schrott(QStringLiteral("s.qzr"))});
+    EXPECT_EQ(AnzahlKombinationen, 0);
+    EXPECT_EQ(Meldungstexte(), std::vector<QString>{kKeine});
+    EXPECT_TRUE(P->fFilename.isEmpty());
+
+    P->KommandozeilenProjekt({QStringLiteral("Brisolanter"), gut, QStringLiteral("mehr")});
+    EXPECT_EQ(AnzahlKombinationen, 3);
+    EXPECT_EQ(P->fFilename, gut);
+    EXPECT_FALSE(P->hasFileName);
+    EXPECT_EQ(P->windowTitle(), QStringLiteral("Projektfenster   ") + gut);
+    EXPECT_EQ(P->TrefferSumme[3], 23u);
+    Leerlauf::JetztAusfuehren();
+    EXPECT_EQ(P->windowTitle(), QStringLiteral("Projektfenster   gut.qzr"));
+    EXPECT_EQ(P->Titelleiste->text(), P->windowTitle());
+    EXPECT_EQ(Panel(1), QStringLiteral("3"));
+}
+
+TEST_F(Dateien, OpenTakesTheChosenFileAndKeepsTheNameOfAFailedOne) {
+    Dateiwahlen wahl;
+    const QString gut = Datei(QStringLiteral("gut.qzr"), drei, QStringLiteral("42"));
+    const QString schlecht = Schrott(QStringLiteral("schlecht.qzr"));
+    Reihe(4);
+    P->fFilename = ProjekteOrdner + QStringLiteral("Projekt_neu.qzr");
+
+    // cancelled
+    P->Projektffnen1Click();
+    ASSERT_EQ(wahl.gefragt.size(), 1u);
+    EXPECT_EQ(wahl.gefragt[0].art, Meldungen::DateiDialogArt::Oeffnen);
+    EXPECT_EQ(wahl.gefragt[0].filter, kProjektDateiFilter);
+    EXPECT_EQ(wahl.gefragt[0].endung, QStringLiteral("qzr"));
+    EXPECT_TRUE(wahl.gefragt[0].ordner.isEmpty());
+    EXPECT_EQ(AnzahlKombinationen, 4);
+
+    // a file that is no project: the project and the name it is saved under stay
+    wahl.antworten = {schlecht};
+    P->Projektffnen1Click();
+    EXPECT_EQ(Meldungstexte(), std::vector<QString>{kKeine});
+    EXPECT_EQ(AnzahlKombinationen, 4);
+    EXPECT_EQ(P->fFilename, ProjekteOrdner + QStringLiteral("Projekt_neu.qzr"));
+    EXPECT_FALSE(P->hasFileName);
+
+    // while a long operation runs nothing is asked
+    Bereit = 0;
+    P->Projektffnen1Click();
+    EXPECT_EQ(wahl.gefragt.size(), 2u);
+    Bereit = 1;
+
+    // the backlog mode ends; the counters come from the file and the sums follow
+    P->SetColorateModus(true);
+    wahl.antworten = {gut};
+    P->Projektffnen1Click();
+    EXPECT_EQ(AnzahlKombinationen, 3);
+    EXPECT_EQ(P->fFilename, gut);
+    EXPECT_TRUE(P->hasFileName);
+    EXPECT_EQ(TrefferRueckstandModus, 0);
+    EXPECT_EQ(P->SBGrid->ColCaption(11), QStringLiteral("3T"));
+    EXPECT_EQ(P->TrefferSumme[3], 23u);
+    EXPECT_EQ(P->TrefferSumme[14 + 3], 16u);
+    EXPECT_EQ(ProjektInfo2, QStringLiteral("42"));
+    EXPECT_EQ(Panel(7), QStringLiteral("Projekt wird geladen"));
+
+    // a failed open after a chosen one keeps that one
+    wahl.antworten = {schlecht};
+    P->Projektffnen1Click();
+    EXPECT_EQ(P->fFilename, gut);
+    EXPECT_TRUE(P->hasFileName);
+    EXPECT_EQ(AnzahlKombinationen, 3);
+}
+
+TEST_F(Dateien, SaveAsAsksBeforeOverwritingAndSaveNeverWritesAnUnchosenFile) {
+    Dateiwahlen wahl;
+    Reihe(3);
+    const QString neu = ProjekteOrdner + QStringLiteral("Projekt_Mo_20240101_120000.qzr");
+    P->fFilename = neu;
+    const QString fremd = Schrott(QStringLiteral("fremd.qzr"));
+    const QByteArray fremdInhalt = Inhalt(fremd);
+    const QString a = Pfad(QStringLiteral("a.qzr"));
+
+    // the existing file, not confirmed: nothing written, the name stays
+    wahl.antworten = {fremd};
+    TestMeldungen::Antworten({QMessageBox::Cancel});
+    P->Projectspeichernals1Click();
+    ASSERT_EQ(wahl.gefragt.size(), 1u);
+    EXPECT_EQ(wahl.gefragt[0].art, Meldungen::DateiDialogArt::Speichern);
+    EXPECT_EQ(wahl.gefragt[0].ordner, ProjekteOrdner);
+    EXPECT_EQ(wahl.gefragt[0].name, neu);
+    ASSERT_EQ(TestMeldungen::Liste().size(), 1u);
+    EXPECT_EQ(TestMeldungen::Liste()[0].text,
+              QStringLiteral("Die Datei ") + fremd + QStringLiteral(" existiert bereits! \n\rSoll die Datei überschrieben werden?"));
+    EXPECT_EQ(TestMeldungen::Liste()[0].knoepfe, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(Inhalt(fremd), fremdInhalt);
+    EXPECT_EQ(P->fFilename, neu);
+    EXPECT_FALSE(P->hasFileName);
+    EXPECT_EQ(Bereit, 0);
+
+    // so "Speichern" asks again instead of writing anything
+    Bereit = 1;
+    P->Projekt1Click();
+    EXPECT_EQ(wahl.gefragt.size(), 2u);
+    EXPECT_EQ(Inhalt(fremd), fremdInhalt);
+    EXPECT_FALSE(QFileInfo::exists(neu));
+
+    // No shows the dialog again; a new name saves at once
+    Bereit = 1;
+    TestMeldungen::Leeren();
+    wahl.antworten = {fremd, a};
+    TestMeldungen::Antworten({QMessageBox::No});
+    P->Projectspeichernals1Click();
+    EXPECT_EQ(wahl.gefragt.size(), 4u);
+    EXPECT_EQ(TestMeldungen::Liste().size(), 1u);
+    EXPECT_EQ(Inhalt(fremd), fremdInhalt);
+    EXPECT_EQ(Inhalt(a).size(), 40402 + 28 * 3);
+    EXPECT_EQ(P->fFilename, a);
+    EXPECT_TRUE(P->hasFileName);
+
+    // "Speichern" writes the chosen file without asking
+    Reihe(5);
+    Bereit = 1;
+    P->Projekt1Click();
+    EXPECT_EQ(wahl.gefragt.size(), 4u);
+    EXPECT_EQ(Inhalt(a).size(), 40402 + 28 * 5);
+    EXPECT_EQ(Panel(7), QStringLiteral("Projekt wird gespeichert"));
+    // not while a long operation runs
+    Reihe(6);
+    Bereit = 0;
+    P->Projekt1Click();
+    P->Projectspeichernals1Click();
+    EXPECT_EQ(Inhalt(a).size(), 40402 + 28 * 5);
+    EXPECT_EQ(wahl.gefragt.size(), 4u);
+
+    // Yes overwrites
+    Bereit = 1;
+    wahl.antworten = {fremd};
+    TestMeldungen::Antworten({QMessageBox::Yes});
+    P->Projectspeichernals1Click();
+    EXPECT_EQ(Inhalt(fremd).size(), 40402 + 28 * 6);
+    EXPECT_EQ(P->fFilename, fremd);
+}
+
+TEST_F(Dateien, NotesAndInfo2TravelWithTheProjectFile) {
+    Dateiwahlen wahl;
+    const QString a = Pfad(QStringLiteral("a.qzr"));
+    Reihe(2);
+    ProjektInfoForm->NotizenSetzen(QStringLiteral("Zeile 1\r\nZeile 2"));
+    ProjektInfo2 = QStringLiteral("17");
+    wahl.antworten = {a};
+    P->Projectspeichernals1Click();
+    const QByteArray datei = Inhalt(a);
+    ASSERT_EQ(datei.size(), 40402 + 28 * 2);
+    EXPECT_EQ(datei.mid(205, 3), QByteArray("\x02" "17"));
+    EXPECT_EQ(ProjektDateiKennung, QByteArray("BRISOLANTER_5.0.3_DATEI"));
+
+    // open it again: the notes come back and a second save writes the same bytes
+    ProjektInfoForm->NotizenSetzen(QStringLiteral("anders"));
+    ProjektInfo2.clear();
+    Bereit = 1;
+    wahl.antworten = {a};
+    P->Projektffnen1Click();
+    EXPECT_EQ(ProjektInfoForm->Memo1->toPlainText(), QStringLiteral("Zeile 1\nZeile 2"));
+    EXPECT_EQ(ProjektInfo2, QStringLiteral("17"));
+    QFile::remove(a);
+    Bereit = 1;
+    P->Projekt1Click();
+    EXPECT_EQ(Inhalt(a), datei);
+
+    // at most 20000 code units
+    ProjektInfoForm->NotizenSetzen(QString(25000, QChar(u'ä')));
+    Bereit = 1;
+    P->Projekt1Click();
+    ProjektInfoForm->NotizenSetzen(QString());
+    Bereit = 1;
+    wahl.antworten = {a};
+    P->Projektffnen1Click();
+    EXPECT_EQ(ProjektInfoForm->Memo1->toPlainText(), QString(20000, QChar(u'ä')));
+
+    // a file of the older kind has no notes: the notes start anew with the file's name
+    QByteArray alt(402, '\0');
+    qToLittleEndian<qint32>(1, alt.data());
+    alt[4] = 21;
+    alt.replace(5, 21, "BRISOLANTER_5.0_DATEI");
+    const TKombination k = Kombi({4, 5, 6, 7, 8, 9}, 1, 1);
+    alt.append(reinterpret_cast<const char*>(&k), sizeof k);
+    QFile f(Pfad(QStringLiteral("alt.qzr")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(alt);
+    f.close();
+    Bereit = 1;
+    wahl.antworten = {Pfad(QStringLiteral("alt.qzr"))};
+    P->Projektffnen1Click();
+    EXPECT_EQ(AnzahlKombinationen, 1);
+    EXPECT_EQ(ProjektInfoForm->Notizen(), QStringLiteral("alt.qzr\r\nGeben Sie hier Notizen über Ihr Projekt ein!"));
+    EXPECT_EQ(ProjektDateiKennung, QByteArray("BRISOLANTER_5.0_DATEI"));
+}
+
+} // namespace

@@ -214,7 +214,7 @@ static void BM_ProjectSave(benchmark::State& state) {
 BENCHMARK(BM_ProjectSave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // open, write, close: the bytes reach the page cache, not the disk; with flushen
-// they are flushed to the disk as well, as the atomic save does before it renames.
+// they are forced to the disk as well (what the project save leaves to the file system).
 static void rohSchreiben(benchmark::State& state, bool flushen) {
     KombiTabelle& t = volleTabelle();
     const QByteArray kopf = kopfBytes();

@@ -5,9 +5,13 @@
 #include "shell/Globals.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 #include <QtEndian>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 
 #include <algorithm>
 #include <atomic>
@@ -149,22 +153,32 @@ bool ProjektSpeichern(const QString& datei, const KombiTabelle& t, const QString
     const QByteArray block = NotizenBlock(notizen);
     std::memcpy(kopf.data() + kNotizenAbstand, block.constData(), kNotizenBytes);
 
-    QSaveFile f(datei);
-    auto fehlschlag = [&] {
-        if (fehler)
-            *fehler = QStringLiteral("Die Datei %1 kann nicht gespeichert werden.\n%2").arg(datei, f.errorString());
-        f.cancelWriting();
+    // The project goes to a temporary file beside the target, which then takes the
+    // target's place in one rename: a failed or interrupted save leaves the old file
+    // whole. The data is not forced to the disk before the rename: ext4 and btrfs
+    // order the data of a file renamed over another before the rename itself, and
+    // forcing 391 MB to the disk would triple the time of every save.
+    const QFileInfo zielInfo(datei);
+    const QString ziel = zielInfo.isSymLink() && zielInfo.exists() ? zielInfo.canonicalFilePath() : datei;
+    QTemporaryFile f(ziel + QStringLiteral(".XXXXXX"));
+    auto fehlschlag = [&](const QString& grund) {
+        if (fehler) *fehler = QStringLiteral("Die Datei %1 kann nicht gespeichert werden.\n%2").arg(datei, grund);
         return false;
     };
-    if (!f.open(QIODevice::WriteOnly)) return fehlschlag();
-    if (f.write(kopf) != kopf.size()) return fehlschlag();
+    if (!f.open()) return fehlschlag(f.errorString());
+    if (f.write(kopf) != kopf.size()) return fehlschlag(f.errorString());
     const qint64 bytes = qint64{n} * qint64{sizeof(TKombination)};
-    if (n > 0 && f.write(reinterpret_cast<const char*>(t.Daten() + 1), bytes) != bytes) return fehlschlag();
-    if (!f.commit()) {
-        if (fehler)
-            *fehler = QStringLiteral("Die Datei %1 kann nicht gespeichert werden.\n%2").arg(datei, f.errorString());
-        return false;
-    }
+    if (n > 0 && f.write(reinterpret_cast<const char*>(t.Daten() + 1), bytes) != bytes)
+        return fehlschlag(f.errorString());
+    if (!f.flush()) return fehlschlag(f.errorString());
+    const QFileDevice::Permissions rechte =
+        QFileInfo::exists(ziel) ? QFileInfo(ziel).permissions()
+                                : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                      QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    f.setPermissions(rechte);
+    if (::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(ziel).constData()) != 0)
+        return fehlschlag(QString::fromLocal8Bit(std::strerror(errno)));
+    f.setAutoRemove(false);
     return true;
 }
 

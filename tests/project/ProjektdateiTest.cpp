@@ -220,4 +220,20 @@ TEST_F(Projektdatei, AFailedSaveKeepsTheOldFile) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ordner.qzr")));
     EXPECT_FALSE(ProjektSpeichern(pfad("ordner.qzr"), t, QString(), QString(), &fehler));
     EXPECT_TRUE(QFileInfo(pfad("ordner.qzr")).isDir());
+    // nothing of the failed saves is left beside them
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+TEST_F(Projektdatei, ASaveReplacesTheFileAndKeepsItsPermissions) {
+    KombiTabelle t;
+    Fuellen(t, {Kombi({1, 2, 3, 4, 5, 6})});
+    ASSERT_TRUE(ProjektSpeichern(pfad("a.qzr"), t, QString(), QString()));
+    const auto rechte = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                        QFileDevice::WriteUser | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(pfad("a.qzr"), rechte));
+    Fuellen(t, {Kombi({1, 2, 3, 4, 5, 6}), Kombi({1, 2, 3, 4, 5, 7})});
+    ASSERT_TRUE(ProjektSpeichern(pfad("a.qzr"), t, QString(), QString()));
+    EXPECT_EQ(QFileInfo(pfad("a.qzr")).size(), 40402 + 2 * 28);
+    EXPECT_EQ(QFileInfo(pfad("a.qzr")).permissions(), rechte);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.qzr"});
 }

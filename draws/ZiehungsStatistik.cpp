@@ -8,41 +8,7 @@
 
 namespace {
 
-// The run values of one pattern of "neighbours consecutive" flags: bit k-1 set when
-// Z(k+1) - Z(k) = 1, k = 1..5.
-struct Laeufe {
-    uint8_t E1, M2, M3, M4, M5, M6;
-};
-
-constexpr Laeufe laeufeAus(unsigned muster) {
-    bool e[6] = {};  // e[k]: d_k = 1
-    for (int k = 1; k <= 5; ++k) e[k] = (muster >> (k - 1)) & 1u;
-    Laeufe l{};
-    l.E1 = uint8_t(!e[1] + (!e[1] && !e[2]) + (!e[2] && !e[3]) + (!e[3] && !e[4]) + (!e[4] && !e[5]) + !e[5]);
-    l.M2 = uint8_t((e[1] && !e[2]) + (e[2] && !e[3] && !e[1]) + (e[3] && !e[4] && !e[2]) + (e[4] && !e[5] && !e[3]) +
-                   (e[5] && !e[4]));
-    l.M3 = uint8_t((e[1] && e[2] && !e[3]) + (e[2] && e[3] && !e[4] && !e[1]) + (e[3] && e[4] && !e[5] && !e[2]) +
-                   (e[4] && e[5] && !e[3]));
-    l.M4 = uint8_t((e[1] && e[2] && e[3] && !e[4]) || (e[2] && e[3] && e[4] && !e[5] && !e[1]) ||
-                   (e[3] && e[4] && e[5] && !e[2]));
-    l.M5 = uint8_t((e[1] && e[2] && e[3] && e[4] && !e[5]) || (e[2] && e[3] && e[4] && e[5] && !e[1]));
-    l.M6 = uint8_t(e[1] && e[2] && e[3] && e[4] && e[5]);
-    return l;
-}
-
-constexpr std::array<Laeufe, 32> kLaeufe = [] {
-    std::array<Laeufe, 32> t{};
-    for (unsigned m = 0; m < 32; ++m) t[m] = laeufeAus(m);
-    return t;
-}();
-
-inline unsigned laufMuster(const TZiehung& z) {
-    unsigned m = 0;
-    for (int k = 0; k < 5; ++k) m |= unsigned(int(z.Z[k + 1]) - int(z.Z[k]) == 1) << k;
-    return m;
-}
-
-inline const Laeufe& laeufe(const ZiehungsTabelle& t, int32_t i) { return kLaeufe[laufMuster(t[i])]; }
+inline const TLaeufe& laeufe(const ZiehungsTabelle& t, int32_t i) { return Laeufe(t[i].Z); }
 
 } // namespace
 
@@ -93,19 +59,19 @@ void BerechneZiehungsStatistik(ZiehungsTabelle& t, int32_t anzahlVorrunden) {
     }
     ErmittleWiederholer(t, anzahlVorrunden);
     for (TZiehung& z : t) {
-        const Laeufe& l = kLaeufe[laufMuster(z)];
-        z.M6 = l.M6;
-        z.M5 = l.M5;
-        z.M4 = l.M4;
-        z.M3 = l.M3;
-        z.M2 = l.M2;
-        z.E1 = l.E1;
+        const TLaeufe& l = Laeufe(z.Z);
+        z.M6 = l.anzahl[6];
+        z.M5 = l.anzahl[5];
+        z.M4 = l.anzahl[4];
+        z.M3 = l.anzahl[3];
+        z.M2 = l.anzahl[2];
+        z.E1 = l.anzahl[1];
     }
 }
 
-uint8_t ZiehungE1(const ZiehungsTabelle& t, int32_t i) { return laeufe(t, i).E1; }
-uint8_t ZiehungM2(const ZiehungsTabelle& t, int32_t i) { return laeufe(t, i).M2; }
-uint8_t ZiehungM3(const ZiehungsTabelle& t, int32_t i) { return laeufe(t, i).M3; }
-uint8_t ZiehungM4(const ZiehungsTabelle& t, int32_t i) { return laeufe(t, i).M4; }
-uint8_t ZiehungM5(const ZiehungsTabelle& t, int32_t i) { return laeufe(t, i).M5; }
-uint8_t ZiehungM6(const ZiehungsTabelle& t, int32_t i) { return laeufe(t, i).M6; }
+uint8_t ZiehungE1(const ZiehungsTabelle& t, int32_t i) { return laeufe(t, i).anzahl[1]; }
+uint8_t ZiehungM2(const ZiehungsTabelle& t, int32_t i) { return laeufe(t, i).anzahl[2]; }
+uint8_t ZiehungM3(const ZiehungsTabelle& t, int32_t i) { return laeufe(t, i).anzahl[3]; }
+uint8_t ZiehungM4(const ZiehungsTabelle& t, int32_t i) { return laeufe(t, i).anzahl[4]; }
+uint8_t ZiehungM5(const ZiehungsTabelle& t, int32_t i) { return laeufe(t, i).anzahl[5]; }
+uint8_t ZiehungM6(const ZiehungsTabelle& t, int32_t i) { return laeufe(t, i).anzahl[6]; }

@@ -1,6 +1,7 @@
 #include "project/Zeilen.h"
 
 #include "shell/Globals.h"
+#include "shell/Zahlen.h"
 
 #include <algorithm>
 
@@ -15,25 +16,10 @@ void ZeilenNachGroesseSortieren(KombiTabelle& t) {
 
 namespace {
 
-// Run lengths of the row, by length 1..6: the count of runs of each length.
-struct TLaeufe {
-    uint8_t anzahl[7] = {};
-};
-
+// An index outside the table has no runs.
 TLaeufe laeufe(const KombiTabelle& t, int32_t index) {
-    TLaeufe l;
-    if (index < 1 || index > t.Anzahl) return l;
-    const uint8_t* z = t[index].Z;
-    int laenge = 1;
-    for (int i = 1; i <= 6; ++i) {
-        if (i < 6 && int(z[i]) - int(z[i - 1]) == 1) {
-            ++laenge;
-            continue;
-        }
-        ++l.anzahl[laenge];
-        laenge = 1;
-    }
-    return l;
+    if (index < 1 || index > t.Anzahl) return TLaeufe{};
+    return Laeufe(t[index].Z);
 }
 
 } // namespace

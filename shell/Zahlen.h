@@ -45,3 +45,36 @@ inline int GueltigeZahlen(const uint8_t* z, uint8_t* aus) {
         aus[n++] = static_cast<uint8_t>(std::countr_zero(rest) + 1);
     return n;
 }
+
+// Runs of consecutive numbers among six numbers in their stored order: two
+// neighbours belong to one run when the second is exactly one higher. anzahl[k] is
+// the number of maximal runs of length k (1..6); anzahl[1] counts the numbers
+// without a consecutive neighbour.
+struct TLaeufe {
+    uint8_t anzahl[7];
+};
+
+namespace ZahlenIntern {
+// By the pattern of the five steps (bit k set when z[k+1] - z[k] = 1).
+inline constexpr std::array<TLaeufe, 32> kLaeufe = [] {
+    std::array<TLaeufe, 32> t{};
+    for (unsigned m = 0; m < 32; ++m) {
+        int laenge = 1;
+        for (int k = 0; k < 6; ++k) {
+            if (k < 5 && ((m >> k) & 1u)) {
+                ++laenge;
+                continue;
+            }
+            ++t[m].anzahl[laenge];
+            laenge = 1;
+        }
+    }
+    return t;
+}();
+} // namespace ZahlenIntern
+
+inline constexpr const TLaeufe& Laeufe(const uint8_t* z) {
+    unsigned m = 0;
+    for (int k = 0; k < 5; ++k) m |= unsigned(int(z[k + 1]) - int(z[k]) == 1) << k;
+    return ZahlenIntern::kLaeufe[m];
+}

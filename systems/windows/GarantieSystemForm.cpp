@@ -634,8 +634,15 @@ void TGarantieSystemForm::variationenAuswerten(bool intern) {
                                        f);
                 return;
             }
+            // A stop pressed during the variations ended them; the user's project
+            // still gets its hit counts (a stop during this count clears them, as
+            // any stopped hit evaluation does). The stop stays set afterwards, so a
+            // script run ends as well.
+            const uint8_t gestoppt = Abbruch;
+            Abbruch = 0;
             Bereit = 1;
             ProjektFenster->Trefferermittlung1Click();
+            if (gestoppt == 1) Abbruch = 1;
         }
     } zurueck{this, ordner, geparkt};
 

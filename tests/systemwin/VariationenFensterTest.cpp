@@ -129,11 +129,17 @@ TEST_F(Variationen, StopInTheThirdVariationKeepsThreeRows) {
     EXPECT_EQ(G->StatusBar1->Panels(1)->text(), QStringLiteral("3"));
     EXPECT_EQ(G->StatusBar1->Panels(3)->text(), QStringLiteral("0"));
     EXPECT_EQ(G->StatusBar1->Panels(5)->text(), QStringLiteral("3"));
-    // the project is back; its closing evaluation still saw the stop
+    // the project is back with its hit counts (the stop ended the variations only);
+    // the stop stays set for whoever runs the window, a script say
     ProjektUnveraendert();
-    for (const TKombination& k : Kombinationen)
-        for (uint16_t t : k.T) EXPECT_EQ(t, 0);
-    EXPECT_EQ(P->TrefferSumme, TTrefferSummen{});
+    for (const TKombination& k : Kombinationen) {
+        std::array<uint16_t, 7> t{};
+        for (const TZiehung& z : Ziehungen) ++t[static_cast<size_t>(std::popcount(KombiBitmaske(z.Z) & KombiBitmaske(k.Z)))];
+        EXPECT_EQ((std::vector<uint16_t>(k.T, k.T + 7)), std::vector<uint16_t>(t.begin(), t.end()));
+    }
+    EXPECT_EQ(P->TrefferSumme, TrefferSummeBerechnen(Kombinationen, false));
+    EXPECT_NE(P->TrefferSumme, TTrefferSummen{});
+    EXPECT_EQ(Abbruch, 1);
     EXPECT_TRUE(G->AnalyseInternBtn->isEnabled());
 }
 

@@ -493,9 +493,15 @@ void TGezogeneZahlenForm::Sortieren(int32_t spalte, bool aufsteigend) {
         StatusSetzen(text);
         PendingEventsPumpen();
         SortiereZiehungen(Ziehungen, spalte, aufsteigend);
+        SBGrid->SortierungZeigen({spalte, aufsteigend});
+    } else {
+        // the empty last column sorts nothing: the arrow stays where the order is
+        SBGrid->SortierungZuruecknehmen();
     }
     neuZeichnen();
 }
+
+void TGezogeneZahlenForm::sortpfeilAbgleichen() { SBGrid->SortierungZeigen(ZiehungsSortZustand(Ziehungen)); }
 
 void TGezogeneZahlenForm::SBGridCellMouseDown(Qt::MouseButton aButton, int aCol, int aRow) {
     if (aButton == Qt::LeftButton && aCol == kAktivSpalte) AktivUmschalten(Ziehungen, aRow);
@@ -698,6 +704,7 @@ void TGezogeneZahlenForm::ZiehungenberdasInternetaktualisieren1Click() {
     TZiehungsbestand b = ProgrammZiehungsbestand();
     const bool ok = ZiehungenAktualisieren(b);
     SBGrid->SetRowCount(AnzahlZiehungen);
+    sortpfeilAbgleichen();
     neuZeichnen();
     if (ok)
         Meldungen::ZeitMeldung(QStringLiteral("Samstags und Mittwochsziehungen wurden erfolgreich aktualisiert!"),
@@ -720,6 +727,8 @@ void TGezogeneZahlenForm::listeGewaehlt(bool samstag) {
     TZiehungsbestand b = ProgrammZiehungsbestand();
     ListeWaehlen(b, samstag ? Ziehungsliste::Samstag : Ziehungsliste::Mittwoch);
     SBGrid->SetRowCount(AnzahlZiehungen);
+    // the reloaded list is in file order
+    sortpfeilAbgleichen();
     neuZeichnen();
     // 4. the simulation window's draw range (StartZiehungSpin, EndZiehungSpin) follows once that window exists
 }
@@ -731,6 +740,7 @@ void TGezogeneZahlenForm::LottoamMittwoch1Click() { listeGewaehlt(false); }
 
 namespace {
 void projektNachUebertragung() {
+    Dienste::ProjektSortpfeilAbgleichen();
     Dienste::ProjektNeuZeichnen();
     Dienste::TrefferSummeNeuErmitteln();
 }

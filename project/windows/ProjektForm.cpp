@@ -478,6 +478,7 @@ void TProjektFenster::FormCreate() {
     d.Status = [this](const QString& text) { StatusSetzen(text); };
     d.NeuZeichnen = [this] { NeuZeichnen(); };
     d.TrefferSummeNeuErmittelnExecute = [this] { TrefferSummeNeuErmittelnExecute(); };
+    d.SortpfeilAbgleichen = [this] { SortpfeilAbgleichen(); };
     // 8.
     KommandozeilenProjekt(QCoreApplication::arguments());
 }
@@ -677,7 +678,10 @@ void TProjektFenster::ProjektFensterIdle() {
     if (TempWndForm) TempWndForm->SetStatusbar();
 }
 
-void TProjektFenster::ZeilenNachGroesseSortieren() { ::ZeilenNachGroesseSortieren(Kombinationen); }
+void TProjektFenster::ZeilenNachGroesseSortieren() {
+    ::ZeilenNachGroesseSortieren(Kombinationen);
+    SortpfeilAbgleichen();
+}
 uint8_t TProjektFenster::GetEinlinge(int32_t aIndex) const { return ::GetEinlinge(Kombinationen, aIndex); }
 uint8_t TProjektFenster::GetZwillinge(int32_t aIndex) const { return ::GetZwillinge(Kombinationen, aIndex); }
 uint8_t TProjektFenster::GetDrillinge(int32_t aIndex) const { return ::GetDrillinge(Kombinationen, aIndex); }

@@ -12,6 +12,7 @@
 // cells as tab-separated text and prints the selected rows.
 #include "shell/Farben.h"
 #include "shell/GridAussehen.h"
+#include "shell/SortZustand.h"
 
 #include <QAbstractScrollArea>
 #include <QFont>
@@ -181,6 +182,14 @@ public:
     // Column and direction of the last sort click (true = ascending).
     int SortIndex() const { return fSortIndex; }
     bool SortOrderBottomUp() const { return fSortOrderBottomUp; }
+    TSortZustand SortZustand() const { return {fSortIndex, fSortOrderBottomUp}; }
+    // Shows the order the owner's rows are in (after a sort that did not come from a
+    // click, or after the rows changed under the arrow): the arrow on that column, or
+    // none for Spalte 0 (then the next click on any column sorts descending).
+    void SortierungZeigen(TSortZustand z);
+    // Inside OnSortButtonClick, for an owner that did not sort: the arrow and the
+    // state go back to what they were before this click. Does nothing elsewhere.
+    void SortierungZuruecknehmen();
 
     TSortBtnClick OnSortButtonClick;
     TGetCellData OnGetCellData;
@@ -259,6 +268,8 @@ private:
     std::array<bool, kMaxGridSpalten + 1> fTextAlignLeft{};
     int fSortIndex = 1;
     bool fSortOrderBottomUp = true;
+    bool fImSortKlick = false;
+    TSortZustand fVorSortKlick;
     QString fFileName;
     TColor fGridColor1 = 0xFFFFFFu;
     TColor fGridColor2 = 16768477u;

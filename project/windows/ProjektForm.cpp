@@ -7,8 +7,10 @@
 #include "printing/windows/ScheinDruck.h"
 #include "project/Sortierung.h"
 #include "project/Zeilen.h"
+#include "project/windows/BereichForm.h"
 #include "project/windows/EigeneZahlenForm.h"
 #include "project/windows/ProjektInfo.h"
+#include "project/windows/TeilungsFilterForm.h"
 #include "project/windows/TempWnd.h"
 #include "shell/Globals.h"
 #include "shell/Zufall.h"
@@ -668,7 +670,10 @@ void TProjektFenster::ProjektFensterIdle() {
     // 7.
     Bereit = 1;
     Abbruch = 0;
-    // 8. and 9.: the simulation, range and division windows follow with them
+    // 8.: the simulation window follows with them
+    // 9.
+    if (BereichForm) BereichForm->SetStatusbar();
+    if (TeilungsFilterForm) TeilungsFilterForm->SetStatusbar();
     // 10., 11.
     if (EigeneZahlenForm) EigeneZahlenForm->SetStatusbar();
     // 12.

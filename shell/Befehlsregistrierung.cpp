@@ -8,6 +8,8 @@
 #include "shell/Befehlskatalog.h"
 
 #include "draws/GezogeneZahlenBefehle.h"
+#include "project/ProjektfensterBefehle.h"
+#include "simulation/Simulationsbericht.h"
 
 #include <utility>
 
@@ -25,7 +27,7 @@ constexpr int32_t kReihenfolge[] = {6,  20, 29, 3,  5,  4,  12, 10, 18, 9,  7,  
 
 const ObjektEintrag kObjekte[] = {
     {1, u"Gezogene Zahlen", GezogeneZahlenBefehleRegistrieren},
-    {2, u"Projektfenster", nullptr},
+    {2, u"Projektfenster", ProjektFensterBefehleRegistrieren},
     {3, u"Spaltenfilter (unabhängig)", nullptr},
     {4, u"Spaltenfilter (abhängig)", nullptr},
     {5, u"Ziffernfilter", nullptr},
@@ -54,7 +56,7 @@ const ObjektEintrag kObjekte[] = {
     {28, u"XausY-Filter", nullptr},
     {29, u"Garantiesystem", nullptr},
     {30, u"Trefferfilter", nullptr},
-    {31, u"SIMULATION", nullptr},
+    {31, u"SIMULATION", SimulationBefehleRegistrieren},
 };
 
 } // namespace

@@ -24,7 +24,9 @@
 #include "shell/windows/SortBtnDrawGrid.h"
 #include "shell/windows/StatusBar.h"
 #include "shell/windows/Stile.h"
+#include "simulation/Befehlsverteiler.h"
 #include "simulation/SimZustand.h"
+#include "simulation/windows/SimForm.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -374,6 +376,7 @@ void TGezogeneZahlenForm::gridEinrichten() {
 
 void TGezogeneZahlenForm::FormCreate() {
     FensterAnmelden(QStringLiteral("GezogeneZahlenForm"), this);
+    BefehlsMethodeAnmelden(Objekt::GezogeneZahlen, this, &TGezogeneZahlenForm::GezogeneZahlenBefehl);
     GridAnmelden(3, SBGrid);
     // 1.
     gridEinrichten();
@@ -658,7 +661,8 @@ void TGezogeneZahlenForm::NeueZiehungeingeben1Click() {
     if (SBGrid->RowCount() > sichtbar) SBGrid->SetTopRow(SBGrid->RowCount() - sichtbar);
     neuZeichnen();
     if (e == NeueZiehungErgebnis::NichtGespeichert) speicherFehler();
-    // 8. the simulation window's draw range (StartZiehungSpin, EndZiehungSpin) follows once that window exists
+    // 8.
+    if (SimForm) SimForm->ZiehungsbereichSetzen();
 }
 
 void TGezogeneZahlenForm::FormCloseQuery() {
@@ -730,7 +734,8 @@ void TGezogeneZahlenForm::listeGewaehlt(bool samstag) {
     // the reloaded list is in file order
     sortpfeilAbgleichen();
     neuZeichnen();
-    // 4. the simulation window's draw range (StartZiehungSpin, EndZiehungSpin) follows once that window exists
+    // 4.
+    if (SimForm) SimForm->ZiehungsbereichSetzen();
 }
 
 void TGezogeneZahlenForm::LottoamSamstag1Click() { listeGewaehlt(true); }

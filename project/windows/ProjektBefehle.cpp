@@ -45,8 +45,8 @@ void TProjektFenster::statusUndPumpen(const QString& text) {
 // ---- new project ----
 
 void TProjektFenster::NeuesFilterprojekt1Click() {
-    // 1.
-    SetColorateModus(false);
+    // 1. (the sums are counted at the end in every case: only the backlog mode is left here)
+    if (TrefferRueckstandModus != 0) SetColorateModus(false);
     // 2., 3.
     fFilename = ProjekteOrdner + NeuerProjektDateiName(QDateTime::currentDateTime());
     setWindowTitle(kProjektFensterTitel + QFileInfo(fFilename).fileName());
@@ -128,7 +128,8 @@ void TProjektFenster::auswertungGegen(bool temp, bool mitTreffersummen, bool Mit
 // there is a project to evaluate.
 bool TProjektFenster::auswertungNehmen(bool modusVerlassen) {
     if (Bereit != 1) return false;
-    if (modusVerlassen) SetColorateModus(false);
+    // the evaluation clears the sums and counts them anew: only the backlog mode is left here
+    if (modusVerlassen && TrefferRueckstandModus != 0) SetColorateModus(false);
     Bereit = 0;
     return AnzahlKombinationen > 0;
 }

@@ -23,6 +23,8 @@
 #include "shell/windows/SortBtnDrawGrid.h"
 #include "shell/windows/StatusBar.h"
 #include "shell/windows/Stile.h"
+#include "simulation/Befehlsverteiler.h"
+#include "simulation/windows/SimForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -462,6 +464,7 @@ void TProjektFenster::gridsEinrichten() {
 
 void TProjektFenster::FormCreate() {
     FensterAnmelden(QStringLiteral("ProjektFenster"), this);
+    BefehlsMethodeAnmelden(Objekt::Projektfenster, this, &TProjektFenster::ProjektFensterBefehl);
     GridAnmelden(1, SBGrid);
     GridAnmelden(2, ProjectTreffersummenSBGrid);
     // 1.
@@ -670,7 +673,8 @@ void TProjektFenster::ProjektFensterIdle() {
     // 7.
     Bereit = 1;
     Abbruch = 0;
-    // 8.: the simulation window follows with them
+    // 8.
+    if (SimForm) SimForm->StatusBereit();
     // 9.
     if (BereichForm) BereichForm->SetStatusbar();
     if (TeilungsFilterForm) TeilungsFilterForm->SetStatusbar();
@@ -681,6 +685,7 @@ void TProjektFenster::ProjektFensterIdle() {
     // 13.
     FilterFensterStatusAktualisieren();
     if (TempWndForm) TempWndForm->SetStatusbar();
+    if (SimForm) SimForm->SetStatusbar();
 }
 
 void TProjektFenster::ZeilenNachGroesseSortieren() {

@@ -23,6 +23,7 @@
 #include "shell/windows/Info.h"
 #include "shell/windows/OnlineSpielschein.h"
 #include "shell/windows/systemtest.h"
+#include "simulation/windows/SimForm.h"
 
 #include <functional>
 #include <vector>
@@ -59,7 +60,9 @@ void FensterErzeugen() {
     //  5 NeueZiehungDialog
     erzeugen(NeueZiehungDialog);
     //  6 ZahlensummenForm      7 GeradeUngeradeForm    8 ZahlenSpaltenForm     9 ZahlenSpaltenForm2
-    // 10 VollsystemForm       11 HoheTiefeForm        12 RzdForm              13 SimForm
+    // 10 VollsystemForm       11 HoheTiefeForm        12 RzdForm
+    // 13 SimForm
+    erzeugen(SimForm);
     // 14 AbstandForm          15 MehrlingeForm        16 VorrundeForm
     // 17 EigeneZahlenForm
     erzeugen(EigeneZahlenForm);

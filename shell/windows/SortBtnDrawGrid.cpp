@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QFontInfo>
@@ -634,6 +635,9 @@ void TSortBtnDrawGrid::zelleZeichnen(QPainter& p, int c, int r, const QRect& rec
         pinsel = v.auswahl;
     } else {
         schrift = v.spaltenFarbe[static_cast<size_t>(spalte)];
+        TColor zellSchrift = 0;
+        if (OnGetCellFontColor && OnGetCellFontColor(this, spalte, zeile, zellSchrift))
+            schrift = ZuQColor(zellSchrift, palette());
     }
     p.fillRect(rect, pinsel);
 
@@ -842,6 +846,17 @@ bool TSortBtnDrawGrid::TextInZwischenablage(const QString& text) {
     if (!ablage) return false;
     ablage->setText(text);
     // read back: a clipboard that refused the text (or no clipboard at all) does not hold it
+    return ablage->text() == text;
+}
+
+bool TSortBtnDrawGrid::RichTextInZwischenablage(const QString& text, const QString& html) {
+    if (zwischenablageSchreiber()) return zwischenablageSchreiber()(text);
+    QClipboard* ablage = QGuiApplication::clipboard();
+    if (!ablage) return false;
+    auto* daten = new QMimeData;
+    daten->setText(text);
+    daten->setHtml(html);
+    ablage->setMimeData(daten);
     return ablage->text() == text;
 }
 

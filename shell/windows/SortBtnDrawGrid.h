@@ -130,6 +130,8 @@ public:
     using TIsDiagramm = std::function<bool(TSortBtnDrawGrid* Sender, int aCol, int aIndex, float& aRoundValue,
                                            float& aBigestValue)>;
     using TIsColoredCell = std::function<bool(TSortBtnDrawGrid* Sender, int aCol, int aIndex, TColor& aColor)>;
+    // The text colour of one cell; the column's colour when it returns false.
+    using TCellFontColor = std::function<bool(TSortBtnDrawGrid* Sender, int aCol, int aIndex, TColor& aColor)>;
     using TSortBtnClick = std::function<void(TSortBtnDrawGrid* Sender, int aColBtn, bool SortOrderUp)>;
     using TCellMouseDown = std::function<void(TSortBtnDrawGrid* Sender, Qt::MouseButton aButton, int aCol, int aRow)>;
     // Called by the inner grid before the current cell moves, with 0-based column and row.
@@ -198,6 +200,7 @@ public:
     TSelectCellEvent OnSelectCell;
     TIsDiagramm OnIsDiagramm;
     TIsColoredCell OnIsColoredCell;
+    TCellFontColor OnGetCellFontColor;
 
     // Repaints the inner grid and lays out the sort buttons again; every owner calls
     // it after its table changed.
@@ -245,6 +248,8 @@ public:
     using ZwischenablageSchreiber = std::function<bool(const QString& text)>;
     static void SetzeZwischenablageSchreiber(ZwischenablageSchreiber s);  // tests; empty = the real one
     static bool TextInZwischenablage(const QString& text);
+    // Text with its formatted form (HTML) beside it; a test's writer receives the text.
+    static bool RichTextInZwischenablage(const QString& text, const QString& html);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -18,6 +18,7 @@
 #include "shell/windows/SortBtnDrawGrid.h"
 #include "shell/windows/StatusBar.h"
 #include "shell/windows/Stile.h"
+#include "simulation/Befehlsverteiler.h"
 #include "systems/GarantiesystemBefehle.h"
 
 #include <QAction>
@@ -354,6 +355,7 @@ void TGarantieSystemForm::FormCreate() {
     FensterAnmelden(objectName(), this);
     GridAnmelden(kGridIntern, SBGridIntern);
     GridAnmelden(kGridExtern, SBGridExtern);
+    BefehlsMethodeAnmelden(Objekt::Garantiesystem, this, &TGarantieSystemForm::GarantiesystemBefehl);
     if (Frameform) Frameform->FensterVerbinden(QStringLiteral("Action10"), this, {});
     if (ProjektFenster)
         if (QAction* a = ProjektFenster->Aktion(QStringLiteral("GarantieSystemAktion")))

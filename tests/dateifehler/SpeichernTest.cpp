@@ -11,6 +11,7 @@
 #include "project/EigeneZahlen.h"
 #include "project/Export.h"
 #include "project/Projektdatei.h"
+#include "simulation/Scriptdatei.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,6 +72,18 @@ std::vector<TSpeicherung> speicherungen() {
         EigeneZahlenZuruecksetzen(eigene);
         for (int32_t i = 0; i < n; ++i)
             EigeneZahlAnhaengen(eigene, {static_cast<uint8_t>(1 + i % 40), 41, 42, 43, 44, 45});
+    };
+    static TScript script;
+    static TSimErgebnisse ergebnisse;
+    // a script of n lines as its file
+    auto scriptBytes = [](int32_t n) {
+        for (int32_t i = 1; i <= n; ++i) {
+            ZeileLeeren(script.Zeilen[i]);
+            ZeilenTextSetzen(script.Zeilen[i], QByteArray("Zeile ") + QByteArray::number(i));
+        }
+        script.Anzahl() = n;
+        TScriptDateiFelder felder;
+        return ScriptDateiBytes(script, ergebnisse, felder);
     };
     // a draw file of five draws
     auto ziehungenVorher = [](const QString& p, QString*) {
@@ -136,6 +149,10 @@ std::vector<TSpeicherung> speicherungen() {
         {"Drucklayout", "schein.prn",
          [layout](const QString& p, QString* f) { return LayoutDateiSchreiben(p, layout(100), f); },
          [layout](const QString& p, QString* f) { return LayoutDateiSchreiben(p, layout(250), f); },
+         true},
+        {"Script", "ablauf.qzs",
+         [scriptBytes](const QString& p, QString* f) { return DateiErsetzen(p, scriptBytes(2), f); },
+         [scriptBytes](const QString& p, QString* f) { return DateiErsetzen(p, scriptBytes(60), f); },
          true},
         {"Export", "export.txt",
          [](const QString& p, QString* f) { projektFuellen(projekt, 2); return ExportDateiSchreiben(projekt, p, {}, f); },

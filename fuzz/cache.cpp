@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -49,8 +50,14 @@ std::vector<TKombination> erwartet(const ZiehungsTabelle& z, int32_t von, int32_
     return {r.begin(), r.end()};
 }
 
+// Number, numbers, counters and Aktiv (the reserved bytes of a cache are not read).
 bool gleich(const KombiTabelle& t, const std::vector<TKombination>& v) {
-    return t.Anzahl == static_cast<int32_t>(v.size()) && std::memcmp(t.begin(), v.data(), v.size() * sizeof v[0]) == 0;
+    if (t.Anzahl != static_cast<int32_t>(v.size())) return false;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const TKombination& a = t[static_cast<int32_t>(i) + 1];
+        if (std::memcmp(&a, &v[i], offsetof(TKombination, Reserve)) != 0) return false;
+    }
+    return true;
 }
 
 // The file as it is on disk now, loaded as a plain project.

@@ -2,6 +2,8 @@
 
 #include "draws/ZiehungsStatistik.h"
 
+#include "platform/Plattform.h"
+
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
@@ -177,7 +179,7 @@ bool DateiErsetzen(const QString& datei, const QByteArray& inhalt, bool nurVorha
     QSaveFile f(datei);
     if (!f.open(QIODevice::WriteOnly)) return false;
     // an uncommitted QSaveFile leaves the old file as it was
-    return f.write(inhalt) == inhalt.size() && f.commit();
+    return f.write(inhalt) == inhalt.size() && Plattform::SpeicherdateiAbschliessen(f);
 }
 
 void LadeSamstagsziehungen(ZiehungsTabelle& z, const QString& datei, int32_t anzahlVorrunden) {

@@ -2,6 +2,8 @@
 
 #include "platform/Ansi.h"
 
+#include "platform/Plattform.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <cmath>
@@ -40,8 +42,11 @@ QByteArray TMemIniFile::text() const {
 }
 
 void TMemIniFile::einfuegen(size_t vor, const QString& text) {
-    // a line added at the end gives the line before it its end
-    if (vor == fZeilen.size() && !fZeilen.empty() && fZeilen.back().ende.isEmpty()) fZeilen.back().ende = fZeilenende;
+    // a line added at the end gives the line before it its end; a last line that
+    // ends in a lone CR gets CR LF, so that its CR stays part of its text and does
+    // not turn a LF into a CR LF break
+    if (vor == fZeilen.size() && !fZeilen.empty() && fZeilen.back().ende.isEmpty())
+        fZeilen.back().ende = fZeilen.back().text.endsWith(QChar('\r')) ? QByteArray("\r\n") : fZeilenende;
     fZeilen.insert(fZeilen.begin() + static_cast<std::ptrdiff_t>(vor), Zeile{text, fZeilenende});
 }
 
@@ -226,5 +231,5 @@ bool TMemIniFile::UpdateFile() const {
         f.cancelWriting();
         return false;
     }
-    return f.commit();
+    return Plattform::SpeicherdateiAbschliessen(f);
 }

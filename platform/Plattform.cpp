@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QFile>
+#include <QSaveFile>
 #include <QSysInfo>
 #include <QThread>
 
@@ -159,5 +160,7 @@ QString SystemfehlerText(int fehlernummer) {
     default: return QStringLiteral("Systemfehler %1.").arg(fehlernummer);
     }
 }
+
+bool SpeicherdateiAbschliessen(QSaveFile& f) { return f.flush() && f.commit(); }
 
 } // namespace Plattform

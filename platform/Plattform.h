@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+class QSaveFile;
+
 namespace Plattform {
 
 // Special folders, without a trailing separator. On this system:
@@ -60,5 +62,12 @@ QString MitTrenner(const QString& ordner);
 
 // What a failed system call (errno) means, in German, for the program's messages.
 QString SystemfehlerText(int fehlernummer);
+
+// Ends a save through a QSaveFile: what the file still buffers is written first,
+// and the new file replaces the old one only when that succeeded. (QSaveFile::commit
+// does not see a failure of this last write, on a full disk for one, and would put a
+// short or empty file in place of the old one.) On false the old file is as it was,
+// the new one is discarded when f goes, and f.errorString() tells why.
+bool SpeicherdateiAbschliessen(QSaveFile& f);
 
 } // namespace Plattform

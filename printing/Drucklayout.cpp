@@ -1,5 +1,7 @@
 #include "printing/Drucklayout.h"
 
+#include "platform/Plattform.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -131,6 +133,6 @@ bool LayoutDateiSchreiben(const QString& datei, const TDruckLayout& l, QString* 
     const QByteArray inhalt = LayoutDateiInhalt(l);
     // an uncommitted QSaveFile leaves the old file as it was
     if (f.write(inhalt) != inhalt.size()) return fehlschlag(f.errorString());
-    if (!f.commit()) return fehlschlag(f.errorString());
+    if (!Plattform::SpeicherdateiAbschliessen(f)) return fehlschlag(f.errorString());
     return true;
 }

@@ -4,6 +4,8 @@
 #include "shell/Globals.h"
 #include "shell/Zahlen.h"
 
+#include "platform/Plattform.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QtEndian>
@@ -93,7 +95,7 @@ QByteArray EigeneZahlenDatei(const EigeneZahlenTabelle& t) {
 bool EigeneZahlenSpeichern(const QString& datei, const EigeneZahlenTabelle& t, QString* fehler) {
     QSaveFile f(datei);
     const QByteArray b = EigeneZahlenDatei(t);
-    if (f.open(QIODevice::WriteOnly) && f.write(b) == b.size() && f.commit()) return true;
+    if (f.open(QIODevice::WriteOnly) && f.write(b) == b.size() && Plattform::SpeicherdateiAbschliessen(f)) return true;
     if (fehler) *fehler = QStringLiteral("Die Datei %1 kann nicht gespeichert werden.\n%2").arg(datei, f.errorString());
     return false;
 }

@@ -3,6 +3,8 @@
 #include "shell/Globals.h"
 #include "shell/Zahlen.h"
 
+#include "platform/Plattform.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QSaveFile>
@@ -179,7 +181,7 @@ bool ExportDateiSchreiben(const KombiTabelle& t, const QString& pfad, const TExp
                     ExportTextErzeugen(t, e, [&datei](const char* d, size_t n) {
                         return datei.write(d, static_cast<qint64>(n)) == static_cast<qint64>(n);
                     }) &&
-                    datei.commit();
+                    Plattform::SpeicherdateiAbschliessen(datei);
     if (!ok) {
         if (fehler) *fehler = QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.\r\n%2").arg(pfad, datei.errorString());
         datei.cancelWriting();

@@ -1,5 +1,7 @@
 #include "simulation/Scriptdatei.h"
 
+#include "platform/Plattform.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
@@ -92,7 +94,7 @@ bool ScriptDateiLaden(const QString& pfad, QByteArray& daten, bool& zuGross) {
 
 bool DateiErsetzen(const QString& pfad, const QByteArray& daten, QString* fehler) {
     QSaveFile f(pfad);
-    if (f.open(QIODevice::WriteOnly) && f.write(daten) == daten.size() && f.commit()) return true;
+    if (f.open(QIODevice::WriteOnly) && f.write(daten) == daten.size() && Plattform::SpeicherdateiAbschliessen(f)) return true;
     if (fehler) *fehler = f.errorString();
     return false;
 }

@@ -88,7 +88,7 @@ void HilfearchivAuspacken(QByteArrayView archiv, const QString& ordner) {
                 throw TUpdateFehler(QStringLiteral("Der Ordner für %1 kann nicht angelegt werden.").arg(ziel));
             QFile f(ziel);
             if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-                f.write(archiv.data() + p, groesse) != groesse ||
+                f.write(archiv.data() + p, groesse) != groesse || !f.flush() ||
                 !f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther))
                 throw TUpdateFehler(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(ziel));
         } else {

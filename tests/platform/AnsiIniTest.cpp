@@ -101,6 +101,14 @@ TEST_F(IniText, ChangesKeepEachLinesBreak) {
     ini.WriteInteger("T", "z", 3);
     ASSERT_TRUE(ini.UpdateFile());
     EXPECT_EQ(lesen(datei("d.col")), QByteArray("[S]\nk=1\n\n[T]\nz=3\n\n"));
+
+    // a last line ending in a lone CR keeps its value when a line is added behind it
+    schreiben(datei("e.col"), "[S]\nk=1\r");
+    TMemIniFile cr(datei("e.col"));
+    ASSERT_EQ(cr.ReadString("S", "k", ""), "1\r");
+    cr.WriteInteger("S", "neu", 7);
+    ASSERT_TRUE(cr.UpdateFile());
+    EXPECT_EQ(TMemIniFile(datei("e.col")).ReadString("S", "k", ""), "1\r");
 }
 
 TEST_F(IniText, BadFilesAndValuesGiveTheDefaults) {

@@ -2,6 +2,7 @@
 // 6-combinations of 1..10 in lexicographic order (210 entries), against random
 // draws of 1..12, so that every hit class occurs. Results are compared with the
 // plain draw-by-draw evaluation over the draws the cache must count.
+#include "common/KleinerCache.h"
 #include "project/Auswertungscache.h"
 #include "project/Projektdatei.h"
 #include "shell/Globals.h"
@@ -18,26 +19,8 @@
 
 namespace {
 
-constexpr int32_t kKlein = 210;  // C(10, 6)
-
-void kleinErzeugen(KombiTabelle& t, const TRueckmeldung&) {
-    t.Anzahl = 0;
-    for (int a = 1; a <= 5; ++a)
-        for (int b = a + 1; b <= 6; ++b)
-            for (int c = b + 1; c <= 7; ++c)
-                for (int d = c + 1; d <= 8; ++d)
-                    for (int e = d + 1; e <= 9; ++e)
-                        for (int f = e + 1; f <= 10; ++f) {
-                            TKombination& k = t[++t.Anzahl];
-                            std::memset(&k, 0, sizeof k);
-                            k.NR = t.Anzahl;
-                            const int z[6] = {a, b, c, d, e, f};
-                            for (int i = 0; i < 6; ++i) k.Z[i] = static_cast<uint8_t>(z[i]);
-                            k.Aktiv = 1;
-                        }
-}
-
-const TCacheAufbau kAufbau{kKlein, &kleinErzeugen};
+constexpr int32_t kKlein = kKleinerCache;
+const TCacheAufbau& kAufbau = kKleinerCacheAufbau;
 
 using Zaehler = std::vector<std::array<uint16_t, 7>>;
 
@@ -89,7 +72,7 @@ public:
     // The counters the table must hold over the draws that pass wahl(position, draw).
     Zaehler erwartet(const std::function<bool(int32_t, const TZiehung&)>& wahl) const {
         KombiTabelle r(1000);
-        kleinErzeugen(r, {});
+        KleinenCacheErzeugen(r, {});
         std::vector<uint64_t> zeilen;
         for (int32_t i = 1; i <= z.Anzahl; ++i)
             if (wahl(i, z[i])) zeilen.push_back(maske(z[i].Z));
@@ -117,7 +100,7 @@ public:
     // A cache over the first n draws on disk.
     void cacheSchreiben(int32_t n) {
         KombiTabelle r(1000);
-        kleinErzeugen(r, {});
+        KleinenCacheErzeugen(r, {});
         std::vector<uint64_t> zeilen;
         for (int32_t i = 1; i <= n; ++i) zeilen.push_back(maske(z[i].Z));
         zaehlen(r, zeilen);
@@ -208,7 +191,7 @@ TEST_F(Cache, ACacheThatIsNotWholeIsRebuiltNeverUsed) {
     // a cache over 20 draws whose counters are all wrong
     auto falsch = [](Cache& c, const QString& info2, const std::function<void(KombiTabelle&)>& aendern) {
         KombiTabelle r(1000);
-        kleinErzeugen(r, {});
+        KleinenCacheErzeugen(r, {});
         for (TKombination& k : r) k.T[2] = 999;
         aendern(r);
         ASSERT_TRUE(ProjektSpeichern(c.datei, r, info2, QString()));
@@ -356,7 +339,7 @@ TEST_F(Cache, OnlyAWholeTableIsWrittenAsACache) {
     EXPECT_EQ(bytes(), vorher);
     // the folder is made when it is missing
     const QString tief = dir.filePath(QStringLiteral("neu/ordner/qzabm.cal"));
-    kleinErzeugen(t, {});
+    KleinenCacheErzeugen(t, {});
     EXPECT_TRUE(CacheSpeichern(tief, t, 7, kAufbau));
     EXPECT_TRUE(QFile::exists(tief));
 }

@@ -1,4 +1,5 @@
 #include "Hilfen.h"
+#include "common/Schreibgrenze.h"
 #include "updater/Fehler.h"
 #include "updater/Hilfearchiv.h"
 
@@ -31,6 +32,17 @@ TEST(Hilfearchiv, UnpacksFilesAndFoldersWithPlainPermissions) {
     EXPECT_EQ(inhalt, erwartet);
     EXPECT_EQ(QFileInfo(ziel + "/index.html").permissions() & 0x7077, QFile::Permissions(0x6044));
     EXPECT_EQ(QFileInfo(ziel + "/bilder").permissions() & 0x7077, QFile::Permissions(0x7055));
+}
+
+// A disk that fills up while a page is written is an error, not a short page.
+TEST(Hilfearchiv, AFullDiskIsReported) {
+    QTemporaryDir d;
+    const QString ziel = d.filePath("neu");
+    QDir().mkpath(ziel);
+    const QByteArray archiv = Tar({{"index.html", '0', QByteArray(3000, 'x')}});
+    const TSchreibgrenze voll(100);
+    ASSERT_TRUE(voll.Gesetzt());
+    EXPECT_THROW(HilfearchivAuspacken(archiv, ziel), TUpdateFehler);
 }
 
 // Everything that is no plain file or folder inside the target refuses the archive,

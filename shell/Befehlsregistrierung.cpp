@@ -2,6 +2,8 @@
 // Each object's name is written here; the commands come from the unit that owns the
 // window (its ...BefehleRegistrieren routine), added to kRegistrierung when the
 // window exists.
+#include "filters/classification/Trefferfilter.h"
+#include "filters/classification/UndFilter.h"
 #include "filters/number/Zweier.h"
 #include "shell/Befehlskatalog.h"
 
@@ -36,7 +38,7 @@ const ObjektEintrag kObjekte[] = {
     {12, u"Hohe/Tiefe-Filter", nullptr},
     {13, u"Dekaden-Filter", nullptr},
     {14, u"Vorrunde-Filter", nullptr},
-    {15, u"AND-Filter", nullptr},
+    {15, u"AND-Filter", ANDBefehleRegistrieren},
     {16, u"Bereichfilter", nullptr},
     {17, u"Teilungsfilter", nullptr},
     {18, u"Rand/Innenzahlen-Filter", nullptr},
@@ -51,7 +53,7 @@ const ObjektEintrag kObjekte[] = {
     {27, u"Endzahl-Filter", nullptr},
     {28, u"XausY-Filter", nullptr},
     {29, u"Garantiesystem", nullptr},
-    {30, u"Trefferfilter", nullptr},
+    {30, u"Trefferfilter", TrefferFensterBefehleRegistrieren},
     {31, u"SIMULATION", nullptr},
 };
 

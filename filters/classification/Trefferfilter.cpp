@@ -69,7 +69,7 @@ const TFilterArt kTrefferArt{
                                {Op::PopupAlle, kPopup},
                                {Op::PopupBereiche, kPopup},
                                {Op::Sortierknopf, kSortieren}}),
-    .Platz = {.Links = 300, .Oben = 200, .Breite = 640, .Hoehe = 420, .MinBreite = 560, .MinHoehe = 200},
+    .Platz = {.Links = 300, .Oben = 200, .Breite = 840, .Hoehe = 420, .MinBreite = 760, .MinHoehe = 200},
     .MenueAusKombifenster = nullptr,
     .MenueDrucken = u"&Drucken",
     .MenueAufGezogene = nullptr,

@@ -90,7 +90,7 @@ const TFilterArt kUndArt{
     .wiederholung = false,
     .erzeugen = Erzeugen::Nichts,
     .ablaeufe = AblaufTabelle({{Op::AnwendenAufGezogene, kAnwendenZiehungen}, {Op::AnwendenAufProjekt, kAnwendenProjekt}}),
-    .Platz = {.Links = 752, .Oben = 232, .Breite = 382, .Hoehe = 290},
+    .Platz = {.Links = 752, .Oben = 232, .Breite = 382, .Hoehe = 345},
     .popup = false,
     .MenueAusKombifenster = nullptr,
     .MenueAufGezogene = u"auf &gezogene Zahlen",

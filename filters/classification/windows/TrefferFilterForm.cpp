@@ -21,6 +21,7 @@ QFont fett(QFont f) {
 } // namespace
 
 TTrefferFilterForm::TTrefferFilterForm() : TFilterForm({"TrefferFilterForm", "TrefferFilter", 39}, Erzeuger<TTrefferFilter>) {
+    Image2->hide();  // no replay
     NeuBerechnenBtn = SpeedButton1;
     AufAlleKombisAnwendenBtn = SpeedButton3;
     NeuBerechnenBtn->setObjectName(QStringLiteral("NeuBerechnenBtn"));

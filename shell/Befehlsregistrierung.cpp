@@ -2,6 +2,8 @@
 // Each object's name is written here; the commands come from the unit that owns the
 // window (its ...BefehleRegistrieren routine), added to kRegistrierung when the
 // window exists.
+#include "filters/classification/Trefferfilter.h"
+#include "filters/classification/UndFilter.h"
 #include "filters/number/Zweier.h"
 #include "project/Bereichfilter.h"
 #include "project/Teilungsfilter.h"
@@ -41,7 +43,7 @@ const ObjektEintrag kObjekte[] = {
     {12, u"Hohe/Tiefe-Filter", nullptr},
     {13, u"Dekaden-Filter", nullptr},
     {14, u"Vorrunde-Filter", nullptr},
-    {15, u"AND-Filter", nullptr},
+    {15, u"AND-Filter", ANDBefehleRegistrieren},
     {16, u"Bereichfilter", BereichBefehleRegistrieren},
     {17, u"Teilungsfilter", TeilungBefehleRegistrieren},
     {18, u"Rand/Innenzahlen-Filter", nullptr},
@@ -56,7 +58,7 @@ const ObjektEintrag kObjekte[] = {
     {27, u"Endzahl-Filter", nullptr},
     {28, u"XausY-Filter", nullptr},
     {29, u"Garantiesystem", GarantiesystemBefehleRegistrieren},
-    {30, u"Trefferfilter", nullptr},
+    {30, u"Trefferfilter", TrefferFensterBefehleRegistrieren},
     {31, u"SIMULATION", SimulationBefehleRegistrieren},
 };
 

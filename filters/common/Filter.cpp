@@ -413,6 +413,29 @@ bool TFilter::praedikat(Ort ort, int32_t i) const {
 
 bool TFilter::Aktiv_AufdieGezogenen(int32_t aIndex) const { return praedikat(Ort::Ziehungen, aIndex); }
 
+int32_t TFilter::Ablehnende(Ort ort, int32_t* kandidaten, int32_t n) const {
+    const TPraedikat& p = fArt.praedikat;
+    const bool ziehung = ort == Ort::Ziehungen;
+    const int32_t anzahl = ziehung ? fU.Ziehungen->Anzahl : fU.Kombinationen->Anzahl;
+    const bool inaktivBesteht = (ziehung ? p.ziehungen : p.kombinationen) == EigenesAktiv::InaktivBesteht;
+    const uint8_t* aktiv = !ziehung && p.kombinationenAusSchnappschuss ? fSchnappschuss.data() : fZeilen.AktivDaten();
+    const bool alleFalsch = p.ohneAktiveZeileFalsch && !IrgendeineAktiv(aktiv);
+    auto eigen = [&](int32_t i) { return ziehung ? (*fU.Ziehungen)[i].Aktiv : (*fU.Kombinationen)[i].Aktiv; };
+    int32_t m = 0;
+    for (int32_t k = 0; k < n; ++k) {
+        const int32_t i = kandidaten[k];
+        bool besteht = false;
+        if (i >= 1 && i <= anzahl) {
+            if (inaktivBesteht && eigen(i) != 1)
+                besteht = true;
+            else if (!alleFalsch)
+                besteht = RegelBesteht(ort, i, aktiv);
+        }
+        if (!besteht) kandidaten[m++] = i;
+    }
+    return m;
+}
+
 bool TFilter::Aktiv_AufalleKombis(int32_t aIndex) const { return praedikat(Ort::Projekt, aIndex); }
 
 void TFilter::PraedikateVorbereiten() {

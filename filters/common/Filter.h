@@ -395,6 +395,11 @@ public:
     // An index outside the table fails.
     bool Aktiv_AufdieGezogenen(int32_t aIndex) const;
     bool Aktiv_AufalleKombis(int32_t aIndex) const;
+    // The same predicate over many records at once (draws or combinations): of the
+    // 1-based indices kandidaten[0..n), keeps those that fail at the front, in their
+    // order, and returns how many. The policy is read once for the whole call, so the
+    // answers are those of the single predicates while the rows do not change.
+    int32_t Ablehnende(Ort ort, int32_t* kandidaten, int32_t n) const;
     // Called once before each apply of the AND filter: takes the snapshot the policy
     // asks for; a filter may extend it (its own look-up for the predicates).
     virtual void PraedikateVorbereiten();

@@ -360,8 +360,8 @@ public:
     // These are wired to their buttons and menu items; they do nothing yet.
     void BereichFilter1Click() {}
     void TeilungsFilter1Click() {}
-    void TrefferFilterExecute() {}
     // The windows they show connect themselves to these items (Aktion(name)).
+    void TrefferFilterExecute() {}
     void GarantieSystemAktionExecute() {}
     void DruckerfrLottoscheindruckkonfigurieren1Click() {}
     void LottoscheineAusfuellenClick() {}

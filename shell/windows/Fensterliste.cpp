@@ -4,6 +4,8 @@
 #include "draws/windows/GezogeneZahlen.h"
 #include "draws/windows/NaechsteDatum.h"
 #include "draws/windows/NeueZiehungDlg.h"
+#include "filters/classification/windows/ANDForm.h"
+#include "filters/classification/windows/TrefferFilterForm.h"
 #include "filters/number/windows/ZweierForm.h"
 #include "printing/windows/DruckKonfig.h"
 #include "printing/windows/ScheinDruck.h"
@@ -69,7 +71,9 @@ void FensterErzeugen() {
     erzeugen(EigeneZahlenForm);
     // 18 EigeneEingebenDlg
     erzeugen(EigeneEingebenDlg);
-    // 19 DekadenForm          20 ANDForm
+    // 19 DekadenForm
+    // 20 ANDForm
+    erzeugen(ANDForm);
     // 21 InfoForm
     erzeugen(InfoForm);
     // 22 BereichForm
@@ -117,6 +121,7 @@ void FensterErzeugen() {
     // 52 GarantieSystemForm
     erzeugen(GarantieSystemForm);
     // 53 TrefferFilterForm
+    erzeugen(TrefferFilterForm);
     // 54 VervielfaeltigenForm
     erzeugen(VervielfaeltigenForm);
 }

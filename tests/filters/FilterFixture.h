@@ -4,8 +4,10 @@
 #include "filters/common/Filter.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -32,6 +34,17 @@ inline void Hinzufuegen(KombiTabelle& t, const Sechs& z, uint8_t aktiv = 1) {
     e.NR = t.Anzahl;
     for (int i = 0; i < 6; ++i) e.Z[i] = z[static_cast<size_t>(i)];
     e.Aktiv = aktiv;
+}
+
+// Six different numbers of 1..49 at random, ascending.
+inline Sechs ZufaelligeSechs(std::mt19937& g) {
+    std::array<uint8_t, 49> z{};
+    for (size_t i = 0; i < 49; ++i) z[i] = static_cast<uint8_t>(i + 1);
+    std::shuffle(z.begin(), z.end(), g);
+    Sechs s{};
+    std::copy_n(z.begin(), 6, s.begin());
+    std::sort(s.begin(), s.end());
+    return s;
 }
 
 template <class R>

@@ -6,6 +6,8 @@
 #include "draws/Ziehungsbestand.h"
 #include "draws/windows/GezogeneZahlen.h"
 #include "draws/windows/NaechsteDatum.h"
+#include "filters/classification/windows/ANDForm.h"
+#include "filters/classification/windows/TrefferFilterForm.h"
 #include "filters/number/windows/ZweierForm.h"
 #include "platform/Leerlauf.h"
 #include "project/windows/ProjektForm.h"
@@ -133,8 +135,10 @@ TEST_F(SimFenster, EveryWindowThatExistsIsReached) {
     const std::map<int32_t, std::pair<std::array<int32_t, 3>, std::function<bool()>>> befehle = {
         {1, {{2, 0, 0}, [] { return std::all_of(Ziehungen.begin(), Ziehungen.end(), [](const TZiehung& z) { return z.Aktiv == 0; }); }}},
         {2, {{5, 0, 0}, [] { return Kombinationen[1].Aktiv == 0 && Kombinationen[2].Aktiv == 0; }}},
+        {15, {{1, 0, 0}, [] { return ANDForm->Filter().Status().Aktive == 14; }}},
         {21, {{6, 0, 0}, [] { return ZweierForm->Filter().Status().Aktive == 0; }}},
         {29, {{15, 1, 0}, [] { return GarantieSystemForm->m_Systemzahlen == 7; }}},
+        {30, {{2, 3, 0}, [] { return TrefferFilterForm->Filter().Gewaehlt() == 3; }}},
         {31, {{27, 1, 5}, [this] { return sim().Script.Zeilen[1].Param1 == 15 && sim().Script.Aktuelle == 1; }}},
     };
     for (int32_t objekt = 0; objekt <= 32; ++objekt) {

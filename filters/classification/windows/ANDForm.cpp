@@ -1,0 +1,19 @@
+#include "filters/classification/windows/ANDForm.h"
+
+#include "shell/Befehlskatalog.h"
+#include "simulation/Befehlsverteiler.h"
+
+#include <QBoxLayout>
+#include <QToolButton>
+
+TANDForm::TANDForm() : TFilterForm({"ANDForm", "UndFilter", 5}, Erzeuger<TUndFilter>) {
+    BefehlsMethodeAnmelden(Objekt::AND, this, &TANDForm::ANDBefehl);
+    // the buttons "Alles aktivieren" and "Alles deaktivieren" come before the swap
+    SpeedButton4 = AllesAktivierenBtn;
+    SpeedButton5 = AllesDeaktivierenBtn;
+    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
+    SpeedButton5->setObjectName(QStringLiteral("SpeedButton5"));
+    auto* leiste = static_cast<QBoxLayout*>(Panel1->layout());
+    leiste->removeWidget(SwapBtn);
+    leiste->insertWidget(leiste->indexOf(SpeedButton5) + 1, SwapBtn);
+}

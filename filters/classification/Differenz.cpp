@@ -9,7 +9,6 @@ constexpr TAblauf kZaehlen{.waechter = Waechter::BereitNichtNull, .danach = Dana
                            .pumptJeDatensatz = true};
 constexpr TAblauf kAnwenden{.waechter = Waechter::BereitEins, .danach = Danach::Null, .pumptZuBeginn = true,
                             .ohneInaktiveNichts = true};
-constexpr TAblauf kKnopf{.waechter = Waechter::BereitEins, .danach = Danach::Null};
 } // namespace
 
 const TFilterArt kDifferenzArt{
@@ -42,10 +41,11 @@ const TFilterArt kDifferenzArt{
                                {Op::NeuBerechnenAusKombifenster, kZaehlen},
                                {Op::AnwendenAufGezogene, kAnwenden},
                                {Op::AnwendenAufProjekt, kAnwenden},
-                               {Op::Alle, kKnopf},
-                               {Op::PopupAlle, kKnopf},
-                               {Op::Tauschen, kKnopf},
-                               {Op::HundertProzent, kKnopf}}),
+                               {Op::Alle, Muster::kKnopf},
+                               {Op::PopupAlle, Muster::kKnopf},
+                               {Op::Tauschen, Muster::kKnopf},
+                               {Op::HundertProzent, Muster::kKnopf},
+                               {Op::AnzahlVonBis, Muster::kAnzahlBereich}}),
 };
 
 TDifferenzFilter::TDifferenzFilter(TFilterUmgebung umgebung) : TKlassenFilter(kDifferenzArt, std::move(umgebung)) {}

@@ -10,7 +10,6 @@ constexpr TAblauf kZaehlen{.waechter = Waechter::BereitNichtNull, .danach = Dana
 constexpr TAblauf kZaehlenProjekt{.waechter = Waechter::BereitEins, .danach = Danach::Null, .pumptZuBeginn = true,
                                   .pumptJeDatensatz = true};
 constexpr TAblauf kAnwenden{.waechter = Waechter::BereitEins, .danach = Danach::Null, .pumptZuBeginn = true};
-constexpr TAblauf kKnopf{.waechter = Waechter::BereitEins, .danach = Danach::Null};
 } // namespace
 
 const TFilterArt kEndzahlArt{
@@ -43,11 +42,12 @@ const TFilterArt kEndzahlArt{
                                {Op::NeuBerechnenAusKombifenster, kZaehlenProjekt},
                                {Op::AnwendenAufGezogene, kAnwenden},
                                {Op::AnwendenAufProjekt, kAnwenden},
-                               {Op::Alle, kKnopf},
-                               {Op::PopupAlle, kKnopf},
-                               {Op::Tauschen, kKnopf},
-                               {Op::HundertProzent, kKnopf},
-                               {Op::Sortierknopf, kKnopf}}),
+                               {Op::Alle, Muster::kKnopf},
+                               {Op::PopupAlle, Muster::kKnopf},
+                               {Op::Tauschen, Muster::kKnopf},
+                               {Op::HundertProzent, Muster::kKnopf},
+                               {Op::AnzahlVonBis, Muster::kAnzahlBereich},
+                               {Op::Sortierknopf, Muster::kKnopf}}),
 };
 
 TEndzahlFilter::TEndzahlFilter(TFilterUmgebung umgebung) : TKlassenFilter(kEndzahlArt, std::move(umgebung)) {}

@@ -10,7 +10,6 @@ constexpr TAblauf kZaehlenProjekt{.waechter = Waechter::BereitEins, .danach = Da
                                   .nurAktive = true};
 constexpr TAblauf kAnwendenProjekt{.waechter = Waechter::BereitEins, .danach = Danach::Null, .pumptZuBeginn = true,
                                    .pumptJeDatensatz = true};
-constexpr TAblauf kKnopf{.waechter = Waechter::BereitEins, .danach = Danach::Null};
 constexpr int32_t kMitte = 25;
 } // namespace
 
@@ -44,10 +43,11 @@ const TFilterArt kSpiegelArt{
                                {Op::NeuBerechnenAusKombifenster, kZaehlenProjekt},
                                {Op::AnwendenAufGezogene, kOhneWaechter},
                                {Op::AnwendenAufProjekt, kAnwendenProjekt},
-                               {Op::Alle, kKnopf},
-                               {Op::PopupAlle, kKnopf},
-                               {Op::Tauschen, kKnopf},
-                               {Op::HundertProzent, kKnopf}}),
+                               {Op::Alle, Muster::kKnopf},
+                               {Op::PopupAlle, Muster::kKnopf},
+                               {Op::Tauschen, Muster::kKnopf},
+                               {Op::HundertProzent, Muster::kKnopf},
+                               {Op::AnzahlVonBis, Muster::kAnzahlBereich}}),
     .druckt = false,
 };
 

@@ -40,6 +40,9 @@ std::array<TAblauf, kAnzahlOps> Klassenablaeufe(TKlassenlauf lauf, std::initiali
         {Op::AnwendenAufProjekt, {.waechter = Waechter::BereitNichtNull, .ohneAbbruch = true, .danach = Danach::Null,
                                   .pumptZuBeginn = true, .pumptJeDatensatz = true, .nurAktive = lauf.nurAktiveKombis,
                                   .stopp = Stopp::VorPumpe, .schnappschuss = lauf.schnappschuss}},
+        {Op::Tauschen, kKnopf},
+        {Op::HundertProzent, kKnopf},
+        {Op::AnzahlVonBis, kAnzahlBereich},
     });
     for (const auto& [op, a] : weitere) t[static_cast<size_t>(op)] = a;
     return t;

@@ -8,6 +8,8 @@
 // - applying to the draws needs Bereit <> 0 and pumps at every draw it visits;
 // - applying to the project needs Bereit <> 0 and Abbruch = 0, pumps at every
 //   combination it visits and stops before the next one once Abbruch is 1.
+// - swap and "100 %" need Bereit = 1 (kKnopf), the count range Bereit <> 0
+//   (kAnzahlBereich).
 // Each leaves Bereit at 0. A filter adds or replaces the runs that depart.
 #include "filters/common/Filter.h"
 
@@ -32,6 +34,11 @@ std::vector<TSpalte> Spalten(std::initializer_list<TSchluessel> schluessel, std:
 std::vector<TFarbEintrag> Farben(const char16_t* nummer, const char16_t* schluessel, int schluesselSpalten,
                                  const char16_t* anzahl, const char16_t* prozent);
 
+// A tool that needs Bereit = 1 and clears it.
+inline constexpr TAblauf kKnopf{.waechter = Waechter::BereitEins, .danach = Danach::Null};
+// "aktiviere alle mit Anzahl ab .. bis ..": needs Bereit <> 0 and clears it.
+inline constexpr TAblauf kAnzahlBereich{.waechter = Waechter::BereitNichtNull, .danach = Danach::Null};
+
 // How the applies of a classification window walk their records.
 struct TKlassenlauf {
     bool nurAktiveZiehungen = false;  // applying to the draws visits (and pumps at) only the active ones
@@ -39,7 +46,7 @@ struct TKlassenlauf {
     bool schnappschuss = false;       // the applies read the rows as they stood at their start
 };
 
-// The runs of the four operations (see above), then `weitere` added or replacing.
+// The runs of the operations above, then `weitere` added or replacing.
 std::array<TAblauf, kAnzahlOps> Klassenablaeufe(TKlassenlauf lauf, std::initializer_list<std::pair<Op, TAblauf>> weitere = {});
 
 } // namespace Muster

@@ -75,7 +75,7 @@ TEST_F(Klassen, WorkedExamplesFallIntoTheirRows) {
         {Art::Differenz, {1, 20, 30, 40, 45, 49}, {{{48}, 1}}},
         {Art::Differenz, {0, 2, 3, 4, 5, 60}, {}},  // difference 60: no row
         {Art::Spiegel, {3, 10, 20, 21, 40, 47}, {{{3, 47}, 1}, {{10, 40}, 1}}},
-        {Art::Spiegel, {1, 2, 3, 4, 25, 26}, {{{24, 26}, 1}}},  // 25 is never counted
+        {Art::Spiegel, {1, 2, 3, 24, 25, 26}, {{{24, 26}, 1}}},  // 25 is never counted
         {Art::Endzahl, {1, 11, 21, 31, 41, 49}, {{{1}, 5}, {{9}, 1}}},
         {Art::Endzahl, {0, 10, 50, 60, 70, 255}, {{{0}, 1}}},
     };

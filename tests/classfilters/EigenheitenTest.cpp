@@ -83,10 +83,13 @@ TEST_F(Eigenheiten, SumFilterStartsEmptyAndItsSnapshotsAreWhereTheyBelong) {
     EXPECT_FALSE(f.Aktiv_AufalleKombis(1));
     EXPECT_TRUE(f.Aktiv_AufalleKombis(2));
 
-    // an apply reads the rows as they stood at its start: a click during its run
-    // changes nothing of it
+    // an apply reads the rows as they stood once its start had processed the
+    // messages: a click during its loop changes nothing of it
     for (int i = 0; i < 4; ++i) Hinzufuegen(d.kombis, {1, 2, 3, 4, 5, 6});
-    SetzePumpHook([&] { f.Zeilen().Aktiv(1) = 1; });
+    int pumpen = 0;
+    SetzePumpHook([&] {
+        if (++pumpen == 3) f.Zeilen().Aktiv(1) = 1;
+    });
     Bereit = 1;
     ASSERT_TRUE(f.AnwendenAufProjekt());
     SetzePumpHook({});

@@ -149,12 +149,14 @@ TEST_F(ReferenzFall, CountsAppliesAndPredicatesMatchThePlainRules) {
                 kSoll.push_back(k.Aktiv == 1 && !Faellt(e.art, s, k, d.ziehungen, &d.kombis, i));
             }
             const std::vector<uint8_t> vorher = AktivBytes(d.kombis);
-            Bereit = 1;
-            ASSERT_TRUE(f->AnwendenAufGezogene());
-            EXPECT_EQ(AktivBytes(d.ziehungen), zSoll);
+            // the project first: applying to the draws can move the previous-draws
+            // filter's reference draw
             Bereit = 1;
             ASSERT_TRUE(f->AnwendenAufProjekt());
             EXPECT_EQ(AktivBytes(d.kombis), kSoll);
+            Bereit = 1;
+            ASSERT_TRUE(f->AnwendenAufGezogene());
+            EXPECT_EQ(AktivBytes(d.ziehungen), zSoll);
             // on an active combination the predicate said what the apply did
             if (e.praedikate)
                 for (int32_t i = 1; i <= d.kombis.Anzahl; ++i)

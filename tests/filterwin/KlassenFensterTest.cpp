@@ -4,6 +4,7 @@
 #include "FensterHilfen.h"
 #include "common/TestUmgebung.h"
 
+#include "draws/ZiehungsStatistik.h"
 #include "filters/classification/windows/AbstandForm.h"
 #include "filters/classification/windows/DekadenForm.h"
 #include "filters/classification/windows/DifferenzForm.h"
@@ -201,4 +202,108 @@ TEST_F(KlassenFenster, TheSumFilterAppliedToTheProject) {
     Leerlauf::JetztAusfuehren();
     EXPECT_EQ(Bereit, 1);
     EXPECT_EQ(ProjektFenster->StatusBar1->Panels(7)->text(), "Bereit");
+}
+
+// The commands every window shares, found by their texts, then the ones a window
+// adds; a parameter outside its range never reaches the window.
+TEST_F(KlassenFenster, ScriptCommandsRunTheWindowsOperationsAndCheckTheirParameters) {
+    starten();
+    for (const Sechs& z : {Sechs{1, 2, 3, 4, 5, 6}, Sechs{3, 10, 20, 30, 40, 47}, Sechs{7, 14, 21, 28, 35, 42}})
+        Hinzufuegen(Ziehungen, z);
+    BerechneZiehungsStatistik(Ziehungen, 1);  // the runs the repeats filter reads
+    for (const Fenster& w : AlleFenster()) {
+        SCOPED_TRACE(w.name);
+        TFilterForm* form = w.form();
+        TFilter& f = form->Filter();
+        const int32_t n = f.Zeilen().N();
+        const auto nummer = [&](const char* text) {
+            const TFilterBefehle& b = f.Befehle();
+            for (size_t i = 0; i < b.size(); ++i)
+                if (b[i].Text == QString::fromUtf8(text)) return static_cast<int32_t>(i + 1);
+            ADD_FAILURE() << "no command " << text;
+            return int32_t{0};
+        };
+        const auto aktive = [&] { return f.Zeilen().AnzahlAktive(); };
+        form->show();
+        Malzaehler maler(*form->SBGrid);
+        struct Fall {
+            int32_t befehl, p1, p2;
+            std::function<void()> pruefen;
+        };
+        const QString berechnet = QString::fromStdU16String(f.Art().TextBerechnen);
+        const std::vector<Fall> faelle = {
+            {1, 0, 0, [&] {
+                 EXPECT_EQ(dienste->ziehungsTexte, QStringList({berechnet}));
+                 EXPECT_GT(f.Zeilen().SummeAnzahl(), 0);
+             }},
+            {nummer("Aktivierung umschalten"), 0, 0, [&] { EXPECT_EQ(aktive(), n); }},
+            {nummer("aktiviere Zeile [P1]"), 2, 0, [&] {
+                 EXPECT_EQ(aktive(), 1);
+                 EXPECT_EQ(f.Zeilen().Aktiv(f.Zeilen().Rang(2)), 1);
+             }},
+            {nummer("aktiviere Zeile [P1]"), n + 1, 0, [&] { EXPECT_EQ(aktive(), 0); }},
+            {nummer("aktiviere Zeile [P1]"), 0, 0, [&] { EXPECT_EQ(aktive(), 0); }},
+            {nummer("aktiviere ab Zeile [P1] Anzahl [P2] Zeilen"), 1, 3, [&] { EXPECT_EQ(aktive(), 3); }},
+            {nummer("aktiviere die Besten [P1] Prozent"), 101, 0, [&] { EXPECT_EQ(aktive(), 0); }},
+            {nummer("aktiviere die Besten [P1] Prozent"), 100, 0, [&] {
+                 int mit = 0;
+                 for (int32_t r = 1; r <= n; ++r) mit += f.Zeilen().Anzahl(r) != 0;
+                 EXPECT_EQ(aktive(), mit);
+             }},
+            {nummer("aktiviere alle mit Anzahl ab [P1] bis Anzahl [P2]"), 0, 0, [&] {
+                 int ohne = 0;
+                 for (int32_t r = 1; r <= n; ++r) ohne += f.Zeilen().Anzahl(r) == 0;
+                 EXPECT_EQ(aktive(), ohne);
+             }},
+            {nummer("aktiviere alle mit Anzahl ab [P1] bis Anzahl [P2]"), -1, 0, [&] { EXPECT_EQ(aktive(), 0); }},
+            {nummer("Verbergen"), 0, 0, [&] { EXPECT_FALSE(form->isVisible()); }},
+            {nummer("Anzeigen"), 0, 0, [&] { EXPECT_TRUE(form->isVisible()); }},
+            {static_cast<int32_t>(f.Befehle().size()) + 1, 0, 0, [&] { EXPECT_EQ(aktive(), 0); }},
+        };
+        // a count first, so that the count tools have something to go by
+        Bereit = 1;
+        f.NeuBerechnen();
+        for (const Fall& t : faelle) {
+            SCOPED_TRACE(testing::Message() << "command " << t.befehl << " (" << t.p1 << ", " << t.p2 << ")");
+            dienste = std::make_unique<DiensteAufzeichnung>();
+            f.Zeilen().Alle(0);
+            maler.Gemalt();
+            // another operation's run elsewhere does not keep a command from its run
+            Bereit = 0;
+            w.befehl(t.befehl, t.p1, t.p2);
+            t.pruefen();
+            if (form->isVisible()) {
+                EXPECT_TRUE(maler.Gemalt());
+            }
+        }
+        dienste.reset();
+        form->hide();
+    }
+
+    // the backlog window's own commands select by lag (0..5000)
+    TRueckstandFilter& r = RueckstandForm->Filter();
+    Bereit = 1;
+    r.NeuBerechnen();
+    const struct {
+        const char* text;
+        int32_t p1, p2;
+        int aktive;
+    } lags[] = {
+        {"aktiviere alle Zeilen mit Anzahl [P1]", 0, 0, 6},  // the numbers of the newest draw
+        {"aktiviere alle Zeilen mit Anzahl [P1] bis [P2]", 0, 1, 12},
+        // five numbers last drawn in draw 1 and the 32 never drawn share the lag 2
+        {"aktiviere alle Zeilen mit Anzahl [P1]", 2, 0, 37},
+        {"aktiviere alle Zeilen mit Anzahl [P1] bis [P2]", 0, 5001, 0},
+        {"deaktiviere alle Zeilen mit Anzahl [P1]", 1, 0, 43},
+        {"deaktiviere alle Zeilen mit Anzahl [P1] bis [P2]", 0, 1, 37},
+    };
+    for (const auto& t : lags) {
+        SCOPED_TRACE(t.text);
+        const TFilterBefehle& b = r.Befehle();
+        const auto it = std::find_if(b.begin(), b.end(), [&](const TFilterBefehl& c) { return c.Text == t.text; });
+        ASSERT_NE(it, b.end());
+        r.Zeilen().Alle(QString(t.text).startsWith("de") ? 1 : 0);
+        RueckstandForm->RueckstandBefehl(static_cast<int32_t>(it - b.begin() + 1), t.p1, t.p2);
+        EXPECT_EQ(r.Zeilen().AnzahlAktive(), t.aktive);
+    }
 }

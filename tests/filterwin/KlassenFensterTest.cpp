@@ -202,6 +202,15 @@ TEST_F(KlassenFenster, TheSumFilterAppliedToTheProject) {
     Leerlauf::JetztAusfuehren();
     EXPECT_EQ(Bereit, 1);
     EXPECT_EQ(ProjektFenster->StatusBar1->Panels(7)->text(), "Bereit");
+
+    // BRISO_BILD names a file for a picture of the window sorted by count (it stays
+    // on screen for BRISO_BILD_MS milliseconds more, for a picture from outside)
+    if (const QString bild = qEnvironmentVariable("BRISO_BILD"); !bild.isEmpty()) {
+        ZahlensummenForm->SBGrid->SortBtn(3)->click();
+        ZahlensummenForm->SetStatusbar();
+        WarteBis([] { return false; }, qEnvironmentVariableIntValue("BRISO_BILD_MS") + 300);
+        EXPECT_TRUE(ZahlensummenForm->grab().save(bild));
+    }
 }
 
 // The commands every window shares, found by their texts, then the ones a window

@@ -1,56 +1,12 @@
-#include "BenchUmgebung.h"
+#include "BenchFilter.h"
 #include "filters/number/Zweier.h"
-#include "project/Generierung.h"
 #include "shell/Globals.h"
 
-#include <QFile>
 #include <benchmark/benchmark.h>
-
-namespace {
-
-KombiTabelle& Voll() {
-    static KombiTabelle t = [] {
-        InitRangTabelle();
-        KombiTabelle k(kAlleKombinationen);
-        ErstelleAlleKombis(k);
-        return k;
-    }();
-    return t;
-}
-
-void AlleAktiv(KombiTabelle& t) {
-    for (TKombination& e : t) e.Aktiv = 1;
-}
-
-TFilterUmgebung OhneFenster(ZiehungsTabelle* z, KombiTabelle* k) {
-    TFilterUmgebung u;
-    u.Ziehungen = z;
-    u.Kombinationen = k;
-    return u;
-}
-
-// The draws of a draw file (day, month, year, six numbers, super number per line).
-void DrawsLaden(ZiehungsTabelle& t, const QString& datei) {
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) return;
-    f.readLine();
-    t.Anzahl = 0;
-    while (!f.atEnd() && t.Anzahl < t.Kapazitaet) {
-        const QList<QByteArray> teile = f.readLine().trimmed().split('\t');
-        if (teile.size() < 10) continue;
-        TZiehung& e = t[++t.Anzahl];
-        e = TZiehung{};
-        e.NR = static_cast<int16_t>(t.Anzahl);
-        for (int i = 0; i < 6; ++i) e.Z[i] = static_cast<uint8_t>(teile[3 + i].toInt());
-        std::sort(e.Z, e.Z + 6);
-    }
-}
-
-} // namespace
 
 // Counting the 15 pairs of all 13983816 active combinations.
 static void BM_PairCountFull(benchmark::State& state) {
-    KombiTabelle& k = Voll();
+    KombiTabelle& k = VolleKombis();
     AlleAktiv(k);
     TZweierFilter f(OhneFenster(&Ziehungen, &k));
     for (auto _ : state) {
@@ -65,7 +21,7 @@ BENCHMARK(BM_PairCountFull)->Unit(benchmark::kMillisecond);
 // Applying to all 13983816 combinations with state.range(0) active rows spread over
 // the table (1: nearly every combination tests all 15 pairs).
 static void BM_PairApplyFull(benchmark::State& state) {
-    KombiTabelle& k = Voll();
+    KombiTabelle& k = VolleKombis();
     TZweierFilter f(OhneFenster(&Ziehungen, &k));
     const int32_t n = static_cast<int32_t>(state.range(0));
     for (int32_t i = 0; i < n; ++i) f.Zeilen().Aktiv(1 + i * 1176 / n) = 1;

@@ -2,8 +2,18 @@
 // Each object's name is written here; the commands come from the unit that owns the
 // window (its ...BefehleRegistrieren routine), added to kRegistrierung when the
 // window exists.
+#include "filters/classification/Abstand.h"
+#include "filters/classification/Dekaden.h"
+#include "filters/classification/Differenz.h"
+#include "filters/classification/Endzahl.h"
+#include "filters/classification/GeradeUngerade.h"
+#include "filters/classification/Mehrlinge.h"
+#include "filters/classification/Rueckstand.h"
+#include "filters/classification/Spiegel.h"
+#include "filters/classification/Summen.h"
 #include "filters/classification/Trefferfilter.h"
 #include "filters/classification/UndFilter.h"
+#include "filters/classification/Vorrunde.h"
 #include "filters/number/Zweier.h"
 #include "project/Bereichfilter.h"
 #include "project/Teilungsfilter.h"
@@ -35,27 +45,27 @@ const ObjektEintrag kObjekte[] = {
     {4, u"Spaltenfilter (abhängig)", nullptr},
     {5, u"Ziffernfilter", nullptr},
     {6, u"Vollsystemfilter", nullptr},
-    {7, u"Summen-Filter", nullptr},
-    {8, u"Abstand-Filter", nullptr},
+    {7, u"Summen-Filter", SummenBefehleRegistrieren},
+    {8, u"Abstand-Filter", AbstandBefehleRegistrieren},
     {9, u"RZD-Filter", nullptr},
-    {10, u"Mehrlinge-Filter", nullptr},
-    {11, u"Gerade/Ungerade-Filter", nullptr},
+    {10, u"Mehrlinge-Filter", MehrlingeBefehleRegistrieren},
+    {11, u"Gerade/Ungerade-Filter", GeradeUngeradeBefehleRegistrieren},
     {12, u"Hohe/Tiefe-Filter", nullptr},
-    {13, u"Dekaden-Filter", nullptr},
-    {14, u"Vorrunde-Filter", nullptr},
+    {13, u"Dekaden-Filter", DekadenBefehleRegistrieren},
+    {14, u"Vorrunde-Filter", VorrundeBefehleRegistrieren},
     {15, u"AND-Filter", ANDBefehleRegistrieren},
     {16, u"Bereichfilter", BereichBefehleRegistrieren},
     {17, u"Teilungsfilter", TeilungBefehleRegistrieren},
     {18, u"Rand/Innenzahlen-Filter", nullptr},
-    {19, u"Rückstandfilter", nullptr},
+    {19, u"Rückstandfilter", RueckstandBefehleRegistrieren},
     {20, u"Einer-Filter", nullptr},
     {21, u"Zweier-Filter", ZweierBefehleRegistrieren},
     {22, u"Dreier-Filter", nullptr},
     {23, u"Vierer-Filter", nullptr},
     {24, u"Fünfer-Filter", nullptr},
-    {25, u"Spiegel-Filter", nullptr},
-    {26, u"Differenz-Filter", nullptr},
-    {27, u"Endzahl-Filter", nullptr},
+    {25, u"Spiegel-Filter", SpiegelBefehleRegistrieren},
+    {26, u"Differenz-Filter", DifferenzBefehleRegistrieren},
+    {27, u"Endzahl-Filter", EndzahlBefehleRegistrieren},
     {28, u"XausY-Filter", nullptr},
     {29, u"Garantiesystem", GarantiesystemBefehleRegistrieren},
     {30, u"Trefferfilter", TrefferFensterBefehleRegistrieren},

@@ -73,8 +73,12 @@ inline constexpr std::array<TLaeufe, 32> kLaeufe = [] {
 }();
 } // namespace ZahlenIntern
 
-inline constexpr const TLaeufe& Laeufe(const uint8_t* z) {
+// The pattern of the five steps of six numbers in stored order: bit k set when
+// z[k+1] - z[k] = 1 (0..31).
+inline constexpr unsigned LaufSchritte(const uint8_t* z) {
     unsigned m = 0;
     for (int k = 0; k < 5; ++k) m |= unsigned(int(z[k + 1]) - int(z[k]) == 1) << k;
-    return ZahlenIntern::kLaeufe[m];
+    return m;
 }
+
+inline constexpr const TLaeufe& Laeufe(const uint8_t* z) { return ZahlenIntern::kLaeufe[LaufSchritte(z)]; }

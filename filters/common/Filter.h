@@ -520,12 +520,23 @@ bool Durchlaufen(Tabelle<R>& t, const TAblauf& a, V&& vorher, F&& arbeit) {
     Pumpe pumpe;
     R* e = t.begin();
     const int32_t n = t.Anzahl;
+    // the run's flags held in locals: the records' byte stores may alias `a`
+    const bool nurAktive = a.nurAktive, pumpt = a.pumptJeDatensatz;
+    const bool vorPumpe = a.stopp == Stopp::VorPumpe, nachPumpe = a.stopp == Stopp::NachPumpe;
+    if (!pumpt && !vorPumpe && !nachPumpe) {
+        for (int32_t i = 0; i < n; ++i, ++e) {
+            if (nurAktive && e->Aktiv != 1) continue;
+            vorher(*e);
+            arbeit(*e);
+        }
+        return false;
+    }
     for (int32_t i = 0; i < n; ++i, ++e) {
-        if (a.nurAktive && e->Aktiv != 1) continue;
+        if (nurAktive && e->Aktiv != 1) continue;
         vorher(*e);
-        if (a.stopp == Stopp::VorPumpe && Abbruch == 1) return true;
-        if (a.pumptJeDatensatz) FilterPumpen(pumpe);
-        if (a.stopp == Stopp::NachPumpe && Abbruch == 1) return true;
+        if (vorPumpe && Abbruch == 1) return true;
+        if (pumpt) FilterPumpen(pumpe);
+        if (nachPumpe && Abbruch == 1) return true;
         arbeit(*e);
     }
     return false;

@@ -62,6 +62,18 @@ void BestenProzent(TFilterBefehle& b) {
                  [](TFilter& f, int32_t p1, int32_t) { f.Aktiviere_X_Prozent(p1); }});
 }
 
+TFilterBefehle Musterbefehle(const TFilterArt& art, const TAnfang& t) {
+    TFilterBefehle b;
+    Anfang(b, t);
+    for (size_t i = 0; i < art.Spalten.size(); ++i)
+        if (art.Spalten[i].inhalt != Inhalt::Balken) Sortieren(b, art, {static_cast<int>(i + 1)});
+    Zeilen(b, art.Zeilen);
+    AnzeigenVerbergen(b);
+    AnzahlVonBis(b);
+    BestenProzent(b);
+    return b;
+}
+
 void SpalteSortieren(TFilterBefehle& b, const TFilterArt& art, int j, const QString& absteigend,
                      const QString& aufsteigend) {
     // the grid column of block p1 that is the j-th of its block

@@ -45,6 +45,11 @@ void AnzahlVonBis(TFilterBefehle& b);
 // "aktiviere die Besten [P1] Prozent".
 void BestenProzent(TFilterBefehle& b);
 
+// The commands of a window of the common shape, in its order: Anfang(t), the sort
+// commands of every grid column but the bars, Zeilen(rows), AnzeigenVerbergen,
+// AnzahlVonBis, BestenProzent.
+TFilterBefehle Musterbefehle(const TFilterArt& art, const TAnfang& t = {});
+
 // Column tables (P names the column, 1..Bloecke):
 // sorting column P1 by its j-th grid column (j = 1.. within a block), descending and
 // ascending, each setting Bereit first;

@@ -153,10 +153,12 @@ void TZaehlTabelle::HundertProzent(int block) {
     for (int32_t r = von(block); r < bis(block); ++r) fAktiv[static_cast<size_t>(r)] = fAnzahl[static_cast<size_t>(r)] != 0;
 }
 
-void TZaehlTabelle::AnzahlVonBis(int64_t von_, int64_t bis_, int block) {
+void TZaehlTabelle::AnzahlVonBis(int64_t von_, int64_t bis_, int block) { AnzahlSetzen(von_, bis_, 1, block); }
+
+void TZaehlTabelle::AnzahlSetzen(int64_t von_, int64_t bis_, uint8_t wert, int block) {
     for (int32_t r = von(block); r < bis(block); ++r) {
         const int32_t a = fAnzahl[static_cast<size_t>(r)];
-        if (von_ <= a && a <= bis_) fAktiv[static_cast<size_t>(r)] = 1;
+        if (von_ <= a && a <= bis_) fAktiv[static_cast<size_t>(r)] = wert;
     }
 }
 

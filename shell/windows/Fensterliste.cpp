@@ -5,7 +5,17 @@
 #include "draws/windows/NaechsteDatum.h"
 #include "draws/windows/NeueZiehungDlg.h"
 #include "filters/classification/windows/ANDForm.h"
+#include "filters/classification/windows/AbstandForm.h"
+#include "filters/classification/windows/DekadenForm.h"
+#include "filters/classification/windows/DifferenzForm.h"
+#include "filters/classification/windows/EndzahlForm.h"
+#include "filters/classification/windows/GeradeUngeradeForm.h"
+#include "filters/classification/windows/MehrlingeForm.h"
+#include "filters/classification/windows/RueckstandForm.h"
+#include "filters/classification/windows/SpiegelForm.h"
 #include "filters/classification/windows/TrefferFilterForm.h"
+#include "filters/classification/windows/VorrundeForm.h"
+#include "filters/classification/windows/ZahlensummenForm.h"
 #include "filters/number/windows/ZweierForm.h"
 #include "printing/windows/DruckKonfig.h"
 #include "printing/windows/ScheinDruck.h"
@@ -62,16 +72,26 @@ void FensterErzeugen() {
     erzeugen(GezogeneZahlenForm);
     //  5 NeueZiehungDialog
     erzeugen(NeueZiehungDialog);
-    //  6 ZahlensummenForm      7 GeradeUngeradeForm    8 ZahlenSpaltenForm     9 ZahlenSpaltenForm2
+    //  6 ZahlensummenForm
+    erzeugen(ZahlensummenForm);
+    //  7 GeradeUngeradeForm
+    erzeugen(GeradeUngeradeForm);
+    //  8 ZahlenSpaltenForm     9 ZahlenSpaltenForm2
     // 10 VollsystemForm       11 HoheTiefeForm        12 RzdForm
     // 13 SimForm
     erzeugen(SimForm);
-    // 14 AbstandForm          15 MehrlingeForm        16 VorrundeForm
+    // 14 AbstandForm
+    erzeugen(AbstandForm);
+    // 15 MehrlingeForm
+    erzeugen(MehrlingeForm);
+    // 16 VorrundeForm
+    erzeugen(VorrundeForm);
     // 17 EigeneZahlenForm
     erzeugen(EigeneZahlenForm);
     // 18 EigeneEingebenDlg
     erzeugen(EigeneEingebenDlg);
     // 19 DekadenForm
+    erzeugen(DekadenForm);
     // 20 ANDForm
     erzeugen(ANDForm);
     // 21 InfoForm
@@ -85,11 +105,19 @@ void FensterErzeugen() {
     // 25 RandInnenForm
     // 26 sicher3richtigeDlg
     erzeugen(sicher3richtigeDlg);
-    // 27 RueckstandForm       28 EinerForm
+    // 27 RueckstandForm
+    erzeugen(RueckstandForm);
+    // 28 EinerForm
     // 29 ZweierForm
     erzeugen(ZweierForm);
     // 30 DreierForm           31 ViererForm           32 FuenferForm          33 ZiffernfilterForm
-    // 34 SpiegelForm          35 DifferenzForm        36 EndzahlForm          37 XausYForm
+    // 34 SpiegelForm
+    erzeugen(SpiegelForm);
+    // 35 DifferenzForm
+    erzeugen(DifferenzForm);
+    // 36 EndzahlForm
+    erzeugen(EndzahlForm);
+    // 37 XausYForm
     // 38 TempWndForm
     erzeugen(TempWndForm);
     // 39 DruckKonfigForm

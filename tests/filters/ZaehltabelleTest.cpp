@@ -107,6 +107,8 @@ TEST(Zaehltabelle, ActivationToolsWorkOnPositionsAndStayInsideTheTable) {
         {"100 %", [](TZaehlTabelle& x) { x.HundertProzent(); }, "111110"},
         {"anzahl 1 bis 3 fuegt hinzu", [](TZaehlTabelle& x) { x.Setzen(1, 1), x.AnzahlVonBis(1, 3); }, "101110"},
         {"anzahl leer", [](TZaehlTabelle& x) { x.AnzahlVonBis(4, 2); }, "000000"},
+        {"anzahl 2 bis 4 aus", [](TZaehlTabelle& x) { x.Alle(1), x.AnzahlSetzen(2, 4, 0); }, "100011"},
+        {"anzahl 4 bis 2 aus", [](TZaehlTabelle& x) { x.Alle(1), x.AnzahlSetzen(4, 2, 0); }, "111111"},
     };
     for (const Fall& f : faelle) {
         TZaehlTabelle x = t;

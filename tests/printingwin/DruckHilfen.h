@@ -65,6 +65,8 @@ protected:
         for (const TKombination& e : k) Kombinationen[++Kombinationen.Anzahl] = e;
         KombinationenGeaendert();
         ProjektFenster->NeuZeichnen();
+        // the idle pass that follows a change in the program (it enables the fill button)
+        Leerlauf::JetztAusfuehren();
     }
     // Prints f's page into a fresh PDF file; the file's name.
     QString AlsPdf(const std::function<void()>& f, const QString& name = "druck.pdf") {

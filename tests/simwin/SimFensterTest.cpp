@@ -7,7 +7,17 @@
 #include "draws/windows/GezogeneZahlen.h"
 #include "draws/windows/NaechsteDatum.h"
 #include "filters/classification/windows/ANDForm.h"
+#include "filters/classification/windows/AbstandForm.h"
+#include "filters/classification/windows/DekadenForm.h"
+#include "filters/classification/windows/DifferenzForm.h"
+#include "filters/classification/windows/EndzahlForm.h"
+#include "filters/classification/windows/GeradeUngeradeForm.h"
+#include "filters/classification/windows/MehrlingeForm.h"
+#include "filters/classification/windows/RueckstandForm.h"
+#include "filters/classification/windows/SpiegelForm.h"
 #include "filters/classification/windows/TrefferFilterForm.h"
+#include "filters/classification/windows/VorrundeForm.h"
+#include "filters/classification/windows/ZahlensummenForm.h"
 #include "filters/number/windows/ZweierForm.h"
 #include "platform/Leerlauf.h"
 #include "project/windows/ProjektForm.h"
@@ -130,13 +140,25 @@ TEST_F(SimFenster, StartsInItsPlaceWithAnEmptyScript) {
 
 TEST_F(SimFenster, EveryWindowThatExistsIsReached) {
     projekt({{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}});
+    // the classification windows' "alle aktivieren" (command 4 where there is no count from the project)
+    const auto alleAktiv = [](TFilterForm* f) { return f->Filter().Zeilen().AnzahlAktive() == f->Filter().Zeilen().N(); };
     zeile(1, 1, 20, 10);
     // one command of each object whose window is built, and what it must have done
     const std::map<int32_t, std::pair<std::array<int32_t, 3>, std::function<bool()>>> befehle = {
         {1, {{2, 0, 0}, [] { return std::all_of(Ziehungen.begin(), Ziehungen.end(), [](const TZiehung& z) { return z.Aktiv == 0; }); }}},
         {2, {{5, 0, 0}, [] { return Kombinationen[1].Aktiv == 0 && Kombinationen[2].Aktiv == 0; }}},
+        {7, {{5, 0, 0}, [&] { return alleAktiv(ZahlensummenForm); }}},
+        {8, {{5, 0, 0}, [&] { return alleAktiv(AbstandForm); }}},
+        {10, {{5, 0, 0}, [&] { return alleAktiv(MehrlingeForm); }}},
+        {11, {{5, 0, 0}, [&] { return alleAktiv(GeradeUngeradeForm); }}},
+        {13, {{5, 0, 0}, [&] { return alleAktiv(DekadenForm); }}},
+        {14, {{4, 0, 0}, [&] { return alleAktiv(VorrundeForm); }}},
         {15, {{1, 0, 0}, [] { return ANDForm->Filter().Status().Aktive == 14; }}},
+        {19, {{4, 0, 0}, [&] { return alleAktiv(RueckstandForm); }}},
         {21, {{6, 0, 0}, [] { return ZweierForm->Filter().Status().Aktive == 0; }}},
+        {25, {{5, 0, 0}, [&] { return alleAktiv(SpiegelForm); }}},
+        {26, {{5, 0, 0}, [&] { return alleAktiv(DifferenzForm); }}},
+        {27, {{5, 0, 0}, [&] { return alleAktiv(EndzahlForm); }}},
         {29, {{15, 1, 0}, [] { return GarantieSystemForm->m_Systemzahlen == 7; }}},
         {30, {{2, 3, 0}, [] { return TrefferFilterForm->Filter().Gewaehlt() == 3; }}},
         {31, {{27, 1, 5}, [this] { return sim().Script.Zeilen[1].Param1 == 15 && sim().Script.Aktuelle == 1; }}},

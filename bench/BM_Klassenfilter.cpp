@@ -1,0 +1,79 @@
+// The ten classification filters over all 13983816 combinations: one apply to the
+// project and one count from the project each, with the real Saturday history as
+// the draws (the backlog and previous-draws filters read their reference from it).
+#include "BenchFilter.h"
+#include "filters/classification/Abstand.h"
+#include "filters/classification/Dekaden.h"
+#include "filters/classification/Differenz.h"
+#include "filters/classification/Endzahl.h"
+#include "filters/classification/GeradeUngerade.h"
+#include "filters/classification/Mehrlinge.h"
+#include "filters/classification/Rueckstand.h"
+#include "filters/classification/Spiegel.h"
+#include "filters/classification/Summen.h"
+#include "filters/classification/Vorrunde.h"
+#include "shell/Globals.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+ZiehungsTabelle& Samstage() {
+    static ZiehungsTabelle z = [] {
+        ZiehungsTabelle t(kMaxZiehungen);
+        DrawsLaden(t, BenchDatei("losa.txt"));
+        for (TZiehung& e : t) e.Aktiv = 1;
+        return t;
+    }();
+    return z;
+}
+
+// Every other row active (rows that exist but match no record cost nothing).
+template <class F>
+void ApplyFull(benchmark::State& state) {
+    KombiTabelle& k = VolleKombis();
+    F f(OhneFenster(&Samstage(), &k));
+    Bereit = 1;
+    f.NeuBerechnen();  // the backlog filter's lags
+    for (int32_t r = 1; r <= f.Zeilen().N(); ++r) f.Zeilen().Aktiv(r) = r % 2;
+    for (auto _ : state) {
+        state.PauseTiming();
+        AlleAktiv(k);
+        Bereit = 1;
+        Abbruch = 0;
+        state.ResumeTiming();
+        if (!f.AnwendenAufProjekt()) state.SkipWithError("refused");
+    }
+    state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
+}
+
+template <class F>
+void CountFull(benchmark::State& state) {
+    KombiTabelle& k = VolleKombis();
+    AlleAktiv(k);
+    F f(OhneFenster(&Samstage(), &k));
+    for (auto _ : state) {
+        Bereit = 1;
+        if (!f.NeuBerechnenAusKombifenster()) state.SkipWithError("refused");
+    }
+    state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
+}
+
+} // namespace
+
+#define KLASSENBENCH(name, F)                                                                  \
+    static void BM_##name##ApplyFull(benchmark::State& s) { ApplyFull<F>(s); }                \
+    BENCHMARK(BM_##name##ApplyFull)->Unit(benchmark::kMillisecond)->UseRealTime();            \
+    static void BM_##name##CountFull(benchmark::State& s) { CountFull<F>(s); }                \
+    BENCHMARK(BM_##name##CountFull)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+KLASSENBENCH(Sum, TSummenFilter)
+KLASSENBENCH(EvenOdd, TGeradeUngeradeFilter)
+KLASSENBENCH(Gap, TAbstandFilter)
+KLASSENBENCH(Decades, TDekadenFilter)
+KLASSENBENCH(Backlog, TRueckstandFilter)
+KLASSENBENCH(PreviousDraws, TVorrundeFilter)
+KLASSENBENCH(Repeats, TMehrlingeFilter)
+KLASSENBENCH(Difference, TDifferenzFilter)
+KLASSENBENCH(Mirror, TSpiegelFilter)
+KLASSENBENCH(EndDigit, TEndzahlFilter)

@@ -1,0 +1,60 @@
+#include "filters/classification/Differenz.h"
+
+#include "filters/common/FilterBefehle.h"
+#include "filters/common/Muster.h"
+#include "shell/Befehlskatalog.h"
+
+namespace {
+constexpr TAblauf kZaehlen{.waechter = Waechter::BereitNichtNull, .danach = Danach::Null, .pumptZuBeginn = true,
+                           .pumptJeDatensatz = true};
+constexpr TAblauf kAnwenden{.waechter = Waechter::BereitEins, .danach = Danach::Null, .pumptZuBeginn = true,
+                            .ohneInaktiveNichts = true};
+} // namespace
+
+const TFilterArt kDifferenzArt{
+    .Titel = u"Differenz-Filter",
+    .Menue = u"&Differenz",
+    .Farben = Muster::Farben(u"Nummer", u"Differenz", 1, u"Anzahl", u"Prozent"),
+    .Objekt = Objekt::Differenz,
+    .Abschnitt = u"Differenz_Filter",
+    .Hilfethema = u"differenzfilter/differenzfilter",
+    .Videozeile = 51,
+    .Querformat = false,
+    .HinweisBerechnen = u"Differenz neu berechnen",
+    .HinweisVideo = u"Video-Hilfe über den Differenz-Filter aufrufen",
+    .Zeilen = 44,
+    .Zusatzspalten = 0,
+    .Spalten = Muster::Spalten({{u"Diff.", u"Differenz"}}, {13, 15, 18, 18, 23, 12}),
+    .teiler = Teiler::SummeAnzahl,
+    .prozentDoppelt = false,
+    .prozentStellen = 2,
+    .prozentEinheit = u"",
+    .sortierart = Sortierart::Stabil,
+    .regel = Regel::Irgendeine,
+    .ohneKlasseBesteht = true,
+    .TextBerechnen = u"Differenz-Filter wird berechnet!",
+    .TextAnwenden = u"Differenz-Filter wird angewendet!",
+    .TextAnwendenProjekt = u"Differenz-Filter wird angewendet!",
+    .wiederholung = true,
+    .erzeugen = Erzeugen::BereitZaehlen,
+    .ablaeufe = AblaufTabelle({{Op::NeuBerechnen, kZaehlen},
+                               {Op::NeuBerechnenAusKombifenster, kZaehlen},
+                               {Op::AnwendenAufGezogene, kAnwenden},
+                               {Op::AnwendenAufProjekt, kAnwenden},
+                               {Op::Alle, Muster::kKnopf},
+                               {Op::PopupAlle, Muster::kKnopf},
+                               {Op::Tauschen, Muster::kKnopf},
+                               {Op::HundertProzent, Muster::kKnopf},
+                               {Op::AnzahlVonBis, Muster::kAnzahlBereich}}),
+};
+
+TDifferenzFilter::TDifferenzFilter(TFilterUmgebung umgebung) : TKlassenFilter(kDifferenzArt, std::move(umgebung)) {}
+
+const TFilterBefehle& TDifferenzFilter::Befehle() const { return DifferenzBefehle(); }
+
+const TFilterBefehle& DifferenzBefehle() {
+    static const TFilterBefehle befehle = Standardbefehle::Musterbefehle(kDifferenzArt);
+    return befehle;
+}
+
+void DifferenzBefehleRegistrieren() { FilterBefehleRegistrieren(Objekt::Differenz, DifferenzBefehle()); }

@@ -6,6 +6,7 @@
 #include "shell/Befehlskatalog.h"
 
 #include "draws/GezogeneZahlenBefehle.h"
+#include "project/ProjektfensterBefehle.h"
 
 #include <utility>
 
@@ -23,7 +24,7 @@ constexpr int32_t kReihenfolge[] = {6,  20, 29, 3,  5,  4,  12, 10, 18, 9,  7,  
 
 const ObjektEintrag kObjekte[] = {
     {1, u"Gezogene Zahlen", GezogeneZahlenBefehleRegistrieren},
-    {2, u"Projektfenster", nullptr},
+    {2, u"Projektfenster", ProjektFensterBefehleRegistrieren},
     {3, u"Spaltenfilter (unabhängig)", nullptr},
     {4, u"Spaltenfilter (abhängig)", nullptr},
     {5, u"Ziffernfilter", nullptr},

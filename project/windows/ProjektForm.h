@@ -345,6 +345,11 @@ public:
     void SpeedButton7MouseEnter();
     void ActionMainMenuBar1Popup();
 
+    // ---- script commands (ProjektSkript.cpp) ----
+    // Command aBefehl of script object 2 with its parameters; an unknown command or
+    // parameters outside their registered ranges only repaint the grid.
+    void ProjektFensterBefehl(int32_t aBefehl, int32_t Param1, int32_t Param2);
+
     // ---- further commands of the window ----
     void VideoHelpBtn1Click();
     void InfoDialogBtnClick();
@@ -379,6 +384,7 @@ private:
     void aktivierungFertig(bool neuZeichnen);
     void sortieren(int spalte, bool aufsteigend);
     void doppelteDeaktivieren(int k);
+    void projektBefehl(int32_t aBefehl, int32_t P1, int32_t P2);
     void hitSpaltenTitel();
     bool rueckstaende();
     bool auswertungNehmen(bool modusVerlassen);

@@ -1,0 +1,161 @@
+#include "project/ProjektfensterBefehle.h"
+
+#include "shell/Befehlskatalog.h"
+#include "shell/Globals.h"
+#include "shell/Zahlen.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr int32_t kAlle = kAlleKombinationen;
+
+const TBefehlsEintrag kBefehle[kProjektfensterBefehle] = {
+    {u"erstelle neues Projekt", 0, 0, 0, 0, 0, 0},
+    {u"erstelle neues Projekt mit allen ausgewertet", 0, 0, 0, 0, 0, 0},
+    {u"erstelle neues Projekt mit optimierten Zahlen", 0, 0, 0, 0, 0, 0},
+    {u"alle aktivieren", 0, 0, 0, 0, 0, 0},
+    {u"alle deaktivieren", 0, 0, 0, 0, 0, 0},
+    {u"Aktivierung umschalten", 0, 0, 0, 0, 0, 0},
+    {u"entferne nicht aktivierte Kombinationen", 0, 0, 0, 0, 0, 0},
+    {u"aktiviere jede [P1]te Kombi", 1, 0, 2, kAlle, 0, 0},
+    {u"deaktiviere jede [P1]te Kombi", 1, 0, 2, kAlle, 0, 0},
+    {u"aktiviere ab der Position [P1] Anzahl [P2] Kombis", 1, 1, 1, kAlle, 1, kAlle},
+    {u"deaktiviere ab der Position [P1] Anzahl [P2] Kombis", 1, 1, 1, kAlle, 1, kAlle},
+    {u"aktiviere in der [P1]T Spalte, alle mit [P2] Treffern", 1, 1, 0, 6, 0, kAlle},
+    {u"deaktiviere in der [P1]T Spalte, alle mit [P2] Treffern", 1, 1, 0, 6, 0, kAlle},
+    {u"aktiviere in der [P1]T Spalte, alle Treffer größer als 0", 1, 0, 0, 6, 0, 0},
+    {u"deaktiviere in der [P1]T Spalte, alle Treffer größer als 0", 1, 0, 0, 6, 0, 0},
+    {u"Nachbarkombi aktivieren in der [P1]T Spalte", 1, 0, 0, 6, 0, 0},
+    {u"Trefferermittlung ausführen (alle Kombis im Projektfenster)", 0, 0, 0, 0, 0, 0},
+    {u"Trefferrückstände ermitteln", 0, 0, 0, 0, 0, 0},
+    {u"sortiere absteigend nach der NR-Spalte", 0, 0, 0, 0, 0, 0},
+    {u"sortiere aufsteigend nach der NR-Spalte", 0, 0, 0, 0, 0, 0},
+    {u"sortiere absteigend nach der Z[P1] Spalte", 1, 0, 1, 6, 0, 0},
+    {u"sortiere aufsteigend nach der Z[P1] Spalte", 1, 0, 1, 6, 0, 0},
+    {u"sortiere absteigend nach der [P1]T Spalte", 1, 0, 0, 6, 0, 0},
+    {u"sortiere aufsteigend nach der [P1]T Spalte", 1, 0, 0, 6, 0, 0},
+    {u"sortiere absteigend nach der Aktiv Spalte", 0, 0, 0, 0, 0, 0},
+    {u"sortiere aufsteigend nach der Aktiv Spalte", 0, 0, 0, 0, 0, 0},
+    {u"aktiviere alle in denen die Zahl [P1] in der Spalte Z[P2] vorhanden ist", 1, 1, 1, 49, 1, 6},
+    {u"deaktiviere alle in denen die Zahl [P1] in der Spalte Z[P2] vorhanden ist", 1, 1, 1, 49, 1, 6},
+    {u"aktiviere alle in denen eine Zahl mit dem Tagesdatum der Ziehung übereinstimmt", 0, 0, 0, 0, 0, 0},
+    {u"deaktiviere alle in denen eine Zahl mit dem Tagesdatum der Ziehung übereinstimmt", 0, 0, 0, 0, 0, 0},
+    {u"aktiviere alle in denen eine Zahl mit dem Monatsdatum der Ziehung übereinstimmt", 0, 0, 0, 0, 0, 0},
+    {u"deaktiviere alle in denen eine Zahl mit dem Monatsdatum der Ziehung übereinstimmt", 0, 0, 0, 0, 0, 0},
+    {u"aktiviere alle in denen eine Zahl der letzten [P1] Ziehungen vorhanden ist", 1, 0, 1, 100, 0, 0},
+    {u"deaktiviere alle in denen eine Zahl der letzten [P1] Ziehungen vorhanden ist", 1, 0, 1, 100, 0, 0},
+    {u"Projekt einfrieren unter dem Dateinamen Freeze[P1].qzr", 1, 0, 1, 10000, 0, 0},
+    {u"Projekt auftauen mit dem Dateinamen Freeze[P1].qzr", 1, 0, 1, 10000, 0, 0},
+    {u"Projekt mit dem Dateinamen Freeze[P1].qzr in das Projektfenster dazuladen", 1, 0, 1, 10000, 0, 0},
+    {u"aktiviere Anzahl [P1] zufällige Kombinationen Methode [P2]", 1, 1, 1, kAlle, 1, 3},
+    {u"deaktiviere Anzahl [P1] zufällige Kombinationen Methode [P2]", 1, 1, 1, kAlle, 1, 3},
+    {u"sicher 3 richtige erzeugen mit Nummer [P1]", 1, 0, 1, 50000000, 0, 0},
+    {u"aktiviere ab der letzter aktivierten Kombi Anzahl [P1] Kombinationen", 1, 0, 1, kAlle, 0, 0},
+    {u"kopiere alle Kombis ins Temporäre Fenster", 0, 0, 0, 0, 0, 0},
+    {u"trefferermittlung mit Temporärem Fenster ausführen", 0, 0, 0, 0, 0, 0},
+    {u"aktiviere ab jedem [P1]T nach oben Anzahl [P2] Kombinationen", 1, 1, 0, 6, 1, kAlle},
+    // the text names no parameter, yet P1 is the number of copies
+    {u"aktivierte Kombis vervielfältigen", 1, 0, 2, kAlle - 1, 0, 0},
+    {u"spielen/nicht-spielen-Funktion verwenden", 0, 0, 0, 0, 0, 0},
+    {u"Gleiche Verteilung in 8 Kombis [P1] ausschließen", 1, 0, 1, 49, 0, 0},
+    {u"Mehrfach vorhandene 6er Kombinationen deaktivieren", 0, 0, 0, 0, 0, 0},
+    {u"Mehrfach vorhandene Fünfer deaktivieren", 0, 0, 0, 0, 0, 0},
+    {u"Mehrfach vorhandene Vierer deaktivieren", 0, 0, 0, 0, 0, 0},
+    {u"Mehrfach vorhandene Dreier deaktivieren", 0, 0, 0, 0, 0, 0},
+    {u"Mehrfach vorhandene Zweier deaktivieren", 0, 0, 0, 0, 0, 0},
+    {u"Mehrfach vorhandene Einer deaktivieren", 0, 0, 0, 0, 0, 0},
+    {u"Nicht spielen wenn Anzahl Kombinationen größer als [P1] ist", 1, 0, 1, kAlle - 1, 0, 0},
+    {u"Nicht spielen wenn Anzahl Kombinationen kleiner als [P1] ist", 1, 0, 1, kAlle - 1, 0, 0},
+    {u"Nachbarkombi [P1] nach oben aktivieren in der [P2]T Spalte", 1, 1, 1, kAlle - 1, 0, 6},
+    {u"Nachbarkombi [P1] nach unten aktivieren in der [P2]T Spalte", 1, 1, 1, kAlle - 1, 0, 6},
+};
+
+bool klasseGueltig(int32_t k) { return k >= 0 && k <= 6; }
+
+// Aktiv := wert where the combination qualifies (only those records are written).
+template <class Bedingung>
+void setzeWo(KombiTabelle& t, uint8_t wert, Bedingung&& gilt) {
+    for (TKombination& k : t)
+        if (gilt(k)) k.Aktiv = wert;
+    KombinationenGeaendert();
+}
+
+// Aktiv := wert for the combinations sharing a number with maske.
+void setzeMitZahlen(KombiTabelle& t, uint64_t maske, uint8_t wert) {
+    if (maske == 0) return;
+    setzeWo(t, wert, [maske](const TKombination& c) { return (KombiBitmaske(c.Z) & maske) != 0; });
+}
+
+} // namespace
+
+void ProjektFensterBefehleRegistrieren() {
+    ObjektBefehleRegistrieren(Objekt::Projektfenster, kBefehle, kProjektfensterBefehle);
+}
+
+bool ProjektfensterParameterGueltig(int32_t aBefehl, int32_t Param1, int32_t Param2) {
+    return aBefehl >= 1 && aBefehl <= kProjektfensterBefehle && ParameterImBereich(kBefehle[aBefehl - 1], Param1, Param2);
+}
+
+void AktivWennTreffer(KombiTabelle& t, int32_t k, uint8_t wert) {
+    if (!klasseGueltig(k)) return;
+    setzeWo(t, wert, [k](const TKombination& c) { return c.T[k] > 0; });
+}
+
+void AktivWennZahlInSpalte(KombiTabelle& t, int32_t zahl, int32_t spalte, uint8_t wert) {
+    if (spalte < 1 || spalte > 6) return;
+    setzeWo(t, wert, [zahl, spalte](const TKombination& c) { return c.Z[spalte - 1] == zahl; });
+}
+
+void AktivWennZahl(KombiTabelle& t, int32_t zahl, uint8_t wert) {
+    setzeMitZahlen(t, ZahlBit(static_cast<uint32_t>(zahl)), wert);
+}
+
+const TZiehung* SimulierteZiehung(const ZiehungsTabelle& ziehungen, int32_t simPosition) {
+    if (simPosition < 1 || simPosition > ziehungen.Anzahl + 1 || simPosition > ziehungen.Kapazitaet + 1) return nullptr;
+    return &ziehungen[simPosition];
+}
+
+void AktivWennZahlDerLetztenZiehungen(KombiTabelle& t, const ZiehungsTabelle& ziehungen, int32_t simPosition,
+                                      int32_t anzahl, uint8_t wert) {
+    const int64_t von = std::max<int64_t>(int64_t{simPosition} - anzahl, 1);
+    const int64_t bis = std::min<int64_t>(int64_t{simPosition} - 1, ziehungen.Anzahl);
+    uint64_t maske = 0;
+    for (int64_t i = von; i <= bis; ++i) maske |= KombiBitmaske(ziehungen[static_cast<int32_t>(i)].Z);
+    setzeMitZahlen(t, maske, wert);
+}
+
+void AbLetzterAktiverAktivieren(KombiTabelle& t, int32_t anzahl) {
+    int32_t m = t.Anzahl;
+    while (m >= 1 && t[m].Aktiv != 1) --m;
+    if (m < 1 || anzahl < 1) return;
+    const int64_t bis = std::min<int64_t>(int64_t{m} + anzahl - 1, t.Anzahl);
+    for (int64_t i = m; i <= bis; ++i) t[static_cast<int32_t>(i)].Aktiv = 1;
+    KombinationenGeaendert();
+}
+
+void VorJedemTrefferAktivieren(KombiTabelle& t, int32_t k, int32_t anzahl) {
+    if (!klasseGueltig(k) || anzahl < 1) return;
+    // the nearest position after p with a hit; far away until one is seen
+    int64_t naechster = std::numeric_limits<int64_t>::max() / 2;
+    for (int32_t p = t.Anzahl; p >= 1; --p) {
+        if (naechster - p <= anzahl) t[p].Aktiv = 1;
+        if (t[p].T[k] > 0) naechster = p;
+    }
+    KombinationenGeaendert();
+}
+
+void NachbarImAbstandAktivieren(KombiTabelle& t, int32_t abstand, int32_t k, bool nachOben) {
+    if (!klasseGueltig(k) || abstand < 1 || abstand >= t.Anzahl) return;
+    const int32_t n = t.Anzahl;
+    // j - abstand >= 1 for j > abstand; j + abstand <= n for j <= n - abstand
+    if (nachOben) {
+        for (int32_t j = abstand + 1; j <= n; ++j)
+            if (t[j].T[k] > 0) t[j - abstand].Aktiv = 1;
+    } else {
+        for (int32_t j = 1; j <= n - abstand; ++j)
+            if (t[j].T[k] > 0) t[j + abstand].Aktiv = 1;
+    }
+    KombinationenGeaendert();
+}

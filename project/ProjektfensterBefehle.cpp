@@ -1,5 +1,6 @@
 #include "project/ProjektfensterBefehle.h"
 
+#include "project/Teilbereiche.h"
 #include "shell/Befehlskatalog.h"
 #include "shell/Globals.h"
 #include "shell/Zahlen.h"
@@ -74,11 +75,14 @@ const TBefehlsEintrag kBefehle[kProjektfensterBefehle] = {
 
 bool klasseGueltig(int32_t k) { return k >= 0 && k <= 6; }
 
-// Aktiv := wert where the combination qualifies (only those records are written).
+// Aktiv := wert where the combination qualifies (only those records are written);
+// each record on its own, so the table is split among a few threads.
 template <class Bedingung>
 void setzeWo(KombiTabelle& t, uint8_t wert, Bedingung&& gilt) {
-    for (TKombination& k : t)
-        if (gilt(k)) k.Aktiv = wert;
+    InTeilbereichen(t.Anzahl, 1 << 20, [&](int, int32_t von, int32_t bis) {
+        for (int32_t i = von; i < bis; ++i)
+            if (gilt(t[i])) t[i].Aktiv = wert;
+    });
     KombinationenGeaendert();
 }
 
@@ -92,10 +96,6 @@ void setzeMitZahlen(KombiTabelle& t, uint64_t maske, uint8_t wert) {
 
 void ProjektFensterBefehleRegistrieren() {
     ObjektBefehleRegistrieren(Objekt::Projektfenster, kBefehle, kProjektfensterBefehle);
-}
-
-bool ProjektfensterParameterGueltig(int32_t aBefehl, int32_t Param1, int32_t Param2) {
-    return aBefehl >= 1 && aBefehl <= kProjektfensterBefehle && ParameterImBereich(kBefehle[aBefehl - 1], Param1, Param2);
 }
 
 void AktivWennTreffer(KombiTabelle& t, int32_t k, uint8_t wert) {

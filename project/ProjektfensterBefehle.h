@@ -1,8 +1,8 @@
 #pragma once
 // The script commands of the project window (script object 2 "Projektfenster"):
-// their registration in the command catalogue, the check of a script line's
-// parameters, and the rules that exist only as commands. Each rule sets Aktiv bytes
-// by its condition and leaves the others as they are; none recounts the hit sums.
+// their registration in the command catalogue, and the rules that exist only as
+// commands. Each rule sets Aktiv bytes by its condition and leaves the others as they
+// are; none recounts the hit sums.
 // Positions are 1-based in the table's current order.
 #include "draws/Ziehung.h"
 #include "project/Kombination.h"
@@ -13,10 +13,6 @@ inline constexpr int32_t kProjektfensterBefehle = 57;
 
 // Registers the 57 commands of object 2 in number order.
 void ProjektFensterBefehleRegistrieren();
-
-// True when aBefehl is one of the 57 commands and every parameter it uses lies in
-// the range it is registered with (a script file is outside input).
-bool ProjektfensterParameterGueltig(int32_t aBefehl, int32_t Param1, int32_t Param2);
 
 // 14, 15: every combination with T[k] > 0.
 void AktivWennTreffer(KombiTabelle& t, int32_t k, uint8_t wert);

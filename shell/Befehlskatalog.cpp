@@ -35,10 +35,6 @@ void ObjektBefehleRegistrieren(int32_t aObjekt, const TBefehlsEintrag* liste, in
     }
 }
 
-bool ParameterImBereich(const TBefehlsEintrag& e, int32_t Param1, int32_t Param2) {
-    return (!e.hatP1 || (Param1 >= e.p1Min && Param1 <= e.p1Max)) && (!e.hatP2 || (Param2 >= e.p2Min && Param2 <= e.p2Max));
-}
-
 bool BefehlParameterGueltig(int32_t aObjekt, int32_t aBefehl, int32_t Param1, int32_t Param2) {
     if (aObjekt < 1 || aObjekt > kMaxBefehlsObjekte) return false;
     const TBefehlsObjekt& o = BefehlsKatalog[static_cast<size_t>(aObjekt)];

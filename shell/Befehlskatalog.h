@@ -48,8 +48,6 @@ struct TBefehlsEintrag {
 };
 // Registers the anzahl commands of a unit's list as commands 1..anzahl of aObjekt.
 void ObjektBefehleRegistrieren(int32_t aObjekt, const TBefehlsEintrag* liste, int32_t anzahl);
-// True when every parameter the command uses lies in its range.
-bool ParameterImBereich(const TBefehlsEintrag& e, int32_t Param1, int32_t Param2);
 
 // True when command aBefehl of object aObjekt is registered and every parameter it
 // uses lies in its registered range. Script files are outside input: every script

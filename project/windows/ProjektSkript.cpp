@@ -6,6 +6,7 @@
 
 #include "project/Auswertungscache.h"
 #include "project/ProjektfensterBefehle.h"
+#include "shell/Befehlskatalog.h"
 #include "shell/Globals.h"
 #include "shell/windows/SortBtnDrawGrid.h"
 #include "simulation/SimZustand.h"
@@ -13,8 +14,8 @@
 #include <QFileInfo>
 
 void TProjektFenster::ProjektFensterBefehl(int32_t aBefehl, int32_t Param1, int32_t Param2) {
-    // a script file is outside input: only known commands with parameters in range
-    if (ProjektfensterParameterGueltig(aBefehl, Param1, Param2)) projektBefehl(aBefehl, Param1, Param2);
+    // a script file is outside input: only registered commands with parameters in range
+    if (BefehlParameterGueltig(Objekt::Projektfenster, aBefehl, Param1, Param2)) projektBefehl(aBefehl, Param1, Param2);
     SBGrid->InvalidateGrid();
 }
 

@@ -107,6 +107,10 @@ public:
     void StatusSetzen(const QString& text);
     // The data grid's row count := AnzahlKombinationen, and its repaint.
     void NeuZeichnen();
+    // After the rows or their keys changed under the data grid's sort arrow: the
+    // arrow shows the order the rows are in, the one it showed when that still
+    // holds and bisherBehalten (see KombiSortZustand).
+    void SortpfeilAbgleichen(bool bisherBehalten = true);
 
     // ---- layout ----
     void FormResize();

@@ -70,7 +70,7 @@ void kopieren(const KombiTabelle& von, KombiTabelle& nach) {
 
 } // namespace
 
-TEST(Skriptregeln, SweepsAndScansGiveThePlainLoopsResult) {
+TEST(ProjektfensterBefehle, SweepsAndScansGiveThePlainLoopsResult) {
     std::mt19937 rng(17);
     ZiehungsTabelle z(30);
     for (int32_t d = 1; d <= 30; ++d) ZufallsSechs(rng, z[d].Z);
@@ -109,7 +109,7 @@ TEST(Skriptregeln, SweepsAndScansGiveThePlainLoopsResult) {
     }
 }
 
-TEST(Skriptregeln, RowsAtTheEdgesOfTheTable) {
+TEST(ProjektfensterBefehle, RowsAtTheEdgesOfTheTable) {
     // rows 2 and 10 have a 3-hit: three up from row 2 does not exist
     KombiTabelle t = reihe(12, {2, 10});
     NachbarImAbstandAktivieren(t, 3, 3, true);
@@ -137,7 +137,7 @@ TEST(Skriptregeln, RowsAtTheEdgesOfTheTable) {
     EXPECT_EQ(aktiv(leer), "2000");
 }
 
-TEST(Skriptregeln, NumbersOfTheDrawUnderTest) {
+TEST(ProjektfensterBefehle, NumbersOfTheDrawUnderTest) {
     KombiTabelle t = reihe(6);  // sixth numbers 7..12
     t[3].Z[0] = 7;              // row 3 holds 7 in Z1 as well
     AktivWennZahl(t, 7, 1);     // a draw on the 7th
@@ -164,7 +164,28 @@ TEST(Skriptregeln, NumbersOfTheDrawUnderTest) {
     EXPECT_EQ(SimulierteZiehung(z, 7), nullptr);
 }
 
-TEST(Skriptregeln, ObjectTwoInTheCatalogue) {
+TEST(ProjektfensterBefehle, NumbersOfTheDrawAndOfTheLastDrawsByHand) {
+    KombiTabelle t = reihe(6);  // sixth numbers 7..12
+    AktivWennZahl(t, 7, 1);      // a draw on the 7th
+    EXPECT_EQ(aktiv(t), "100000");
+    AktivWennZahlInSpalte(t, 9, 6, 1);
+    AktivWennZahlInSpalte(t, 9, 5, 1);  // 9 stands in Z6 only
+    EXPECT_EQ(aktiv(t), "101000");
+    AktivWennTreffer(t, 0, 1);  // no hits counted: nothing
+    EXPECT_EQ(aktiv(t), "101000");
+
+    ZiehungsTabelle z(10);
+    const uint8_t zuege[3][6] = {{10, 20, 30, 40, 41, 42}, {11, 21, 31, 43, 44, 45}, {12, 22, 32, 46, 47, 48}};
+    for (int i = 0; i < 3; ++i) std::copy(zuege[i], zuege[i] + 6, z[i + 1].Z);
+    z.Anzahl = 3;
+    // the draws before position 3: 1 and 2 (10 and 11 are sixth numbers of rows 4 and 5)
+    AktivWennZahlDerLetztenZiehungen(t, z, 3, 5, 1);
+    EXPECT_EQ(aktiv(t), "101110");
+    AktivWennZahlDerLetztenZiehungen(t, z, 3, 1, 0);  // only draw 2
+    EXPECT_EQ(aktiv(t), "101100");
+}
+
+TEST(ProjektfensterBefehle, ObjectTwoInTheCatalogue) {
     BefehlsKatalogLeeren();
     BefehleRegistrieren();
     const TBefehlsObjekt& o = BefehlsKatalog[Objekt::Projektfenster];

@@ -1,0 +1,439 @@
+// Builds the guarantee tables once, keeps the best table found for every entry
+// in a folder of raw tables, and packs them into the archive the program carries.
+//
+//   systemgenerator gewinn    <folder> [g_k ...]     greedy by gain, thinned
+//   systemgenerator steiner5  <folder>               5-(24,6,1), 5-(48,6,1) and neighbours
+//   systemgenerator bekannt   <folder>               known designs and the VEW tables
+//   systemgenerator teile     <folder>               tables built from parts
+//   systemgenerator zielsuche <folder> g_k vmin vmax seconds [seed]
+//   systemgenerator suche     <folder> g_k vmin vmax seconds [seed]   local search
+//   systemgenerator abwaerts  <folder> [g_k ...]     table for v from the one for v + 1
+//   systemgenerator aufwaerts <folder> g_k vmin vmax table for v from v - 1, completed
+//   systemgenerator packen    <folder> <archive>     check every table and pack
+//   systemgenerator bericht   <folder>               ticket counts per group
+
+#include "systems/Garantiepruefung.h"
+#include "systems/Systemarchiv.h"
+#include "systems/Systemkatalog.h"
+#include "systems/generator/Bahnen.h"
+#include "systems/generator/Verfahren.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace Generator;
+
+namespace {
+
+std::string Ordner;
+
+std::string DateiName(int g, int k, int v)
+{
+    return Ordner + "/" + std::to_string(g) + "_" + std::to_string(k) + "_" + std::to_string(v) + ".tab";
+}
+
+std::vector<uint8_t> Bytes(const Tabelle& t)
+{
+    std::vector<std::array<uint8_t, 6>> reihen;
+    for (Maske m : t.tickets) {
+        std::array<uint8_t, 6> r{};
+        int i = 0;
+        for (Maske x = m; x; x &= x - 1)
+            r[std::size_t(i++)] = uint8_t(std::countr_zero(x) + 1);
+        reihen.push_back(r);
+    }
+    // Colex order: by the largest position, then the next, ...
+    std::sort(reihen.begin(), reihen.end(), [](const auto& x, const auto& y) {
+        return std::lexicographical_compare(x.rbegin(), x.rend(), y.rbegin(), y.rend());
+    });
+    std::vector<uint8_t> b(12, 0);
+    b[1] = uint8_t(t.g);
+    b[2] = uint8_t(t.k);
+    b[3] = uint8_t(t.v);
+    const uint32_t abdeckung = uint32_t(C(t.v, 6)), anzahl = uint32_t(reihen.size());
+    for (int i = 0; i < 4; ++i) {
+        b[std::size_t(4 + i)] = uint8_t(abdeckung >> (8 * i));
+        b[std::size_t(8 + i)] = uint8_t(anzahl >> (8 * i));
+    }
+    for (const auto& r : reihen)
+        b.insert(b.end(), r.begin(), r.end());
+    return b;
+}
+
+std::optional<Tabelle> Lesen(const std::string& datei)
+{
+    std::ifstream f(datei, std::ios::binary);
+    if (!f)
+        return std::nullopt;
+    std::vector<uint8_t> b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (b.size() < 12 || (b.size() - 12) % 6)
+        return std::nullopt;
+    Tabelle t{b[1], b[2], b[3], {}};
+    for (std::size_t i = 12; i < b.size(); i += 6) {
+        Maske m = 0;
+        for (std::size_t j = 0; j < 6; ++j)
+            m |= Maske(1) << (b[i + j] - 1);
+        t.tickets.push_back(m);
+    }
+    return t;
+}
+
+std::optional<Tabelle> Gespeichert(int g, int k, int v) { return Lesen(DateiName(g, k, v)); }
+
+// Keeps t when it is valid and smaller than the stored table.
+bool Behalten(const Tabelle& t, const std::string& datei, const char* verfahren)
+{
+    const auto alt = Lesen(datei);
+    if (alt && alt->tickets.size() <= t.tickets.size())
+        return false;
+    if (!Gueltig(t)) {
+        std::fprintf(stderr, "UNGUELTIG %s (%s)\n", datei.c_str(), verfahren);
+        return false;
+    }
+    const auto b = Bytes(t);
+    std::ofstream f(datei, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+    std::printf("%d_%d_%d: %zu (vorher %zu) %s\n", t.g, t.k, t.v, t.tickets.size(),
+                alt ? alt->tickets.size() : 0, verfahren);
+    std::fflush(stdout);
+    return true;
+}
+
+bool Behalten(const Tabelle& t, const char* verfahren) { return Behalten(t, DateiName(t.g, t.k, t.v), verfahren); }
+
+std::string VewDatei(const Systeme::TVewTabelle& t) { return Ordner + "/" + std::string(t.Name, 7) + ".tab"; }
+
+bool GruppeGewaehlt(int argc, char** argv, int ab, int g, int k)
+{
+    if (argc <= ab)
+        return true;
+    const std::string n = std::to_string(g) + "_" + std::to_string(k);
+    for (int i = ab; i < argc; ++i)
+        if (n == argv[i])
+            return true;
+    return false;
+}
+
+// GEWINN_EXAKT=1: exact gains also for g = k - 2; GEWINN_AB=v: only v and above;
+// GEWINN_SCHWELLE=f: passes with thresholds falling by the factor f.
+void Greedy(int argc, char** argv)
+{
+    const bool exakt = std::getenv("GEWINN_EXAKT") != nullptr;
+    const int vAb = std::getenv("GEWINN_AB") ? std::atoi(std::getenv("GEWINN_AB")) : 0;
+    for (const auto& gr : Systeme::kSystemGruppen) {
+        if (!GruppeGewaehlt(argc, argv, 3, gr.Garantie, gr.Voraussetzung))
+            continue;
+        for (int v = gr.KleinstesV(); v <= 49; ++v) {
+            const auto t0 = std::chrono::steady_clock::now();
+            if (v < vAb)
+                continue;
+            Tabelle t = std::getenv("GEWINN_SCHWELLE")
+                            ? GreedySchwellen(gr.Garantie, gr.Voraussetzung, v, std::atof(std::getenv("GEWINN_SCHWELLE")))
+                            : GreedyGewinn(gr.Garantie, gr.Voraussetzung, v, {}, {}, exakt);
+            const std::size_t roh = t.tickets.size();
+            Ausduennen(t);
+            const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            std::printf("greedy %d_%d_%d: %zu, gedünnt %zu, %.1f s\n", gr.Garantie, gr.Voraussetzung, v, roh,
+                        t.tickets.size(), s);
+            Behalten(t, "greedy");
+        }
+    }
+}
+
+void Teile()
+{
+    for (const auto& gr : Systeme::kSystemGruppen) {
+        const int g = gr.Garantie, k = gr.Voraussetzung;
+        if (g == k || (g - 1) * 1 >= k)
+            continue;
+        const int teile = (k - 1) / (g - 1);
+        if (teile < 2)
+            continue;
+        for (int v = gr.KleinstesV(); v <= 49; ++v) {
+            auto t = AusTeilen(g, k, v, teile, [&](int a) { return Gespeichert(g, g, a); });
+            if (!t)
+                continue;
+            Ausduennen(*t);
+            Behalten(*t, "teile");
+        }
+    }
+}
+
+void Bekannt()
+{
+    Behalten(ProjektiveEbene5(), "projektive Ebene");
+    const Tabelle s22 = Steiner3_6_22(), s26 = Steiner3_6_26(), s12 = Steiner5_6_12();
+    std::printf("S(3,6,22) %zu, S(3,6,26) %zu, S(5,6,12) %zu\n", s22.tickets.size(), s26.tickets.size(),
+                s12.tickets.size());
+    Behalten(s22, "Steiner");
+    Behalten(s26, "Steiner");
+    Behalten(s12, "Steiner");
+    for (const auto& vt : Systeme::kVewTabellen) {
+        std::optional<Tabelle> t;
+        if (vt.Spielreihen == 77 && vt.Systemzahlen == 22)
+            t = s22;
+        else if (vt.Spielreihen == 130)
+            t = s26;
+        else if (vt.Spielreihen == 132)
+            t = s12;
+        else {
+            auto basis = Gespeichert(vt.Garantie, vt.Voraussetzung, vt.Systemzahlen);
+            if (basis && basis->tickets.size() <= std::size_t(vt.Spielreihen))
+                t = Auffuellen(*basis, std::size_t(vt.Spielreihen));
+        }
+        if (!t || t->tickets.size() != std::size_t(vt.Spielreihen) || !Gueltig(*t)) {
+            std::fprintf(stderr, "VEW %s nicht gebaut\n", vt.Name);
+            continue;
+        }
+        const auto b = Bytes(*t);
+        std::ofstream f(VewDatei(vt), std::ios::binary | std::ios::trunc);
+        f.write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+        std::printf("%s gebaut\n", vt.Name);
+    }
+}
+
+// SUCHE_TEMPERATUR, SUCHE_SCHRITTE, SUCHE_JE_TICKET override the search's defaults.
+void SuchparameterAusUmgebung(Suchparameter& p)
+{
+    if (const char* e = std::getenv("SUCHE_TEMPERATUR"))
+        p.temperatur = std::atof(e);
+    if (const char* e = std::getenv("SUCHE_SCHRITTE"))
+        p.minSchritte = std::strtoull(e, nullptr, 10);
+    if (const char* e = std::getenv("SUCHE_JE_TICKET"))
+        p.schritteJeTicket = std::atof(e);
+}
+
+// Arguments g_k vmin vmax seconds [seed] of a search command.
+struct Suchauftrag {
+    int g, k, vmin, vmax;
+    double sekunden;
+    uint64_t seed;
+};
+Suchauftrag AuftragLesen(char** argv, int argc)
+{
+    Suchauftrag a{0, 0, std::atoi(argv[4]), std::atoi(argv[5]), std::atof(argv[6]),
+                  argc > 7 ? std::strtoull(argv[7], nullptr, 10) : 1};
+    std::sscanf(argv[3], "%d_%d", &a.g, &a.k);
+    return a;
+}
+
+void Suche(char** argv, int argc)
+{
+    const auto [g, k, vmin, vmax, sekunden, seed] = AuftragLesen(argv, argc);
+    for (int v = vmin; v <= vmax; ++v) {
+        auto t = Gespeichert(g, k, v);
+        if (!t)
+            continue;
+        Suchparameter p;
+        p.seed = seed * 1000 + uint64_t(v);
+        p.sekunden = sekunden;
+        SuchparameterAusUmgebung(p);
+        const Tabelle r = Verkleinern(*t, p);
+        std::printf("suche %d_%d_%d: %zu -> %zu\n", g, k, v, t->tickets.size(), r.tickets.size());
+        std::fflush(stdout);
+        Behalten(r, "suche");
+    }
+}
+
+// Steiner systems 5-(q+1,6,1) invariant under PSL(2,q), and the tables next to them.
+void Steiner5()
+{
+    for (int q : {23, 47}) {
+        const int n = q + 1;
+        const auto s = SteinerAusBahnen(n, 5, Psl2(q));
+        if (!s) {
+            std::printf("kein 5-(%d,6,1) gefunden\n", n);
+            continue;
+        }
+        Behalten(*s, "Steiner aus Bahnen");
+        // One number more: complete greedily.
+        Tabelle mehr = GreedyGewinn(5, 5, n + 1, s->tickets);
+        Ausduennen(mehr);
+        Behalten(mehr, "Steiner + greedy");
+        // One number less: the blocks without the last number, completed greedily.
+        std::vector<Maske> ohne;
+        for (Maske m : s->tickets)
+            if (!(m >> (n - 1) & 1))
+                ohne.push_back(m);
+        Tabelle weniger = GreedyGewinn(5, 5, n - 1, ohne);
+        Ausduennen(weniger);
+        Behalten(weniger, "Steiner - 1 + greedy");
+    }
+}
+
+// Lotto designs from a covering of the g-sets a part structure asks for: greedy
+// on those sets, then local search on them.
+//   zielsuche <folder> g_k vmin vmax seconds   (3_4: Turan parts; else k-1 / (g-1) parts)
+void Zielsuche(char** argv, int argc)
+{
+    const auto [g, k, vmin, vmax, sekunden, seed] = AuftragLesen(argv, argc);
+    for (int v = vmin; v <= vmax; ++v) {
+        std::function<bool(Maske)> ziel;
+        if (g == 3 && k == 4)
+            ziel = ZielTuran3(GleicheTeile(v, 3));
+        else
+            ziel = ZielInnen(GleicheTeile(v, (k - 1) / (g - 1)));
+        Tabelle t = GreedyGewinn(g, g, v, {}, ziel);
+        Suchparameter p;
+        p.seed = seed * 1000 + uint64_t(v);
+        p.sekunden = sekunden;
+        p.ziel = ziel;
+        SuchparameterAusUmgebung(p);
+        Tabelle r = Verkleinern(t, p);
+        std::printf("zielsuche %d_%d_%d: greedy %zu -> %zu\n", g, k, v, t.tickets.size(), r.tickets.size());
+        std::fflush(stdout);
+        r.k = k;
+        Behalten(r, "Zielmengen + suche");
+    }
+}
+
+// A table for v numbers from the one for v + 1: the last number is replaced in
+// every ticket by a number the ticket lacks (every guarantee stays), then thinned.
+void Abwaerts(int argc, char** argv)
+{
+    for (const auto& gr : Systeme::kSystemGruppen) {
+        if (!GruppeGewaehlt(argc, argv, 3, gr.Garantie, gr.Voraussetzung))
+            continue;
+        for (int v = 48; v >= gr.KleinstesV(); --v) {
+            const auto oben = Gespeichert(gr.Garantie, gr.Voraussetzung, v + 1);
+            const auto hier = Gespeichert(gr.Garantie, gr.Voraussetzung, v);
+            if (!oben || (hier && hier->tickets.size() <= oben->tickets.size()))
+                continue;
+            Tabelle t{gr.Garantie, gr.Voraussetzung, v, {}};
+            std::vector<int> haeufig(std::size_t(v), 0);
+            for (Maske m : oben->tickets)
+                for (Maske x = m & ((Maske(1) << v) - 1); x; x &= x - 1)
+                    ++haeufig[std::size_t(std::countr_zero(x))];
+            for (Maske m : oben->tickets) {
+                if (m >> v & 1) {
+                    m &= ~(Maske(1) << v);
+                    int beste = -1;
+                    for (int y = 0; y < v; ++y)
+                        if (!(m >> y & 1) && (beste < 0 || haeufig[std::size_t(y)] < haeufig[std::size_t(beste)]))
+                            beste = y;
+                    m |= Maske(1) << beste;
+                    ++haeufig[std::size_t(beste)];
+                }
+                t.tickets.push_back(m);
+            }
+            std::sort(t.tickets.begin(), t.tickets.end());
+            t.tickets.erase(std::unique(t.tickets.begin(), t.tickets.end()), t.tickets.end());
+            Ausduennen(t);
+            Behalten(t, "von v + 1");
+        }
+    }
+}
+
+// A table for v numbers from the one for v - 1, completed greedily:
+//   aufwaerts <folder> g_k vmin vmax
+void Aufwaerts(char** argv)
+{
+    int g = 0, k = 0;
+    std::sscanf(argv[3], "%d_%d", &g, &k);
+    for (int v = std::atoi(argv[4]); v <= std::atoi(argv[5]); ++v) {
+        const auto unten = Gespeichert(g, k, v - 1);
+        if (!unten)
+            continue;
+        Tabelle t = GreedyGewinn(g, k, v, unten->tickets);
+        Ausduennen(t);
+        std::printf("aufwaerts %d_%d_%d: %zu\n", g, k, v, t.tickets.size());
+        Behalten(t, "von v - 1 + greedy");
+    }
+}
+
+int Packen(const char* ziel)
+{
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> tabellen;
+    bool ok = true;
+    for (const auto& gr : Systeme::kSystemGruppen)
+        for (int v = gr.KleinstesV(); v <= 49; ++v) {
+            const auto t = Gespeichert(gr.Garantie, gr.Voraussetzung, v);
+            if (!t || !Gueltig(*t)) {
+                std::fprintf(stderr, "fehlt oder ungültig: %d_%d_%d\n", gr.Garantie, gr.Voraussetzung, v);
+                ok = false;
+                continue;
+            }
+            tabellen.emplace_back(Systeme::SystemName(gr.Garantie, gr.Voraussetzung, v, int32_t(t->tickets.size())),
+                                  Bytes(*t));
+        }
+    for (const auto& vt : Systeme::kVewTabellen) {
+        const auto t = Lesen(VewDatei(vt));
+        if (!t || !Gueltig(*t) || t->tickets.size() != std::size_t(vt.Spielreihen)) {
+            std::fprintf(stderr, "fehlt oder ungültig: %s\n", vt.Name);
+            ok = false;
+            continue;
+        }
+        tabellen.emplace_back(vt.Name, Bytes(*t));
+    }
+    if (!ok)
+        return 1;
+    const auto archiv = Systeme::TSystemArchiv::Packen(tabellen);
+    std::ofstream f(ziel, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(archiv.data()), std::streamsize(archiv.size()));
+    std::size_t roh = 0;
+    for (const auto& t : tabellen)
+        roh += t.second.size();
+    std::printf("%zu Tabellen, %zu Bytes, gepackt %zu Bytes\n", tabellen.size(), roh, archiv.size());
+    return 0;
+}
+
+void Bericht()
+{
+    std::size_t gesamt = 0;
+    for (const auto& gr : Systeme::kSystemGruppen) {
+        std::size_t summe = 0;
+        std::printf("%d_%d:", gr.Garantie, gr.Voraussetzung);
+        for (int v = gr.KleinstesV(); v <= 49; ++v) {
+            const auto t = Gespeichert(gr.Garantie, gr.Voraussetzung, v);
+            const std::size_t n = t ? t->tickets.size() : 0;
+            summe += n;
+            std::printf(" %zu", n);
+        }
+        std::printf("  | Summe %zu\n", summe);
+        gesamt += summe;
+    }
+    std::printf("gesamt %zu\n", gesamt);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "systemgenerator gewinn|teile|bekannt|suche|packen|bericht <folder> ...\n");
+        return 2;
+    }
+    const std::string befehl = argv[1];
+    Ordner = argv[2];
+    if (befehl == "gewinn")
+        Greedy(argc, argv);
+    else if (befehl == "teile")
+        Teile();
+    else if (befehl == "zielsuche" && argc >= 7)
+        Zielsuche(argv, argc);
+    else if (befehl == "aufwaerts" && argc >= 6)
+        Aufwaerts(argv);
+    else if (befehl == "abwaerts")
+        Abwaerts(argc, argv);
+    else if (befehl == "steiner5")
+        Steiner5();
+    else if (befehl == "bekannt")
+        Bekannt();
+    else if (befehl == "suche" && argc >= 7)
+        Suche(argv, argc);
+    else if (befehl == "packen" && argc >= 4)
+        return Packen(argv[3]);
+    else if (befehl == "bericht")
+        Bericht();
+    else
+        return 2;
+    return 0;
+}

@@ -1,0 +1,501 @@
+#include "systems/generator/Verfahren.h"
+
+#include "systems/Garantiepruefung.h"
+#include "systems/generator/Zustand.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <queue>
+#include <set>
+
+namespace Generator {
+
+bool Gueltig(const Tabelle& t)
+{
+    std::vector<uint8_t> bytes;
+    bytes.reserve(t.tickets.size() * 6);
+    for (Maske m : t.tickets) {
+        if (std::popcount(m) != 6)
+            return false;
+        for (Maske r = m; r; r &= r - 1)
+            bytes.push_back(uint8_t(std::countr_zero(r) + 1));
+    }
+    return Systeme::GarantiePruefen(bytes, t.g, t.k, t.v).Erfuellt;
+}
+
+Tabelle GreedyGewinn(int g, int k, int v, const std::vector<Maske>& start, const std::function<bool(Maske)>& ziel,
+                     bool exakt)
+{
+    // Levels of gain, each a heap of colex ranks: the smallest rank of the highest
+    // level is looked at first; when its gain has fallen it moves to its level.
+    Zustand z(g, k, v, true, ziel);
+    z.exakt = exakt;
+    const uint32_t n = uint32_t(C(v, 6));
+    for (Maske m : start)
+        z.Hinzu(m);
+    using Haufen = std::priority_queue<uint32_t, std::vector<uint32_t>, std::greater<uint32_t>>;
+    std::vector<std::vector<uint32_t>> anfang;
+    for (uint32_t r = 0; r < n; ++r)
+        if (const uint32_t w = z.Gewinn(AusRang(r, 6, v))) {
+            if (anfang.size() <= w)
+                anfang.resize(w + 1);
+            anfang[w].push_back(r);
+        }
+    std::vector<Haufen> stufen;
+    stufen.reserve(anfang.size());
+    for (auto& a : anfang)
+        stufen.emplace_back(std::greater<uint32_t>(), std::move(a));
+    anfang.clear();
+    std::size_t stufe = stufen.size();
+    while (z.Offen() != 0 && stufe > 1) {
+        Haufen& h = stufen[stufe - 1];
+        if (h.empty()) {
+            h = Haufen();
+            --stufe;
+            continue;
+        }
+        const uint32_t r = h.top();
+        h.pop();
+        const Maske t = AusRang(r, 6, v);
+        const uint32_t w = z.Gewinn(t);
+        if (w == stufe - 1)
+            z.Hinzu(t);
+        else if (w > 0)
+            stufen[w].push(r);
+    }
+    return Tabelle{g, k, v, z.tickets};
+}
+
+Tabelle GreedySchwellen(int g, int k, int v, double faktor)
+{
+    Zustand z(g, k, v, true);
+    std::vector<uint32_t> lebend(C(v, 6));
+    for (uint32_t r = 0; r < lebend.size(); ++r)
+        lebend[r] = r;
+    double schwelle = double(z.Gewinn(AusRang(0, 6, v)));
+    while (z.Offen() != 0 && !lebend.empty()) {
+        const uint32_t m = std::max<uint32_t>(1, uint32_t(schwelle));
+        std::size_t behalten = 0;
+        for (uint32_t r : lebend) {
+            const Maske t = AusRang(r, 6, v);
+            z.exakt = false;
+            const uint32_t grob = z.Gewinn(t);  // at least the exact gain
+            if (grob == 0)
+                continue;
+            if (grob >= m) {
+                z.exakt = true;
+                if (z.Gewinn(t) >= m) {
+                    z.Hinzu(t);
+                    continue;
+                }
+            }
+            lebend[behalten++] = r;
+        }
+        lebend.resize(behalten);
+        if (m == 1)
+            break;
+        schwelle = std::min(schwelle * faktor, double(m - 1));
+    }
+    return Tabelle{g, k, v, z.tickets};
+}
+
+void Ausduennen(Tabelle& t)
+{
+    Zustand z(t.g, t.k, t.v, false);
+    for (Maske m : t.tickets)
+        z.Decken(m);
+    std::vector<Maske> behalten;
+    for (std::size_t i = t.tickets.size(); i-- > 0;) {
+        z.Weg(t.tickets[i]);
+        if (z.Offen() != 0) {
+            z.Decken(t.tickets[i]);
+            behalten.push_back(t.tickets[i]);
+        }
+    }
+    std::reverse(behalten.begin(), behalten.end());
+    t.tickets = std::move(behalten);
+}
+
+namespace {
+
+int ZufallsBit(Maske m, Zufall& z)
+{
+    int n = int(z.Bis(uint32_t(std::popcount(m))));
+    while (n-- > 0)
+        m &= m - 1;
+    return std::countr_zero(m);
+}
+
+}  // namespace
+
+Tabelle Verkleinern(const Tabelle& start, const Suchparameter& p)
+{
+    using Uhr = std::chrono::steady_clock;
+    const auto ende = Uhr::now() + std::chrono::milliseconds(int64_t(p.sekunden * 1000));
+    const int g = start.g, k = start.k, v = start.v;
+    Zustand z(g, k, v, false, p.ziel);
+    for (Maske m : start.tickets)
+        z.Hinzu(m);
+    Tabelle best = start;
+    if (z.Offen() != 0)
+        return best;
+    Zufall rnd(p.seed);
+    // Tickets by their (g-1)-subsets: the tickets that meet an open k-set K in
+    // g-1 numbers are those holding a (g-1)-subset of K.
+    std::vector<std::vector<uint32_t>> index(C(v, g - 1));
+    auto eintragen = [&](Maske t, uint32_t j) { Teilmengen(t, g - 1, [&](Maske s) { index[Rang(s)].push_back(j); }); };
+    auto austragen = [&](Maske t, uint32_t j) {
+        Teilmengen(t, g - 1, [&](Maske s) {
+            auto& l = index[Rang(s)];
+            for (auto& x : l)
+                if (x == j) {
+                    x = l.back();
+                    l.pop_back();
+                    break;
+                }
+        });
+    };
+    for (uint32_t j = 0; j < z.tickets.size(); ++j)
+        eintragen(z.tickets[j], j);
+    std::vector<Maske> teile;
+    auto entfernen = [&]() {
+        // Remove the ticket that covers the fewest g-sets alone.
+        int wenigste = std::numeric_limits<int>::max();
+        std::size_t weg = 0;
+        for (std::size_t i = 0; i < z.tickets.size(); ++i) {
+            const int e = z.Einzig(z.tickets[i]);
+            if (e < wenigste || (e == wenigste && rnd.Bis(4) == 0)) {
+                wenigste = e;
+                weg = i;
+            }
+        }
+        const uint32_t letzte = uint32_t(z.tickets.size() - 1);
+        austragen(z.tickets[weg], uint32_t(weg));
+        if (weg != letzte) {
+            austragen(z.tickets[letzte], letzte);
+            eintragen(z.tickets[letzte], uint32_t(weg));
+        }
+        z.Entfernen(weg);
+    };
+    // Anneal until the time is up; whenever every k-set is satisfied, keep the
+    // table and remove one more ticket.
+    uint64_t seitEntfernen = 0;
+    for (uint64_t it = 0;; ++it) {
+        if ((it & 1023) == 0 && Uhr::now() >= ende)
+            break;
+        if (z.Offen() == 0) {
+            best.tickets = z.tickets;
+            if (z.tickets.size() <= 1)
+                break;
+            entfernen();
+            seitEntfernen = 0;
+            continue;
+        }
+        const std::size_t b = z.tickets.size();
+        // Temperature falls from p.temperatur within the budget of one repair,
+        // then starts again.
+        const uint64_t budget = std::max<uint64_t>(p.minSchritte, uint64_t(p.schritteJeTicket * double(b)));
+        const double temp = p.temperatur * (1.0 - double(seitEntfernen % budget) / double(budget)) + 0.02;
+        ++seitEntfernen;
+        const Maske K = z.OffeneMenge(rnd.Bis(uint32_t(z.Offen())));
+        teile.clear();
+        Teilmengen(K, g - 1, [&](Maske s) {
+            if (!index[Rang(s)].empty())
+                teile.push_back(s);
+        });
+        uint32_t j;
+        if (teile.empty()) {
+            j = rnd.Bis(uint32_t(b));
+        } else {
+            const auto& l = index[Rang(teile[rnd.Bis(uint32_t(teile.size()))])];
+            j = l[rnd.Bis(uint32_t(l.size()))];
+        }
+        const Maske alt = z.tickets[j];
+        const int x = ZufallsBit(alt & ~K, rnd);
+        const int y = ZufallsBit(K & ~alt, rnd);
+        const Maske neu = (alt & ~(Maske(1) << x)) | Maske(1) << y;
+        const long vorher = long(z.Offen());
+        z.Weg(alt);
+        z.Decken(neu);
+        const long d = long(z.Offen()) - vorher;
+        if (d <= 0 || rnd.Eins() < std::exp(-double(d) / temp)) {
+            z.tickets[j] = neu;
+            austragen(alt, j);
+            eintragen(neu, j);
+        } else {
+            z.Weg(neu);
+            z.Decken(alt);
+        }
+    }
+    return best;
+}
+
+std::vector<int> GleicheTeile(int v, int teile)
+{
+    std::vector<int> t(static_cast<std::size_t>(v));
+    for (int x = 0; x < v; ++x)
+        t[std::size_t(x)] = x * teile / v;
+    return t;
+}
+
+std::function<bool(Maske)> ZielInnen(std::vector<int> teil)
+{
+    return [teil = std::move(teil)](Maske m) {
+        const int erster = teil[std::size_t(std::countr_zero(m))];
+        for (; m; m &= m - 1)
+            if (teil[std::size_t(std::countr_zero(m))] != erster)
+                return false;
+        return true;
+    };
+}
+
+std::function<bool(Maske)> ZielTuran3(std::vector<int> teil)
+{
+    return [teil = std::move(teil)](Maske m) {
+        int anzahl[3] = {0, 0, 0};
+        for (; m; m &= m - 1)
+            ++anzahl[teil[std::size_t(std::countr_zero(m))]];
+        for (int i = 0; i < 3; ++i) {
+            if (anzahl[i] == 3)
+                return true;
+            if (anzahl[i] == 2 && anzahl[(i + 1) % 3] == 1)
+                return true;
+        }
+        return false;
+    };
+}
+
+std::optional<Tabelle> AusTeilen(int g, int k, int v, int teile, const Deckungsquelle& deckung)
+{
+    constexpr int kUnendlich = std::numeric_limits<int>::max() / 4;
+    std::vector<std::optional<Tabelle>> tab(std::size_t(v + 1));
+    std::vector<int> kosten(std::size_t(v + 1), kUnendlich);
+    for (int a = 0; a <= v; ++a) {
+        if (a < g)
+            kosten[std::size_t(a)] = 0;
+        else if (a <= 6)
+            kosten[std::size_t(a)] = 1;
+        else if (a < v || teile == 1) {
+            tab[std::size_t(a)] = deckung(a);
+            if (tab[std::size_t(a)])
+                kosten[std::size_t(a)] = int(tab[std::size_t(a)]->tickets.size());
+        }
+    }
+    // f[p][s]: fewest tickets for s numbers in p parts.
+    std::vector<std::vector<int>> f(std::size_t(teile + 1), std::vector<int>(std::size_t(v + 1), kUnendlich));
+    std::vector<std::vector<int>> von(std::size_t(teile + 1), std::vector<int>(std::size_t(v + 1), -1));
+    f[0][0] = 0;
+    for (int q = 1; q <= teile; ++q)
+        for (int s = 0; s <= v; ++s)
+            for (int a = 0; a <= s; ++a) {
+                const int vor = f[std::size_t(q - 1)][std::size_t(s - a)];
+                if (vor >= kUnendlich || kosten[std::size_t(a)] >= kUnendlich)
+                    continue;
+                if (vor + kosten[std::size_t(a)] < f[std::size_t(q)][std::size_t(s)]) {
+                    f[std::size_t(q)][std::size_t(s)] = vor + kosten[std::size_t(a)];
+                    von[std::size_t(q)][std::size_t(s)] = a;
+                }
+            }
+    if (f[std::size_t(teile)][std::size_t(v)] >= kUnendlich)
+        return std::nullopt;
+    Tabelle t{g, k, v, {}};
+    int s = v, start = 0;
+    std::vector<int> groessen;
+    for (int q = teile; q >= 1; --q) {
+        const int a = von[std::size_t(q)][std::size_t(s)];
+        groessen.push_back(a);
+        s -= a;
+    }
+    for (int a : groessen) {
+        const Maske teil = (a == 0 ? 0 : ((Maske(1) << a) - 1)) << start;
+        if (a >= g && a <= 6) {
+            Maske m = teil;
+            for (int x = 0; x < v && std::popcount(m) < 6; ++x)
+                m |= Maske(1) << x;
+            t.tickets.push_back(m);
+        } else if (a > 6) {
+            for (Maske m : tab[std::size_t(a)]->tickets)
+                t.tickets.push_back(m << start);
+        }
+        start += a;
+    }
+    return t;
+}
+
+Tabelle ProjektiveEbene5()
+{
+    std::vector<std::array<int, 3>> punkte;
+    for (int a = 0; a < 5; ++a)
+        for (int b = 0; b < 5; ++b)
+            for (int c = 0; c < 5; ++c) {
+                const int erster = a ? a : b ? b : c;
+                if (erster == 1)
+                    punkte.push_back({a, b, c});
+            }
+    Tabelle t{2, 2, int(punkte.size()), {}};
+    for (const auto& l : punkte) {
+        Maske m = 0;
+        for (std::size_t i = 0; i < punkte.size(); ++i) {
+            const auto& q = punkte[i];
+            if ((l[0] * q[0] + l[1] * q[1] + l[2] * q[2]) % 5 == 0)
+                m |= Maske(1) << i;
+        }
+        t.tickets.push_back(m);
+    }
+    return t;
+}
+
+Tabelle Steiner3_6_22()
+{
+    // The binary quadratic-residue code of length 23, extended by a parity bit;
+    // its words of weight 8 through two fixed coordinates give the blocks.
+    const int p = 23;
+    std::vector<bool> rest(p, false);
+    for (int x = 1; x < p; ++x)
+        rest[std::size_t(x * x % p)] = true;
+    for (int mitNull = 0; mitNull < 2; ++mitNull)
+        for (int art = 0; art < 2; ++art) {
+            uint32_t wort = mitNull ? 1u : 0u;
+            for (int x = 1; x < p; ++x)
+                if (rest[std::size_t(x)] == (art == 0))
+                    wort |= 1u << x;
+            std::vector<uint32_t> basis;
+            for (int s = 0; s < p; ++s) {
+                uint32_t w = ((wort << s) | (wort >> (p - s))) & ((1u << p) - 1);
+                for (uint32_t b : basis)
+                    w = std::min(w, w ^ b);
+                if (w) {
+                    basis.push_back(w);
+                    std::sort(basis.rbegin(), basis.rend());
+                }
+            }
+            if (basis.size() != 12)
+                continue;
+            Tabelle t{3, 3, 22, {}};
+            for (uint32_t n = 0; n < (1u << 12); ++n) {
+                uint32_t w = 0;
+                for (int i = 0; i < 12; ++i)
+                    if (n >> i & 1)
+                        w ^= basis[std::size_t(i)];
+                uint64_t e = w;
+                if (std::popcount(w) & 1)
+                    e |= uint64_t(1) << 23;
+                if (std::popcount(e) == 8 && (e >> 22 & 1) && (e >> 23 & 1))
+                    t.tickets.push_back(e & ((uint64_t(1) << 22) - 1));
+            }
+            if (t.tickets.size() == 77 && Gueltig(t))
+                return t;
+        }
+    return Tabelle{3, 3, 22, {}};
+}
+
+namespace {
+
+// Images of a base block under z -> (a z + b) / (c z + d) over a field of q
+// elements (points 0..q-1 and q for infinity).
+template <class Mal, class Inv>
+std::set<Maske> Bahn(int q, const std::vector<int>& basis, Mal mal, Inv inv, auto add, auto detErlaubt)
+{
+    std::set<Maske> bloecke;
+    for (int a = 0; a < q; ++a)
+        for (int b = 0; b < q; ++b)
+            for (int c = 0; c < q; ++c)
+                for (int d = 0; d < q; ++d) {
+                    const int det = add(mal(a, d), -1, mal(b, c));
+                    if (det == 0 || !detErlaubt(det))
+                        continue;
+                    Maske m = 0;
+                    for (int z : basis) {
+                        int bild;
+                        if (z == q)
+                            bild = c == 0 ? q : mal(a, inv(c));
+                        else {
+                            const int nenner = add(mal(c, z), 1, d);
+                            const int zaehler = add(mal(a, z), 1, b);
+                            bild = nenner == 0 ? q : mal(zaehler, inv(nenner));
+                        }
+                        m |= Maske(1) << bild;
+                    }
+                    bloecke.insert(m);
+                }
+    return bloecke;
+}
+
+}  // namespace
+
+Tabelle Steiner3_6_26()
+{
+    // GF(25) = GF(5)[i], i*i = 2; element a + 5b stands for a + b i.
+    auto mal = [](int x, int y) {
+        const int a = x % 5, b = x / 5, c = y % 5, d = y / 5;
+        return (a * c + 2 * b * d) % 5 + 5 * ((a * d + b * c) % 5);
+    };
+    auto add = [](int x, int vz, int y) {
+        const int a = (x % 5 + 5 + vz * (y % 5)) % 5, b = (x / 5 + 5 + vz * (y / 5)) % 5;
+        return a + 5 * b;
+    };
+    std::vector<int> inverse(25, 0);
+    for (int x = 1; x < 25; ++x)
+        for (int y = 1; y < 25; ++y)
+            if (mal(x, y) == 1)
+                inverse[std::size_t(x)] = y;
+    auto inv = [&](int x) { return inverse[std::size_t(x)]; };
+    const auto b = Bahn(25, {0, 1, 2, 3, 4, 25}, mal, inv, add, [](int) { return true; });
+    return Tabelle{3, 3, 26, std::vector<Maske>(b.begin(), b.end())};
+}
+
+Tabelle Steiner5_6_12()
+{
+    auto mal = [](int x, int y) { return x * y % 11; };
+    auto add = [](int x, int vz, int y) { return ((x + vz * y) % 11 + 11) % 11; };
+    std::vector<int> inverse(11, 0);
+    for (int x = 1; x < 11; ++x)
+        for (int y = 1; y < 11; ++y)
+            if (x * y % 11 == 1)
+                inverse[std::size_t(x)] = y;
+    auto inv = [&](int x) { return inverse[std::size_t(x)]; };
+    auto quadrat = [](int d) {
+        for (int x = 1; x < 11; ++x)
+            if (x * x % 11 == d)
+                return true;
+        return false;
+    };
+    const auto b = Bahn(11, {11, 1, 3, 4, 5, 9}, mal, inv, add, quadrat);
+    return Tabelle{5, 5, 12, std::vector<Maske>(b.begin(), b.end())};
+}
+
+Tabelle Auffuellen(const Tabelle& t, std::size_t anzahl)
+{
+    Tabelle r = t;
+    std::set<Maske> da(r.tickets.begin(), r.tickets.end());
+    std::vector<int> haeufig(std::size_t(t.v), 0);
+    for (Maske m : r.tickets)
+        for (Maske x = m; x; x &= x - 1)
+            ++haeufig[std::size_t(std::countr_zero(x))];
+    while (r.tickets.size() < anzahl) {
+        Maske beste = 0;
+        int besterWert = std::numeric_limits<int>::max();
+        Obermengen(0, 6, t.v, [&](Maske m) {
+            if (da.count(m))
+                return;
+            int w = 0;
+            for (Maske x = m; x; x &= x - 1)
+                w += haeufig[std::size_t(std::countr_zero(x))];
+            if (w < besterWert) {
+                besterWert = w;
+                beste = m;
+            }
+        });
+        if (!beste)
+            break;
+        r.tickets.push_back(beste);
+        da.insert(beste);
+        for (Maske x = beste; x; x &= x - 1)
+            ++haeufig[std::size_t(std::countr_zero(x))];
+    }
+    return r;
+}
+
+}  // namespace Generator

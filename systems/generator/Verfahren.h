@@ -1,0 +1,68 @@
+#pragma once
+// The construction methods of the table generator.
+
+#include "systems/generator/Kombinatorik.h"
+
+#include <functional>
+#include <optional>
+
+namespace Generator {
+
+// Greedy by gain: repeatedly takes the 6-set that satisfies the most open
+// k-sets, the first in colex order among equals (exact for g = k and g = k - 1;
+// otherwise estimated as the sum, over its g-subsets, of the open k-sets
+// containing them). `start`: tickets taken before; `ziel` as in the search.
+Tabelle GreedyGewinn(int g, int k, int v, const std::vector<Maske>& start = {},
+                     const std::function<bool(Maske)>& ziel = {}, bool exakt = false);
+
+// Greedy in passes with falling thresholds: each pass takes, in colex order,
+// every 6-set whose exact gain reaches the pass's threshold; the threshold falls
+// by `faktor` from pass to pass. Cheaper than the strict greedy where gains are
+// costly (g = k - 2).
+Tabelle GreedySchwellen(int g, int k, int v, double faktor);
+
+// Drops tickets (last first) whose removal leaves the guarantee intact.
+void Ausduennen(Tabelle& t);
+
+// Local search: removes a ticket and repairs the table by exchanging numbers
+// in tickets (annealing on the number of unsatisfied k-sets); repeats while a
+// repair succeeds. Returns the smallest valid table found.
+struct Suchparameter {
+    uint64_t seed = 1;
+    double schritteJeTicket = 2000;  // budget of one repair: steps per ticket
+    uint64_t minSchritte = 200000;
+    double temperatur = 0.6;
+    double sekunden = 60;            // overall time limit
+    std::function<bool(Maske)> ziel; // g = k: only these g-sets need covering
+};
+Tabelle Verkleinern(const Tabelle& start, const Suchparameter& p);
+
+// Covering designs and lotto designs built from parts:
+// the numbers 0..v-1 are split into parts, each part gets the covering of its
+// g-sets given by `deckung(a)` (a table over a numbers with k = g).
+using Deckungsquelle = std::function<std::optional<Tabelle>(int a)>;
+std::optional<Tabelle> AusTeilen(int g, int k, int v, int teile, const Deckungsquelle& deckung);
+
+// Known designs.
+Tabelle ProjektiveEbene5();    // 31 lines of the projective plane of order 5 (2-(31,6,1))
+Tabelle Steiner3_6_22();       // 3-(22,6,1), 77 blocks
+Tabelle Steiner3_6_26();       // 3-(26,6,1), 130 blocks
+Tabelle Steiner5_6_12();       // 5-(12,6,1), 132 blocks
+
+// Adds distinct tickets to a valid table until it has `anzahl` tickets, keeping
+// the numbers' frequencies as even as possible.
+Tabelle Auffuellen(const Tabelle& t, std::size_t anzahl);
+
+bool Gueltig(const Tabelle& t);
+
+// The g-sets a lotto design may cover instead of all k-sets, for numbers split
+// into parts (part of a number: teil[x]):
+//   Innen:  g-sets inside one part (pigeonhole: k > parts * (g - 1));
+//   Turan3: for g = 3, k = 4 and three parts, the triples inside a part and those
+//           with two numbers in part i and one in part i + 1 (mod 3).
+std::function<bool(Maske)> ZielInnen(std::vector<int> teil);
+std::function<bool(Maske)> ZielTuran3(std::vector<int> teil);
+// Parts of sizes as equal as possible: number x lies in part x * teile / v.
+std::vector<int> GleicheTeile(int v, int teile);
+
+}  // namespace Generator

@@ -6,6 +6,7 @@
 #include "project/Generierung.h"
 #include "project/Leerlaufzaehlung.h"
 #include "project/Projektdatei.h"
+#include "project/ProjektfensterBefehle.h"
 #include "project/Sortierung.h"
 #include "project/Trefferermittlung.h"
 #include "tests/common/Referenz.h"
@@ -126,6 +127,23 @@ static void BM_HitBacklogs(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
 }
 BENCHMARK(BM_HitBacklogs)->Unit(benchmark::kMillisecond);
+
+// Script command 44 on the full table evaluated over the Saturday draws: the rows
+// above every 3-hit, P2 of them (the row-by-row form takes up to 10^14 steps).
+static void BM_Command44Sweep(benchmark::State& state) {
+    KombiTabelle& t = volleTabelle();
+    TrefferErmitteln(t, samstag(), true);
+    const auto anzahl = static_cast<int32_t>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (TKombination& k : t) k.Aktiv = 0;
+        state.ResumeTiming();
+        VorJedemTrefferAktivieren(t, 3, anzahl);
+        benchmark::DoNotOptimize(t[1].Aktiv);
+    }
+    state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
+}
+BENCHMARK(BM_Command44Sweep)->Arg(10)->Arg(kAlleKombinationen)->Unit(benchmark::kMillisecond);
 
 static void tempAuswerten(benchmark::State& state, int32_t faeden) {
     KombiTabelle& t = volleTabelle();

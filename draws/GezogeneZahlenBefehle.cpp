@@ -7,13 +7,7 @@
 
 namespace {
 
-struct Eintrag {
-    const char16_t* text;
-    uint8_t hatP1, hatP2;
-    int32_t p1Min, p1Max, p2Min, p2Max;
-};
-
-const Eintrag kBefehle[kGezogeneZahlenBefehle] = {
+const TBefehlsEintrag kBefehle[kGezogeneZahlenBefehle] = {
     {u"alle aktivieren", 0, 0, 0, 0, 0, 0},
     {u"alle deaktivieren", 0, 0, 0, 0, 0, 0},
     {u"Aktivierung umschalten", 0, 0, 0, 0, 0, 0},
@@ -75,11 +69,7 @@ bool zwischen(uint32_t feld, int32_t von, int32_t bis) { return int64_t{von} <= 
 } // namespace
 
 void GezogeneZahlenBefehleRegistrieren() {
-    for (int32_t nr = 1; nr <= kGezogeneZahlenBefehle; ++nr) {
-        const Eintrag& e = kBefehle[nr - 1];
-        BefehlRegistrieren(Objekt::GezogeneZahlen, nr, QString::fromUtf16(e.text), e.hatP1, e.hatP2, e.p1Min, e.p1Max,
-                           e.p2Min, e.p2Max);
-    }
+    ObjektBefehleRegistrieren(Objekt::GezogeneZahlen, kBefehle, kGezogeneZahlenBefehle);
 }
 
 ZiehungsBefehlErgebnis GezogeneZahlenBefehlAusfuehren(ZiehungsTabelle& t, int32_t aBefehl, int32_t Param1,

@@ -3,6 +3,7 @@
 // their registration in the command catalogue, and the rules that exist only as
 // commands. Each rule sets Aktiv bytes by its condition and leaves the others as they
 // are; none recounts the hit sums.
+// Positions are 1-based in the table's current order.
 #include "draws/Ziehung.h"
 #include "project/Kombination.h"
 
@@ -17,16 +18,22 @@ void ProjektFensterBefehleRegistrieren();
 void AktivWennTreffer(KombiTabelle& t, int32_t k, uint8_t wert);
 // 27, 28: every combination whose number in column Z[spalte] is zahl.
 void AktivWennZahlInSpalte(KombiTabelle& t, int32_t zahl, int32_t spalte, uint8_t wert);
-// 29..32: every combination holding zahl (the day or the month of the draw).
+// 29..32: every combination holding zahl (the day or the month of a draw).
 void AktivWennZahl(KombiTabelle& t, int32_t zahl, uint8_t wert);
+// The draw under test: the record at simPosition, which may be the one after the
+// last draw (prepared for the coming draw); nullptr outside 1..Anzahl + 1.
+const TZiehung* SimulierteZiehung(const ZiehungsTabelle& ziehungen, int32_t simPosition);
 // 33, 34: every combination sharing a number with one of the draws
-// simPosition-anzahl .. simPosition-1 (those from 1 on).
+// simPosition-anzahl .. simPosition-1 (those within the list).
 void AktivWennZahlDerLetztenZiehungen(KombiTabelle& t, const ZiehungsTabelle& ziehungen, int32_t simPosition,
                                       int32_t anzahl, uint8_t wert);
-// 41: from the last active position m, positions m..m+anzahl-1 (up to the end) active.
+// 41: from the last active position m, positions m..m+anzahl-1 (up to the end) active;
+// nothing without an active position.
 void AbLetzterAktiverAktivieren(KombiTabelle& t, int32_t anzahl);
-// 44: for every position j with T[k] > 0, positions j-1 down to j-anzahl (from 1 on) active.
+// 44: for every position j with T[k] > 0, positions j-1 down to j-anzahl (from 1 on)
+// active. One backward pass: a position is set when a hit lies within the next
+// anzahl positions after it.
 void VorJedemTrefferAktivieren(KombiTabelle& t, int32_t k, int32_t anzahl);
 // 56, 57: when abstand < Anzahl, for every position j with T[k] > 0, position
-// j-abstand (nachOben) or j+abstand (within the table) active.
+// j-abstand (nachOben) or j+abstand active, where it lies within the table.
 void NachbarImAbstandAktivieren(KombiTabelle& t, int32_t abstand, int32_t k, bool nachOben);

@@ -28,6 +28,13 @@ void ObjektRegistrieren(int32_t aObjekt, const QString& aName) {
     o.Nummer = aObjekt;
 }
 
+void ObjektBefehleRegistrieren(int32_t aObjekt, const TBefehlsEintrag* liste, int32_t anzahl) {
+    for (int32_t nr = 1; nr <= anzahl; ++nr) {
+        const TBefehlsEintrag& e = liste[nr - 1];
+        BefehlRegistrieren(aObjekt, nr, QString::fromUtf16(e.text), e.hatP1, e.hatP2, e.p1Min, e.p1Max, e.p2Min, e.p2Max);
+    }
+}
+
 bool BefehlParameterGueltig(int32_t aObjekt, int32_t aBefehl, int32_t Param1, int32_t Param2) {
     return BefehlParameterGueltig(BefehlsKatalog, aObjekt, aBefehl, Param1, Param2);
 }

@@ -39,6 +39,16 @@ void BefehlRegistrieren(int32_t aObjekt, int32_t aBefehl, const QString& aText, 
 // Writes an object's name (cut to 51 characters) and number.
 void ObjektRegistrieren(int32_t aObjekt, const QString& aName);
 
+// One command as a unit lists it: its text, whether each parameter is used and the
+// range each may take (0..0 for a parameter not used).
+struct TBefehlsEintrag {
+    const char16_t* text;
+    uint8_t hatP1, hatP2;
+    int32_t p1Min, p1Max, p2Min, p2Max;
+};
+// Registers the anzahl commands of a unit's list as commands 1..anzahl of aObjekt.
+void ObjektBefehleRegistrieren(int32_t aObjekt, const TBefehlsEintrag* liste, int32_t anzahl);
+
 // True when command aBefehl of object aObjekt is registered and every parameter it
 // uses lies in its registered range. Script files are outside input: every script
 // method checks this before it acts.

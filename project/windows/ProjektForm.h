@@ -351,7 +351,7 @@ public:
 
     // ---- script commands (ProjektSkript.cpp) ----
     // Command aBefehl of script object 2 with its parameters; an unknown command or
-    // parameters out of range only repaint the grid.
+    // parameters outside their registered ranges only repaint the grid.
     void ProjektFensterBefehl(int32_t aBefehl, int32_t Param1, int32_t Param2);
 
     // ---- further commands of the window ----

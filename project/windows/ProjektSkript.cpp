@@ -1,6 +1,7 @@
-// The project window's script commands (object 2). Each command that runs one of the
-// window's guarded operations sets Bereit first; every call ends with the repaint of
-// the data grid.
+// The project window's script commands (object 2). A command that runs one of the
+// window's guarded operations sets Bereit first, so that the operation's own guard
+// lets it run; the rules that exist only as commands are in
+// project/ProjektfensterBefehle.h. Every call ends with the repaint of the data grid.
 #include "project/windows/ProjektForm.h"
 
 #include "project/Auswertungscache.h"
@@ -19,10 +20,9 @@ void TProjektFenster::ProjektFensterBefehl(int32_t aBefehl, int32_t Param1, int3
 }
 
 void TProjektFenster::projektBefehl(int32_t aBefehl, int32_t P1, int32_t P2) {
-    auto bereit = [] { Bereit = 1; };
-    const auto wert = [aBefehl](int32_t aktivieren) { return static_cast<uint8_t>(aBefehl == aktivieren ? 1 : 0); };
-    // the draw under test (the record after the last while numbers for the next draw are made)
-    const bool simZiehung = SimPosition >= 1 && SimPosition <= Ziehungen.Kapazitaet + 1;
+    const auto bereit = [] { Bereit = 1; };
+    // the pairs: the lower number activates, the higher one deactivates
+    const auto wert = [aBefehl](int32_t aktivierend) { return static_cast<uint8_t>(aBefehl == aktivierend ? 1 : 0); };
     switch (aBefehl) {
     case 1: bereit(); NeuesFilterprojekt1Click(); break;
     case 2: SimulationsProjektAlleAusgewertet(); break;
@@ -36,7 +36,10 @@ void TProjektFenster::projektBefehl(int32_t aBefehl, int32_t P1, int32_t P2) {
     case 10: bereit(); AktiviereAbPosAnzahlKombis(P1, P2); break;
     case 11: bereit(); DeaktiviereAbPosAnzahlKombis(P1, P2); break;
     case 12:
-    case 13: bereit(); AktDeaktTrefferMitAnzahl(aBefehl == 12, static_cast<uint32_t>(P1), static_cast<uint32_t>(P2)); break;
+    case 13:
+        bereit();
+        AktDeaktTrefferMitAnzahl(aBefehl == 12, static_cast<uint32_t>(P1), static_cast<uint32_t>(P2));
+        break;
     case 14:
     case 15: AktivWennTreffer(Kombinationen, P1, wert(14)); break;
     case 16: bereit(); NachbarKombisAktivieren(P1); break;
@@ -54,11 +57,11 @@ void TProjektFenster::projektBefehl(int32_t aBefehl, int32_t P1, int32_t P2) {
     case 28: AktivWennZahlInSpalte(Kombinationen, P1, P2, wert(27)); break;
     case 29:
     case 30:
-        if (simZiehung) AktivWennZahl(Kombinationen, Ziehungen[SimPosition].Tag, wert(29));
-        break;
     case 31:
     case 32:
-        if (simZiehung) AktivWennZahl(Kombinationen, Ziehungen[SimPosition].Monat, wert(31));
+        // the day (29, 30) or the month (31, 32) of the draw under test
+        if (const TZiehung* z = SimulierteZiehung(Ziehungen, SimPosition))
+            AktivWennZahl(Kombinationen, aBefehl <= 30 ? z->Tag : z->Monat, aBefehl % 2 == 1 ? 1 : 0);
         break;
     case 33:
     case 34: AktivWennZahlDerLetztenZiehungen(Kombinationen, Ziehungen, SimPosition, P1, wert(33)); break;
@@ -67,7 +70,7 @@ void TProjektFenster::projektBefehl(int32_t aBefehl, int32_t P1, int32_t P2) {
     case 37: {
         bereit();
         const QString pfad = FreezePfad(DatenOrdner, P1);
-        if (!pfad.isEmpty() && QFileInfo(pfad).isFile()) AppendFromFile(pfad);
+        if (QFileInfo(pfad).isFile() && AppendFromFile(pfad)) TrefferSummeNeuErmittelnExecute();
         break;
     }
     case 38:
@@ -80,10 +83,10 @@ void TProjektFenster::projektBefehl(int32_t aBefehl, int32_t P1, int32_t P2) {
         break;
     }
     case 40: bereit(); Sichere3RichtigeAusfuehren(true, P1); break;
-    case 41: AbLetzterAktiverAktivieren(Kombinationen, P1); break;
+    case 41: bereit(); AbLetzterAktiverAktivieren(Kombinationen, P1); break;
     case 42: bereit(); AlleKombisNachTempKopieren(); break;
     case 43: bereit(); TrefferermittlungMitTemp64Bit(true, true); break;
-    case 44: VorJedemTrefferAktivieren(Kombinationen, P1, P2); break;
+    case 44: bereit(); VorJedemTrefferAktivieren(Kombinationen, P1, P2); break;
     case 45: bereit(); VervielfaeltigeAktivierte(false, P1); break;
     case 46: bereit(); SpielenNichtspielen(SimPosition - 1); break;
     case 47: bereit(); GleicheVerteilung(P1); break;
@@ -95,6 +98,7 @@ void TProjektFenster::projektBefehl(int32_t aBefehl, int32_t P1, int32_t P2) {
     case 53: bereit(); DeaktiviereDoppelteEinerExecute(); break;
     case 54:
     case 55:
+        // the project becomes empty when its size passes the bound
         if (aBefehl == 54 ? AnzahlKombinationen > P1 : AnzahlKombinationen < P1) {
             bereit();
             Allesdeaktivieren1Click();
@@ -103,7 +107,12 @@ void TProjektFenster::projektBefehl(int32_t aBefehl, int32_t P1, int32_t P2) {
         }
         break;
     case 56:
-    case 57: NachbarImAbstandAktivieren(Kombinationen, P1, P2, aBefehl == 56); break;
+    case 57:
+        if (P1 < AnzahlKombinationen) {
+            bereit();
+            NachbarImAbstandAktivieren(Kombinationen, P1, P2, aBefehl == 56);
+        }
+        break;
     default: break;
     }
 }

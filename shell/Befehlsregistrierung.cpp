@@ -3,6 +3,11 @@
 // window (its ...BefehleRegistrieren routine), added to kRegistrierung when the
 // window exists.
 #include "filters/number/Zweier.h"
+#include "filters/position/HoheTiefe.h"
+#include "filters/position/RandInnen.h"
+#include "filters/position/Rzd.h"
+#include "filters/position/Zahlenspalten.h"
+#include "filters/position/Ziffern.h"
 #include "shell/Befehlskatalog.h"
 
 #include "draws/GezogeneZahlenBefehle.h"
@@ -24,22 +29,22 @@ constexpr int32_t kReihenfolge[] = {6,  20, 29, 3,  5,  4,  12, 10, 18, 9,  7,  
 const ObjektEintrag kObjekte[] = {
     {1, u"Gezogene Zahlen", GezogeneZahlenBefehleRegistrieren},
     {2, u"Projektfenster", nullptr},
-    {3, u"Spaltenfilter (unabhängig)", nullptr},
-    {4, u"Spaltenfilter (abhängig)", nullptr},
-    {5, u"Ziffernfilter", nullptr},
+    {3, u"Spaltenfilter (unabhängig)", Spaltenfilter1BefehleRegistrieren},
+    {4, u"Spaltenfilter (abhängig)", Spaltenfilter2BefehleRegistrieren},
+    {5, u"Ziffernfilter", ZiffernBefehleRegistrieren},
     {6, u"Vollsystemfilter", nullptr},
     {7, u"Summen-Filter", nullptr},
     {8, u"Abstand-Filter", nullptr},
-    {9, u"RZD-Filter", nullptr},
+    {9, u"RZD-Filter", RZDBefehleRegistrieren},
     {10, u"Mehrlinge-Filter", nullptr},
     {11, u"Gerade/Ungerade-Filter", nullptr},
-    {12, u"Hohe/Tiefe-Filter", nullptr},
+    {12, u"Hohe/Tiefe-Filter", HoheTiefeBefehleRegistrieren},
     {13, u"Dekaden-Filter", nullptr},
     {14, u"Vorrunde-Filter", nullptr},
     {15, u"AND-Filter", nullptr},
     {16, u"Bereichfilter", nullptr},
     {17, u"Teilungsfilter", nullptr},
-    {18, u"Rand/Innenzahlen-Filter", nullptr},
+    {18, u"Rand/Innenzahlen-Filter", RandzahlInnenzahlBefehleRegistrieren},
     {19, u"Rückstandfilter", nullptr},
     {20, u"Einer-Filter", nullptr},
     {21, u"Zweier-Filter", ZweierBefehleRegistrieren},

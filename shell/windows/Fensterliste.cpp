@@ -5,6 +5,11 @@
 #include "draws/windows/NaechsteDatum.h"
 #include "draws/windows/NeueZiehungDlg.h"
 #include "filters/number/windows/ZweierForm.h"
+#include "filters/position/windows/HoheTiefeForm.h"
+#include "filters/position/windows/RandInnenForm.h"
+#include "filters/position/windows/RzdForm.h"
+#include "filters/position/windows/ZahlenSpaltenForm.h"
+#include "filters/position/windows/ZiffernfilterForm.h"
 #include "printing/windows/DruckKonfig.h"
 #include "printing/windows/ScheinDruck.h"
 #include "project/windows/EigeneZahlenForm.h"
@@ -54,8 +59,17 @@ void FensterErzeugen() {
     erzeugen(GezogeneZahlenForm);
     //  5 NeueZiehungDialog
     erzeugen(NeueZiehungDialog);
-    //  6 ZahlensummenForm      7 GeradeUngeradeForm    8 ZahlenSpaltenForm     9 ZahlenSpaltenForm2
-    // 10 VollsystemForm       11 HoheTiefeForm        12 RzdForm              13 SimForm
+    //  6 ZahlensummenForm      7 GeradeUngeradeForm
+    //  8 ZahlenSpaltenForm
+    erzeugen(ZahlenSpaltenForm);
+    //  9 ZahlenSpaltenForm2
+    erzeugen(ZahlenSpaltenForm2);
+    // 10 VollsystemForm
+    // 11 HoheTiefeForm
+    erzeugen(HoheTiefeForm);
+    // 12 RzdForm
+    erzeugen(RzdForm);
+    // 13 SimForm
     // 14 AbstandForm          15 MehrlingeForm        16 VorrundeForm
     // 17 EigeneZahlenForm
     erzeugen(EigeneZahlenForm);
@@ -68,12 +82,15 @@ void FensterErzeugen() {
     // 24 NaechsteziehungDlg
     erzeugen(NaechsteziehungDlg);
     // 25 RandInnenForm
+    erzeugen(RandInnenForm);
     // 26 sicher3richtigeDlg
     erzeugen(sicher3richtigeDlg);
     // 27 RueckstandForm       28 EinerForm
     // 29 ZweierForm
     erzeugen(ZweierForm);
-    // 30 DreierForm           31 ViererForm           32 FuenferForm          33 ZiffernfilterForm
+    // 30 DreierForm           31 ViererForm           32 FuenferForm
+    // 33 ZiffernfilterForm
+    erzeugen(ZiffernfilterForm);
     // 34 SpiegelForm          35 DifferenzForm        36 EndzahlForm          37 XausYForm
     // 38 TempWndForm
     erzeugen(TempWndForm);

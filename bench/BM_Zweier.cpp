@@ -8,27 +8,6 @@
 
 namespace {
 
-KombiTabelle& Voll() {
-    static KombiTabelle t = [] {
-        InitRangTabelle();
-        KombiTabelle k(kAlleKombinationen);
-        ErstelleAlleKombis(k);
-        return k;
-    }();
-    return t;
-}
-
-void AlleAktiv(KombiTabelle& t) {
-    for (TKombination& e : t) e.Aktiv = 1;
-}
-
-TFilterUmgebung OhneFenster(ZiehungsTabelle* z, KombiTabelle* k) {
-    TFilterUmgebung u;
-    u.Ziehungen = z;
-    u.Kombinationen = k;
-    return u;
-}
-
 // The draws of a draw file (day, month, year, six numbers, super number per line).
 void DrawsLaden(ZiehungsTabelle& t, const QString& datei) {
     QFile f(datei);
@@ -50,9 +29,8 @@ void DrawsLaden(ZiehungsTabelle& t, const QString& datei) {
 
 // Counting the 15 pairs of all 13983816 active combinations.
 static void BM_PairCountFull(benchmark::State& state) {
-    KombiTabelle& k = Voll();
-    AlleAktiv(k);
-    TZweierFilter f(OhneFenster(&Ziehungen, &k));
+    KombiTabelle& k = VolleKombinationen();
+    TZweierFilter f(FilterOhneFenster(&Ziehungen, &k));
     for (auto _ : state) {
         Bereit = 1;
         if (!f.NeuBerechnenAusKombifenster()) state.SkipWithError("refused");
@@ -65,8 +43,8 @@ BENCHMARK(BM_PairCountFull)->Unit(benchmark::kMillisecond);
 // Applying to all 13983816 combinations with state.range(0) active rows spread over
 // the table (1: nearly every combination tests all 15 pairs).
 static void BM_PairApplyFull(benchmark::State& state) {
-    KombiTabelle& k = Voll();
-    TZweierFilter f(OhneFenster(&Ziehungen, &k));
+    KombiTabelle& k = VolleKombinationen();
+    TZweierFilter f(FilterOhneFenster(&Ziehungen, &k));
     const int32_t n = static_cast<int32_t>(state.range(0));
     for (int32_t i = 0; i < n; ++i) f.Zeilen().Aktiv(1 + i * 1176 / n) = 1;
     for (auto _ : state) {
@@ -85,7 +63,7 @@ static void BM_PairReplay(benchmark::State& state) {
     ZiehungsTabelle z(kMaxZiehungen);
     DrawsLaden(z, BenchDatei("losa.txt"));
     KombiTabelle k(1);
-    TZweierFilter f(OhneFenster(&z, &k));
+    TZweierFilter f(FilterOhneFenster(&z, &k));
     for (auto _ : state) {
         Bereit = 1;
         f.Wiederholung();

@@ -515,12 +515,16 @@ bool Durchlaufen(Tabelle<R>& t, const TAblauf& a, V&& vorher, F&& arbeit) {
     Pumpe pumpe;
     R* e = t.begin();
     const int32_t n = t.Anzahl;
+    // the run in locals: a byte written through a record may alias `a`, and the
+    // loop should not read it again at every record
+    const bool nurAktive = a.nurAktive, pumpt = a.pumptJeDatensatz;
+    const bool vorPumpe = a.stopp == Stopp::VorPumpe, nachPumpe = a.stopp == Stopp::NachPumpe;
     for (int32_t i = 0; i < n; ++i, ++e) {
-        if (a.nurAktive && e->Aktiv != 1) continue;
+        if (nurAktive && e->Aktiv != 1) continue;
         vorher(*e);
-        if (a.stopp == Stopp::VorPumpe && Abbruch == 1) return true;
-        if (a.pumptJeDatensatz) FilterPumpen(pumpe);
-        if (a.stopp == Stopp::NachPumpe && Abbruch == 1) return true;
+        if (vorPumpe && Abbruch == 1) return true;
+        if (pumpt) FilterPumpen(pumpe);
+        if (nachPumpe && Abbruch == 1) return true;
         arbeit(*e);
     }
     return false;

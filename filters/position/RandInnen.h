@@ -6,16 +6,22 @@
 // active when the row of its class is active.
 #include "filters/common/Klassenfilter.h"
 
+#include <array>
+
 extern const TFilterArt kRandInnenArt;
 
 // Bit n is set for every edge number n; a number of 64 or more counts as inner.
 inline constexpr uint64_t kRandzahlen = 0x3FC183060C1FEull;
 
 struct TRandInnenKlassen {
+    // 1 for every edge number, by number 0..255
+    static constexpr std::array<uint8_t, 256> kRand = [] {
+        std::array<uint8_t, 256> t{};
+        for (int n = 0; n < 64; ++n) t[static_cast<size_t>(n)] = (kRandzahlen >> n) & 1u;
+        return t;
+    }();
     static int32_t Randzahlen(const uint8_t* z) {
-        int c = 0;
-        for (int i = 0; i < 6; ++i) c += z[i] < 64 && ((kRandzahlen >> z[i]) & 1u) != 0;
-        return c;
+        return kRand[z[0]] + kRand[z[1]] + kRand[z[2]] + kRand[z[3]] + kRand[z[4]] + kRand[z[5]];
     }
     template <class R, class F>
     int operator()(const R& e, F&& f) const {

@@ -6,6 +6,8 @@
 // stored out of order, or outside 1..49) passes and is never counted.
 #include "filters/common/Klassenfilter.h"
 
+#include <algorithm>
+
 extern const TFilterArt kRzdArt;
 
 struct TRzdKlassen {
@@ -14,8 +16,10 @@ struct TRzdKlassen {
     // The row of a record's value, 0 when it has none (a number outside 1..49, or a
     // value outside the rows, as numbers stored out of order can give).
     static int32_t Zeile(const uint8_t* z) {
-        for (int i = 0; i < 6; ++i)
-            if (z[i] < 1 || z[i] > 49) return 0;
+        // z - 1 wraps around for 0: every number lies in 1..49 when the largest is below 49
+        unsigned groesste = 0;
+        for (int i = 0; i < 6; ++i) groesste = std::max(groesste, z[i] - 1u);
+        if (groesste >= 49u) return 0;
         const int32_t v = FuenfteDifferenz(z) + kVersatz;
         return v >= 1 && v <= kZeilen ? v : 0;
     }

@@ -8,9 +8,13 @@
 #include "filters/position/Rzd.h"
 #include "filters/position/Zahlenspalten.h"
 #include "filters/position/Ziffern.h"
+#include "project/Bereichfilter.h"
+#include "project/Teilungsfilter.h"
 #include "shell/Befehlskatalog.h"
 
 #include "draws/GezogeneZahlenBefehle.h"
+#include "project/ProjektfensterBefehle.h"
+#include "simulation/Simulationsbericht.h"
 
 #include <utility>
 
@@ -28,7 +32,7 @@ constexpr int32_t kReihenfolge[] = {6,  20, 29, 3,  5,  4,  12, 10, 18, 9,  7,  
 
 const ObjektEintrag kObjekte[] = {
     {1, u"Gezogene Zahlen", GezogeneZahlenBefehleRegistrieren},
-    {2, u"Projektfenster", nullptr},
+    {2, u"Projektfenster", ProjektFensterBefehleRegistrieren},
     {3, u"Spaltenfilter (unabhängig)", Spaltenfilter1BefehleRegistrieren},
     {4, u"Spaltenfilter (abhängig)", Spaltenfilter2BefehleRegistrieren},
     {5, u"Ziffernfilter", ZiffernBefehleRegistrieren},
@@ -42,8 +46,8 @@ const ObjektEintrag kObjekte[] = {
     {13, u"Dekaden-Filter", nullptr},
     {14, u"Vorrunde-Filter", nullptr},
     {15, u"AND-Filter", nullptr},
-    {16, u"Bereichfilter", nullptr},
-    {17, u"Teilungsfilter", nullptr},
+    {16, u"Bereichfilter", BereichBefehleRegistrieren},
+    {17, u"Teilungsfilter", TeilungBefehleRegistrieren},
     {18, u"Rand/Innenzahlen-Filter", RandzahlInnenzahlBefehleRegistrieren},
     {19, u"Rückstandfilter", nullptr},
     {20, u"Einer-Filter", nullptr},
@@ -57,7 +61,7 @@ const ObjektEintrag kObjekte[] = {
     {28, u"XausY-Filter", nullptr},
     {29, u"Garantiesystem", nullptr},
     {30, u"Trefferfilter", nullptr},
-    {31, u"SIMULATION", nullptr},
+    {31, u"SIMULATION", SimulationBefehleRegistrieren},
 };
 
 } // namespace

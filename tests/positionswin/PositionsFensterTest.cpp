@@ -15,6 +15,7 @@
 #include "platform/windows/Hilfe.h"
 #include "project/windows/EigeneZahlenForm.h"
 #include "shell/Globals.h"
+#include "simulation/Befehlsverteiler.h"
 #include "shell/windows/Anwendung.h"
 #include "shell/windows/Frame.h"
 #include "shell/windows/Info.h"
@@ -102,6 +103,7 @@ TEST_F(PositionsFenster, EachWindowIsWholeInTheProgram) {
         EXPECT_EQ(w->Filter().Art().Objekt, c.objekt);
         EXPECT_GT(BefehlsKatalog[static_cast<size_t>(c.objekt)].AnzahlBefehle, 20);
         EXPECT_EQ(TPraedikatRegister::Programm().Filter(c.undZeile), &w->Filter());
+        EXPECT_TRUE(BefehlsMethodeVorhanden(c.objekt));  // the simulation's dispatcher reaches it
         // the help page of its topic is in the repository
         EXPECT_TRUE(QFile::exists(QStringLiteral(BRISO_HILFEQUELLE "/") + QString::fromUtf16(w->Filter().Art().Hilfethema) +
                                   QStringLiteral(".html")));

@@ -4,6 +4,8 @@
 #include "filters/position/Laeufe.h"
 #include "shell/Befehlskatalog.h"
 
+#include <array>
+
 const TFilterArt kZiffernArt = [] {
     static const char16_t* const kN[] = {u"N1", u"N2", u"N3", u"N4", u"N5", u"N6", u"N7", u"N8", u"N9", u"N10", u"N11", u"N12"};
     static const char16_t* const kNProzent[] = {u"N1 Prozent", u"N2 Prozent",  u"N3 Prozent",  u"N4 Prozent",
@@ -61,6 +63,22 @@ const TFilterArt kZiffernArt = [] {
 TZiffernFilter::TZiffernFilter(TFilterUmgebung umgebung) : TKlassenFilter(kZiffernArt, std::move(umgebung)) {}
 
 const TFilterBefehle& TZiffernFilter::Befehle() const { return ZiffernBefehle(); }
+
+bool TZiffernFilter::ZaehleDatensaetze(Ort quelle, const TAblauf& a, int64_t& gezaehlt) {
+    std::array<std::array<int32_t, 256>, 6> je{};  // per position, per stored number
+    const auto zahlen = [&je](const auto& e, auto&&) {
+        for (size_t k = 0; k < 6; ++k) ++je[k][e.Z[k]];
+        return 0;
+    };
+    const bool gestoppt = ZaehlenMit(quelle, a, zahlen, gezaehlt);
+    for (int k = 0; k < 6; ++k)
+        for (int z = 0; z <= 99; ++z) {
+            const int32_t n = je[static_cast<size_t>(k)][static_cast<size_t>(z)];
+            fZeilen.Anzahl(TZiffernKlassen::Klasse(2 * k + 1, z / 10)) += n;
+            fZeilen.Anzahl(TZiffernKlassen::Klasse(2 * k + 2, z % 10)) += n;
+        }
+    return gestoppt;
+}
 
 const TFilterBefehle& ZiffernBefehle() {
     static const TFilterBefehle befehle = [] {

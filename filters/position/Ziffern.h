@@ -30,6 +30,10 @@ class TZiffernFilter : public TKlassenFilter<TZiffernKlassen> {
 public:
     explicit TZiffernFilter(TFilterUmgebung umgebung = TFilterUmgebung::Programm());
     const TFilterBefehle& Befehle() const override;
+
+protected:
+    // Counts the numbers per position in one pass, then adds them to their digits.
+    bool ZaehleDatensaetze(Ort quelle, const TAblauf& a, int64_t& gezaehlt) override;
 };
 
 // The 21 script commands of the digit filter.

@@ -21,6 +21,7 @@
 #include "shell/windows/StatusBar.h"
 #include "simulation/SimZustand.h"
 #include "simulation/windows/SimForm.h"
+#include "systems/windows/GarantieSystemForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -144,6 +145,7 @@ TEST_F(SimFenster, EveryWindowThatExistsIsReached) {
         {12, {{5, 0, 0}, [] { return HoheTiefeForm->Filter().Status().Aktive == 7; }}},
         {18, {{5, 0, 0}, [] { return RandInnenForm->Filter().Status().Aktive == 7; }}},
         {21, {{6, 0, 0}, [] { return ZweierForm->Filter().Status().Aktive == 0; }}},
+        {29, {{15, 1, 0}, [] { return GarantieSystemForm->m_Systemzahlen == 7; }}},
         {31, {{27, 1, 5}, [this] { return sim().Script.Zeilen[1].Param1 == 15 && sim().Script.Aktuelle == 1; }}},
     };
     for (int32_t objekt = 0; objekt <= 32; ++objekt) {

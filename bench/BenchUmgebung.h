@@ -1,5 +1,8 @@
 #pragma once
+#include "filters/common/Filter.h"
 #include "platform/Plattform.h"
+#include "project/Generierung.h"
+#include "shell/Globals.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,3 +26,27 @@ public:
 private:
     QTemporaryDir fDir;
 };
+
+inline void AlleAktiv(KombiTabelle& t) {
+    for (TKombination& e : t) e.Aktiv = 1;
+}
+
+// All 13983816 combinations in generated order, made once, every one active.
+inline KombiTabelle& VolleKombinationen() {
+    static KombiTabelle t = [] {
+        InitRangTabelle();
+        KombiTabelle k(kAlleKombinationen);
+        ErstelleAlleKombis(k);
+        return k;
+    }();
+    AlleAktiv(t);
+    return t;
+}
+
+// A filter's environment without windows.
+inline TFilterUmgebung FilterOhneFenster(ZiehungsTabelle* z, KombiTabelle* k) {
+    TFilterUmgebung u;
+    u.Ziehungen = z;
+    u.Kombinationen = k;
+    return u;
+}

@@ -54,8 +54,7 @@ void BerechneZiehungsStatistik(ZiehungsTabelle& t, int32_t anzahlVorrunden) {
             ++(zahl & 1 ? z.Ungerade : z.Gerade);
         }
         // the fifth difference of the six numbers
-        z.RZD = int32_t(z.Z[5]) - 5 * int32_t(z.Z[4]) + 10 * int32_t(z.Z[3]) - 10 * int32_t(z.Z[2]) +
-                5 * int32_t(z.Z[1]) - int32_t(z.Z[0]) + 173;
+        z.RZD = FuenfteDifferenz(z.Z) + 173;
     }
     ErmittleWiederholer(t, anzahlVorrunden);
     for (TZiehung& z : t) {

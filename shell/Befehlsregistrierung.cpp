@@ -15,6 +15,11 @@
 #include "filters/classification/UndFilter.h"
 #include "filters/classification/Vorrunde.h"
 #include "filters/number/Zweier.h"
+#include "filters/position/HoheTiefe.h"
+#include "filters/position/RandInnen.h"
+#include "filters/position/Rzd.h"
+#include "filters/position/Zahlenspalten.h"
+#include "filters/position/Ziffern.h"
 #include "project/Bereichfilter.h"
 #include "project/Teilungsfilter.h"
 #include "shell/Befehlskatalog.h"
@@ -41,22 +46,22 @@ constexpr int32_t kReihenfolge[] = {6,  20, 29, 3,  5,  4,  12, 10, 18, 9,  7,  
 const ObjektEintrag kObjekte[] = {
     {1, u"Gezogene Zahlen", GezogeneZahlenBefehleRegistrieren},
     {2, u"Projektfenster", ProjektFensterBefehleRegistrieren},
-    {3, u"Spaltenfilter (unabhängig)", nullptr},
-    {4, u"Spaltenfilter (abhängig)", nullptr},
-    {5, u"Ziffernfilter", nullptr},
+    {3, u"Spaltenfilter (unabhängig)", Spaltenfilter1BefehleRegistrieren},
+    {4, u"Spaltenfilter (abhängig)", Spaltenfilter2BefehleRegistrieren},
+    {5, u"Ziffernfilter", ZiffernBefehleRegistrieren},
     {6, u"Vollsystemfilter", nullptr},
     {7, u"Summen-Filter", SummenBefehleRegistrieren},
     {8, u"Abstand-Filter", AbstandBefehleRegistrieren},
-    {9, u"RZD-Filter", nullptr},
+    {9, u"RZD-Filter", RZDBefehleRegistrieren},
     {10, u"Mehrlinge-Filter", MehrlingeBefehleRegistrieren},
     {11, u"Gerade/Ungerade-Filter", GeradeUngeradeBefehleRegistrieren},
-    {12, u"Hohe/Tiefe-Filter", nullptr},
+    {12, u"Hohe/Tiefe-Filter", HoheTiefeBefehleRegistrieren},
     {13, u"Dekaden-Filter", DekadenBefehleRegistrieren},
     {14, u"Vorrunde-Filter", VorrundeBefehleRegistrieren},
     {15, u"AND-Filter", ANDBefehleRegistrieren},
     {16, u"Bereichfilter", BereichBefehleRegistrieren},
     {17, u"Teilungsfilter", TeilungBefehleRegistrieren},
-    {18, u"Rand/Innenzahlen-Filter", nullptr},
+    {18, u"Rand/Innenzahlen-Filter", RandzahlInnenzahlBefehleRegistrieren},
     {19, u"Rückstandfilter", RueckstandBefehleRegistrieren},
     {20, u"Einer-Filter", nullptr},
     {21, u"Zweier-Filter", ZweierBefehleRegistrieren},

@@ -25,6 +25,13 @@ inline constexpr uint64_t KombiBitmaske(const uint8_t* z) {
     return kZahlBit[z[0]] | kZahlBit[z[1]] | kZahlBit[z[2]] | kZahlBit[z[3]] | kZahlBit[z[4]] | kZahlBit[z[5]];
 }
 
+// The fifth difference of six numbers as stored: the differences of neighbours taken
+// five times, z6 - 5 z5 + 10 z4 - 10 z3 + 5 z2 - z1 (-172..258 for six ascending
+// numbers of 1..49).
+inline constexpr int32_t FuenfteDifferenz(const uint8_t* z) {
+    return int32_t(z[5]) - 5 * int32_t(z[4]) + 10 * int32_t(z[3]) - 10 * int32_t(z[2]) + 5 * int32_t(z[1]) - int32_t(z[0]);
+}
+
 // True when z[0..5] are six distinct numbers in 1..49 (in any order).
 inline constexpr bool SechsVerschiedeneZahlen(const uint8_t* z) { return std::popcount(KombiBitmaske(z)) == 6; }
 

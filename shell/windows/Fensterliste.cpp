@@ -17,6 +17,11 @@
 #include "filters/classification/windows/VorrundeForm.h"
 #include "filters/classification/windows/ZahlensummenForm.h"
 #include "filters/number/windows/ZweierForm.h"
+#include "filters/position/windows/HoheTiefeForm.h"
+#include "filters/position/windows/RandInnenForm.h"
+#include "filters/position/windows/RzdForm.h"
+#include "filters/position/windows/ZahlenSpaltenForm.h"
+#include "filters/position/windows/ZiffernfilterForm.h"
 #include "printing/windows/DruckKonfig.h"
 #include "printing/windows/ScheinDruck.h"
 #include "project/windows/BereichForm.h"
@@ -76,8 +81,15 @@ void FensterErzeugen() {
     erzeugen(ZahlensummenForm);
     //  7 GeradeUngeradeForm
     erzeugen(GeradeUngeradeForm);
-    //  8 ZahlenSpaltenForm     9 ZahlenSpaltenForm2
-    // 10 VollsystemForm       11 HoheTiefeForm        12 RzdForm
+    //  8 ZahlenSpaltenForm
+    erzeugen(ZahlenSpaltenForm);
+    //  9 ZahlenSpaltenForm2
+    erzeugen(ZahlenSpaltenForm2);
+    // 10 VollsystemForm
+    // 11 HoheTiefeForm
+    erzeugen(HoheTiefeForm);
+    // 12 RzdForm
+    erzeugen(RzdForm);
     // 13 SimForm
     erzeugen(SimForm);
     // 14 AbstandForm
@@ -103,6 +115,7 @@ void FensterErzeugen() {
     // 24 NaechsteziehungDlg
     erzeugen(NaechsteziehungDlg);
     // 25 RandInnenForm
+    erzeugen(RandInnenForm);
     // 26 sicher3richtigeDlg
     erzeugen(sicher3richtigeDlg);
     // 27 RueckstandForm
@@ -110,7 +123,9 @@ void FensterErzeugen() {
     // 28 EinerForm
     // 29 ZweierForm
     erzeugen(ZweierForm);
-    // 30 DreierForm           31 ViererForm           32 FuenferForm          33 ZiffernfilterForm
+    // 30 DreierForm           31 ViererForm           32 FuenferForm
+    // 33 ZiffernfilterForm
+    erzeugen(ZiffernfilterForm);
     // 34 SpiegelForm
     erzeugen(SpiegelForm);
     // 35 DifferenzForm

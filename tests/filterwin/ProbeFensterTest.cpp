@@ -141,6 +141,7 @@ TEST_F(ProbeFenster, TheWindowFollowsTheDeclaration) {
              const TFilterArt art = SpaltenArt();
              Hinzufuegen(Ziehungen, Sechs{1, 2, 3, 40, 41, 42});
              auto w = Fenster<TSpaltenProbe>(art);
+             EXPECT_EQ(w->SBGrid->RowCount(), 6);  // the three blocks side by side
              ASSERT_EQ(w->AnzeigeKnoepfe.size(), 3u);
              EXPECT_EQ(w->AnzeigeKnoepfe[0]->objectName(), "ChartBtn");
              EXPECT_TRUE(w->AnzeigeKnoepfe[0]->isChecked());

@@ -19,6 +19,11 @@
 #include "filters/classification/windows/VorrundeForm.h"
 #include "filters/classification/windows/ZahlensummenForm.h"
 #include "filters/number/windows/ZweierForm.h"
+#include "filters/position/windows/HoheTiefeForm.h"
+#include "filters/position/windows/RandInnenForm.h"
+#include "filters/position/windows/RzdForm.h"
+#include "filters/position/windows/ZahlenSpaltenForm.h"
+#include "filters/position/windows/ZiffernfilterForm.h"
 #include "platform/Leerlauf.h"
 #include "project/windows/ProjektForm.h"
 #include "shell/Globals.h"
@@ -147,13 +152,19 @@ TEST_F(SimFenster, EveryWindowThatExistsIsReached) {
     const std::map<int32_t, std::pair<std::array<int32_t, 3>, std::function<bool()>>> befehle = {
         {1, {{2, 0, 0}, [] { return std::all_of(Ziehungen.begin(), Ziehungen.end(), [](const TZiehung& z) { return z.Aktiv == 0; }); }}},
         {2, {{5, 0, 0}, [] { return Kombinationen[1].Aktiv == 0 && Kombinationen[2].Aktiv == 0; }}},
+        {3, {{5, 0, 0}, [] { return ZahlenSpaltenForm->Filter().Status().Aktive == 264; }}},
+        {4, {{4, 0, 0}, [] { return ZahlenSpaltenForm2->Filter().Status().Aktive == 264; }}},
+        {5, {{5, 0, 0}, [] { return ZiffernfilterForm->Filter().Status().Aktive == 120; }}},
         {7, {{5, 0, 0}, [&] { return alleAktiv(ZahlensummenForm); }}},
         {8, {{5, 0, 0}, [&] { return alleAktiv(AbstandForm); }}},
+        {9, {{5, 0, 0}, [] { return RzdForm->Filter().Status().Aktive == 431; }}},
         {10, {{5, 0, 0}, [&] { return alleAktiv(MehrlingeForm); }}},
         {11, {{5, 0, 0}, [&] { return alleAktiv(GeradeUngeradeForm); }}},
+        {12, {{5, 0, 0}, [] { return HoheTiefeForm->Filter().Status().Aktive == 7; }}},
         {13, {{5, 0, 0}, [&] { return alleAktiv(DekadenForm); }}},
         {14, {{4, 0, 0}, [&] { return alleAktiv(VorrundeForm); }}},
         {15, {{1, 0, 0}, [] { return ANDForm->Filter().Status().Aktive == 14; }}},
+        {18, {{5, 0, 0}, [] { return RandInnenForm->Filter().Status().Aktive == 7; }}},
         {19, {{4, 0, 0}, [&] { return alleAktiv(RueckstandForm); }}},
         {21, {{6, 0, 0}, [] { return ZweierForm->Filter().Status().Aktive == 0; }}},
         {25, {{5, 0, 0}, [&] { return alleAktiv(SpiegelForm); }}},

@@ -409,7 +409,7 @@ void TFilterForm::FormCreate() {
     if (Frameform) Frameform->FensterVerbinden(QLatin1String(fKennung.Aktion), this, [this] { TabellenZeichnen(); });
 
     fFilter->Erzeugt();
-    gridEinrichten(SBGrid, art.Spalten, fFilter->Zeilen().N());
+    gridEinrichten(SBGrid, art.Spalten, gridZeilen());
     SBGrid->SetIniSectionName(text(art.Abschnitt));
     if (SBGrid2) {
         gridEinrichten(SBGrid2, art.Nebentabelle->Spalten, art.Nebentabelle->Zeilen);
@@ -468,9 +468,15 @@ void TFilterForm::SetStatusbar() {
     if (StatusBar2) setzen(StatusBar2, fFilter->NebenStatus());
 }
 
+int32_t TFilterForm::gridZeilen() const {
+    // a column table shows its blocks side by side
+    const TZaehlTabelle& t = fFilter->Zeilen();
+    return t.Bloecke() > 1 ? t.JeBlock() : t.N();
+}
+
 void TFilterForm::TabellenZeichnen() {
     if (SBGrid) {
-        if (SBGrid->RowCount() != fFilter->Zeilen().N()) SBGrid->SetRowCount(fFilter->Zeilen().N());
+        if (SBGrid->RowCount() != gridZeilen()) SBGrid->SetRowCount(gridZeilen());
         SBGrid->InvalidateGrid();
     }
     if (SBGrid2) SBGrid2->InvalidateGrid();

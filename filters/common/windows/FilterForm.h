@@ -166,6 +166,7 @@ private:
     void menuesAnlegen();
     void popupAnlegen();
     TStatusBar* statusleiste(bool zustand);
+    int32_t gridZeilen() const;  // the grid's rows: the table's, or one block's
     void gridEinrichten(TSortBtnDrawGrid* g, const std::vector<TSpalte>& spalten, int32_t zeilen) const;
     void auswahlIn(int grid);
 

@@ -31,8 +31,8 @@ ZiehungsTabelle& Samstage() {
 // Every other row active (rows that exist but match no record cost nothing).
 template <class F>
 void ApplyFull(benchmark::State& state) {
-    KombiTabelle& k = VolleKombis();
-    F f(OhneFenster(&Samstage(), &k));
+    KombiTabelle& k = VolleKombinationen();
+    F f(FilterOhneFenster(&Samstage(), &k));
     Bereit = 1;
     f.NeuBerechnen();  // the backlog filter's lags
     for (int32_t r = 1; r <= f.Zeilen().N(); ++r) f.Zeilen().Aktiv(r) = r % 2;
@@ -49,9 +49,9 @@ void ApplyFull(benchmark::State& state) {
 
 template <class F>
 void CountFull(benchmark::State& state) {
-    KombiTabelle& k = VolleKombis();
+    KombiTabelle& k = VolleKombinationen();
     AlleAktiv(k);
-    F f(OhneFenster(&Samstage(), &k));
+    F f(FilterOhneFenster(&Samstage(), &k));
     for (auto _ : state) {
         Bereit = 1;
         if (!f.NeuBerechnenAusKombifenster()) state.SkipWithError("refused");

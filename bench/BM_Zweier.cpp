@@ -6,9 +6,9 @@
 
 // Counting the 15 pairs of all 13983816 active combinations.
 static void BM_PairCountFull(benchmark::State& state) {
-    KombiTabelle& k = VolleKombis();
+    KombiTabelle& k = VolleKombinationen();
     AlleAktiv(k);
-    TZweierFilter f(OhneFenster(&Ziehungen, &k));
+    TZweierFilter f(FilterOhneFenster(&Ziehungen, &k));
     for (auto _ : state) {
         Bereit = 1;
         if (!f.NeuBerechnenAusKombifenster()) state.SkipWithError("refused");
@@ -21,8 +21,8 @@ BENCHMARK(BM_PairCountFull)->Unit(benchmark::kMillisecond);
 // Applying to all 13983816 combinations with state.range(0) active rows spread over
 // the table (1: nearly every combination tests all 15 pairs).
 static void BM_PairApplyFull(benchmark::State& state) {
-    KombiTabelle& k = VolleKombis();
-    TZweierFilter f(OhneFenster(&Ziehungen, &k));
+    KombiTabelle& k = VolleKombinationen();
+    TZweierFilter f(FilterOhneFenster(&Ziehungen, &k));
     const int32_t n = static_cast<int32_t>(state.range(0));
     for (int32_t i = 0; i < n; ++i) f.Zeilen().Aktiv(1 + i * 1176 / n) = 1;
     for (auto _ : state) {
@@ -41,7 +41,7 @@ static void BM_PairReplay(benchmark::State& state) {
     ZiehungsTabelle z(kMaxZiehungen);
     DrawsLaden(z, BenchDatei("losa.txt"));
     KombiTabelle k(1);
-    TZweierFilter f(OhneFenster(&z, &k));
+    TZweierFilter f(FilterOhneFenster(&z, &k));
     for (auto _ : state) {
         Bereit = 1;
         f.Wiederholung();

@@ -1,35 +1,11 @@
 #pragma once
-// What the filter benchmarks share: the full table of 13983816 combinations, the
-// real Saturday history, and an environment without windows.
+// What the filter benchmarks share beyond BenchUmgebung.h: the draws read from a
+// draw file.
 #include "BenchUmgebung.h"
 #include "draws/Ziehung.h"
 #include "filters/common/Filter.h"
-#include "project/Generierung.h"
-#include "project/Kombination.h"
 
 #include <QFile>
-
-// Every combination of 6 out of 49 in rank order (built once per program).
-inline KombiTabelle& VolleKombis() {
-    static KombiTabelle t = [] {
-        InitRangTabelle();
-        KombiTabelle k(kAlleKombinationen);
-        ErstelleAlleKombis(k);
-        return k;
-    }();
-    return t;
-}
-
-inline void AlleAktiv(KombiTabelle& t) {
-    for (TKombination& e : t) e.Aktiv = 1;
-}
-
-inline TFilterUmgebung OhneFenster(ZiehungsTabelle* z, KombiTabelle* k) {
-    TFilterUmgebung u;
-    u.Ziehungen = z;
-    u.Kombinationen = k;
-    return u;
-}
 
 // The draws of a draw file (day, month, year, six numbers, super number per line).
 inline void DrawsLaden(ZiehungsTabelle& t, const QString& datei) {

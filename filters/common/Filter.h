@@ -2,11 +2,15 @@
 // The engine of a filter window: its count table, counting over the active draws or
 // the active combinations, applying to the draws and to the project (which only ever
 // clears Aktiv bytes), the activation tools, sorting, the replay of the draw history,
-// the status-bar counts, the cell texts and the script commands.
+// the status-bar counts, the cell texts, the predicates for the AND filter and the
+// script commands.
 //
 // A filter is declared by a TFilterArt (its texts, table, columns, rule and the run
 // of every operation as data) and by its classification: a class deriving from
-// TKlassenFilter<Klassen> (filters/common/Klassenfilter.h) with its own extras.
+// TKlassenFilter<Klassen> (filters/common/Klassenfilter.h) with its own extras, or
+// from TGruppenFilter<K> (filters/common/Gruppenfilter.h) for the number groups.
+// What is behaviour rather than data is a virtual override point of TFilter (see
+// "Override points" below).
 //
 // Ready flag: an operation that walks records holds Bereit at 0 for as long as it
 // runs, also across the messages it pumps, and never starts while another operation
@@ -27,9 +31,13 @@
 #include <vector>
 
 class TFilter;
+class TPraedikatRegister;
 
-// Where a filter counts from or applies to (and whose status panel 7 shows its progress).
+// Where a filter counts from or applies to.
 enum class Ort : uint8_t { Ziehungen, Projekt };
+// Where an operation's progress text goes: panel 7 of the window it works on, of the
+// draws or the project window whatever it works on, or the filter's own status bar.
+enum class Meldeort : uint8_t { Quelle, Ziehungen, Projekt, Fenster };
 
 // The run of one operation.
 enum class Waechter : uint8_t { Keiner, BereitNichtNull, BereitEins };  // what it needs to start
@@ -45,6 +53,17 @@ struct TAblauf {
     bool nurAktive = false;      // visits only the active records
     Stopp stopp = Stopp::Nein;
     bool stoppNullt = false;     // a stopped count leaves every count 0 (else what it counted)
+    Meldeort meldeort = Meldeort::Quelle;
+    bool abschlussImmer = false; // its closing repaints (and hit sums) run also when it is refused
+    // applying
+    bool schnappschuss = false;     // reads the active rows as they stood at its start
+    bool ohneAktiveAlleAus = false; // with no active row: every record inactive at once (no pump, no stop)
+    bool ohneInaktiveNichts = false;  // with no inactive row: visits nothing
+    // the refill before a count
+    bool ordnungBehalten = false;  // the rows keep their places (only their Aktiv is cleared)
+    bool zusatzLeeren = false;     // the extra columns become 0
+    bool nebenLeeren = false;      // the second table is laid out anew (every row inactive)
+    bool kopiertAktive = false;    // a count from the draws rebuilds the copies of the active draws
     bool Pumpt() const { return pumptZuBeginn || pumptJeDatensatz; }
 };
 
@@ -59,9 +78,15 @@ enum class Op : uint8_t {
     PopupBereiche,                // "bis hierher", "ab hier"
     Tauschen,
     HundertProzent,
-    AnzahlVonBis,
+    AnzahlVonBis,                 // also the exact count of a column table's column
     BestenProzent,
     Sortierknopf,                 // a sort button of the grid (the sort routines have none)
+    Zellklick,                    // a mouse press on the grid (toggle and popup)
+    GruppeAusZiehungen,           // the group operations of TGruppenFilter
+    GruppeAufZiehungen,
+    GruppeAusProjekt,
+    GruppeAufProjekt,
+    Rueckstand,                   // the lags into Anzahl
     Anzahl_
 };
 inline constexpr size_t kAnzahlOps = static_cast<size_t>(Op::Anzahl_);
@@ -78,15 +103,19 @@ enum class Regel : uint8_t {
     Irgendeine,  // at least one of its classes is an active row
     Alle,        // every one of its classes is an active row
 };
-// What the percentages divide by.
+// What the percentages divide by (a column table: per column).
 enum class Teiler : uint8_t { SummeAnzahl, Datensaetze };
 
 // What a grid column shows.
-enum class Inhalt : uint8_t { NR, Schluessel, Anzahl, Prozent, Balken, Aktiv, Zusatz };
+enum class Inhalt : uint8_t {
+    NR, Schluessel, Anzahl, Prozent, Balken, Aktiv, Zusatz,
+    Text,  // the filter's text of the row (TFilter::Text)
+    Wert,  // a column table's value: percentage or count by the display mode, a bar in bar mode
+};
 
 // Text colours as the settings file keeps them ($00BBGGRR).
 namespace Farbe {
-inline constexpr uint32_t Schwarz = 0x000000, Rot = 0x0000FF, Gruen = 0x008000, Blau = 0xFF0000;
+inline constexpr uint32_t Schwarz = 0x000000, Rot = 0x0000FF, Gruen = 0x008000, Blau = 0xFF0000, Grau = 0x808080;
 }
 
 struct TSpalte {
@@ -97,6 +126,21 @@ struct TSpalte {
     int8_t index = 0;        // key or extra column
     Inhalt sortiertNach;     // the key its sort button sorts by
     int8_t sortIndex = 0;
+    const char16_t* Befehlsname = nullptr;  // its name in the sort commands ("<name>-Spalte"); nullptr: Titel
+    int8_t block = 0;        // the sub-table of a column table it shows (1..); 0: the table
+    bool links = false;      // text aligned left
+};
+
+// The display modes of a column table's value columns (Inhalt::Wert): bars (and the
+// percentage as text), the percentage as text, or the count.
+enum class Wertart : uint8_t { Balken, Prozent, Anzahl };
+// One mode's toggle button in the top panel and the caption the value columns take.
+struct TAnzeige {
+    Wertart art;
+    const char16_t* Knopf;    // "--", "%", "a"
+    const char16_t* Hinweis;
+    const char16_t* Titel;    // "Chart", "%", "Anzahl"
+    bool start = false;       // the mode at start
 };
 
 // An item of the colour menu "Farben für": the grid columns it colours (the colour
@@ -132,6 +176,28 @@ enum class Erzeugen : uint8_t {
     BereitZaehlen,  // Bereit := 1, then the guarded count
 };
 
+// How the predicates (Aktiv_AufdieGezogenen, Aktiv_AufalleKombis) treat a record.
+enum class EigenesAktiv : uint8_t {
+    Ignoriert,       // the record's own Aktiv is not consulted
+    InaktivBesteht,  // a record that is itself inactive passes
+};
+struct TPraedikat {
+    EigenesAktiv ziehungen = EigenesAktiv::Ignoriert;
+    EigenesAktiv kombinationen = EigenesAktiv::Ignoriert;
+    bool ohneAktiveZeileFalsch = false;  // no active row: every record fails
+    // the combinations are judged by the rows as PraedikateVorbereiten last took them
+    // (every row inactive before the first time)
+    bool kombinationenAusSchnappschuss = false;
+};
+
+// The progress texts of the group operations; %1 is the group's number.
+struct TGruppenTexte {
+    const char16_t* Zaehlen;           // "Zweier-Filter aus Gruppe %1 wird berechnet!"
+    const char16_t* Anwenden;          // "Zweier-Filter wird auf Gruppe %1 angewendet!"
+    const char16_t* Rueckstand;        // "Zweier-Rückstand wird berechnet!"
+    const char16_t* RueckstandGruppe;  // "Zweier-Rückstand aus Gruppe %1 wird berechnet!"
+};
+
 struct TFilterArt {
     // the window
     const char16_t* Titel;            // caption
@@ -142,11 +208,11 @@ struct TFilterArt {
     const char16_t* Hilfethema;       // "Brisolanter.chm::/" + topic + ".html"
     int32_t Videozeile;               // line of the help-video link list
     bool Querformat;                  // print orientation
-    const char16_t* HinweisBerechnen; // hint of the count button
+    const char16_t* HinweisBerechnen; // hint of the count button; nullptr: no count button
     const char16_t* HinweisVideo;
     // the table
-    int32_t Zeilen;
-    int Zusatzspalten;
+    int32_t Zeilen;                   // rows (a column table: all its blocks; a table sized at run time: the capacity)
+    int Zusatzspalten;                // extra 64-bit columns
     std::vector<TSpalte> Spalten;
     Teiler teiler;
     bool prozentDoppelt;              // percentages kept in double precision (else 32-bit float)
@@ -173,13 +239,43 @@ struct TFilterArt {
     const char16_t* MenueAufProjekt = u"auf &alle Kombinationen";
     const TNebentabelle* Nebentabelle = nullptr;
     const char16_t* TabellenTitel = nullptr;  // caption above the count table (beside a second table)
+    // hints of the other buttons of the top panel; nullptr: the window has no such button
+    const char16_t* HinweisAufGezogene = u"Auf gezogene Zahlen anwenden";
+    const char16_t* HinweisAufProjekt = u"Auf alle Kombinationen anwenden";
+    const char16_t* HinweisTauschen = u"Aktivierung umschalten";
+    const char16_t* HinweisAlle = u"Alles aktivieren";
+    const char16_t* HinweisKeine = u"Alles deaktivieren";
+    const char16_t* HinweisHundert = u"Alles mit Anzahl größer als Null Aktivieren";
+    int Leiste = 41;                  // height of the top panel
+    const char16_t* MenueNeuBerechnen = u"&Neu berechnen";  // nullptr: no such item
+    bool druckt = true;               // "Drucken" prints (else the item is there without an action)
+    const char16_t* MenueAnsicht = u"An&sicht";
+    const char16_t* MenueFarben = u"&Farben für";
+    bool sortierbar = true;           // the grid's sort buttons sort
+    bool zustandsfeld = false;        // a seventh status panel: the window's own progress texts, "Bereit" when idle
+    // a column table: Zeilen / Bloecke rows per block, its value columns' display modes,
+    // and whether the activating tools keep rows outside the filter's ZeileErlaubt inactive
+    int Bloecke = 1;
+    std::vector<TAnzeige> Anzeigen = {};
+    bool positionsregel = false;
+    // predicates for the AND filter and the filter's row there (1..14; 0: not combined)
+    TPraedikat praedikat = {};
+    int UndZeile = 0;
+    const TGruppenTexte* Gruppen = nullptr;
+    // the replay: a program-wide byte that is 1 while it runs, and whether hiding the
+    // window stops it
+    uint8_t* Wiederholungsflag = nullptr;
+    bool verbergenStoppt = false;
 };
 
 // What the filter reaches outside itself. Every callback may be empty.
 struct TFilterUmgebung {
     ZiehungsTabelle* Ziehungen = nullptr;
     KombiTabelle* Kombinationen = nullptr;
+    ZiehungsTabelle* AktiveZiehungen = nullptr;            // the copies of the active draws
+    TPraedikatRegister* Praedikate = nullptr;              // where the AND filter finds the filter
     std::function<void(Ort, const QString&)> Fortschritt;  // panel 7 of that window, repainted at once
+    std::function<void(const QString&)> EigenerStatus;     // the filter's own state panel, repainted at once
     std::function<void(Ort)> NeuZeichnen;                  // the draws' or the project's grid
     std::function<void()> TabelleNeuZeichnen;              // the filter's own grid
     std::function<void()> TrefferSummen;                   // the project's 21 hit sums
@@ -189,7 +285,7 @@ struct TFilterUmgebung {
     // filter sets the bytes and repaints the draws grid itself
     std::function<void(uint8_t)> AlleZiehungen;
 
-    // The program-wide tables, no callbacks yet.
+    // The program-wide tables and registry, no callbacks yet.
     static TFilterUmgebung Programm();
 };
 
@@ -217,7 +313,7 @@ struct TFilterStatus {
 class TFilter {
 public:
     TFilter(const TFilterArt& art, TFilterUmgebung umgebung);
-    virtual ~TFilter() = default;
+    virtual ~TFilter();
     TFilter(const TFilter&) = delete;
     TFilter& operator=(const TFilter&) = delete;
 
@@ -235,35 +331,58 @@ public:
     bool NeuBerechnenAusKombifenster();
     bool AnwendenAufGezogene();
     bool AnwendenAufProjekt();
-    // The count without any guard.
-    void Zaehlen(Ort quelle);
+    // The count without any guard (Bereit as before it); false only while another
+    // operation of the filter runs.
+    bool Zaehlen(Ort quelle);
     // What the creation handler counts (see Erzeugen).
     void Erzeugt();
 
-    // Activation tools (positions are grid rows).
-    bool Alle(uint8_t wert);                 // buttons "Alles aktivieren" / "Alles deaktivieren"
-    bool PopupAlle(uint8_t wert);
-    bool BisHierher(int32_t pos, uint8_t wert);
-    bool AbHier(int32_t pos, uint8_t wert);
-    bool Tauschen();
-    bool HundertProzent();
-    bool AktiviereAnzahl_Von_Bis(int32_t von, int32_t bis);
-    bool Aktiviere_X_Prozent(int32_t prozent);
-    // A left click on a cell: toggles the row when the column is the Aktiv column.
-    void ZelleGeklickt(int32_t spalte, int32_t pos);
+    // Activation tools (positions are grid rows; `spalte` is the grid column of the
+    // popup's click, which names the block of a column table).
+    virtual bool Alle(uint8_t wert);                 // buttons "Alles aktivieren" / "Alles deaktivieren"
+    virtual bool PopupAlle(uint8_t wert, int32_t spalte = 0);
+    virtual bool BisHierher(int32_t pos, uint8_t wert, int32_t spalte = 0);
+    virtual bool AbHier(int32_t pos, uint8_t wert, int32_t spalte = 0);
+    virtual bool Tauschen();
+    virtual bool HundertProzent();
+    virtual bool AktiviereAnzahl_Von_Bis(int32_t von, int32_t bis);
+    virtual bool Aktiviere_X_Prozent(int32_t prozent);
+    // A left click on a cell: toggles the row when the column is an Aktiv column (in a
+    // column table only a row its ZeileErlaubt allows). False when the run of
+    // Op::Zellklick refuses it; ZellklickErlaubt tells the window whether a right
+    // click may open the popup.
+    bool ZelleGeklickt(int32_t spalte, int32_t pos);
+    bool ZellklickErlaubt() const;
+    // Whether a right click on that grid column opens the popup (a column table: only
+    // on its Aktiv columns).
+    bool PopupErlaubt(int32_t spalte) const;
+
+    // Column-table tools on block b (1..Bloecke; outside: nothing, false): every row
+    // with a count above 0 active, the others inactive; the rows with exactly that
+    // count active (others keep theirs; the run of Op::AnzahlVonBis); row pos set.
+    bool SpalteHundertProzent(int block);
+    bool SpalteAnzahl(int64_t anzahl, int block);
+    bool SpalteZeile(int block, int32_t pos, uint8_t wert);
+    // The block a grid column shows (1 for a table without blocks).
+    int BlockDerSpalte(int32_t spalte) const;
+    // The display mode of the value columns (a column table with display modes).
+    Wertart Anzeige() const { return fAnzeige; }
+    void AnzeigeSetzen(Wertart a) { fAnzeige = a; }
 
     // The sort button over a grid column (1-based); a column without a sort key only
-    // repaints. Sortieren is the routine itself, without guard (script commands).
+    // repaints. Sortieren is the routine itself, without guard (script commands). In
+    // a column table it sorts the column's block only.
     bool SortierKnopf(int32_t spalte, bool aufsteigend);
-    void Sortieren(int32_t spalte, bool aufsteigend);
+    virtual void Sortieren(int32_t spalte, bool aufsteigend);
 
     // The replay picture: starts a replay, or asks a running one to stop. A replay
     // deactivates every draw, then activates them one by one in table order and
     // counts after each; when asked to stop it activates every draw and counts once
     // more. Refused while another operation runs.
     void Wiederholung();
-    // Closing the window: a running replay stops at its next step.
-    void WiederholungBeenden() { fWiederholung = false; }
+    // Closing (or, where the filter says so, hiding) the window: a running replay
+    // stops at its next step.
+    void WiederholungBeenden();
     bool WiederholungLaeuft() const { return fWiederholung; }
 
     // The script method: runs command aBefehl when it is registered for the filter's
@@ -271,12 +390,30 @@ public:
     void Befehl(int32_t aBefehl, int32_t Param1, int32_t Param2);
     virtual const TFilterBefehle& Befehle() const = 0;
 
+    // The predicates of the AND filter: whether draw (combination) aIndex, 1-based,
+    // passes the current activation, under the filter's TPraedikat policy. Pure reads.
+    // An index outside the table fails.
+    bool Aktiv_AufdieGezogenen(int32_t aIndex) const;
+    bool Aktiv_AufalleKombis(int32_t aIndex) const;
+    // Called once before each apply of the AND filter: takes the snapshot the policy
+    // asks for; a filter may extend it (its own look-up for the predicates).
+    virtual void PraedikateVorbereiten();
+
     TFilterStatus Status() const;
     // Cell texts and the bar of a grid cell (column 1-based, pos = grid row).
     QString Zelltext(int32_t spalte, int32_t pos) const;
     bool Balken(int32_t spalte, int32_t pos, double& wert, double& groesster) const;
+    // The text a grid column shows: its caption, or the display mode's caption for
+    // the value columns of a column table.
+    QString Spaltentitel(int32_t spalte) const;
     // Key i (0-based) of a class.
     virtual int32_t Schluessel(int32_t rang, int index) const = 0;
+    // The text of a text column (Inhalt::Text) of a class.
+    virtual QString Text(int32_t rang, int index) const {
+        (void)rang;
+        (void)index;
+        return {};
+    }
 
     // The second table (see TNebentabelle); without one it has no rows.
     TZaehlTabelle& Nebenzeilen() { return fNeben; }
@@ -291,6 +428,10 @@ public:
         return rang;
     }
 
+    // A click on the top panel itself (outside its buttons); nothing unless the filter
+    // gives it a meaning.
+    virtual void LeisteGeklickt() {}
+
 protected:
     const TAblauf& ablauf(Op op) const { return fArt.ablaeufe[static_cast<size_t>(op)]; }
 
@@ -299,30 +440,63 @@ protected:
     template <class F>
     bool Ausfuehren(const TAblauf& a, F&& arbeit);
 
-    // The progress text into panel 7 of `ort`, then the pump at the start if `a` has one.
+    // The progress text where `a` sends it (Meldeort::Quelle: panel 7 of `ort`), then
+    // the pump at the start if `a` has one.
     void Melden(Ort ort, const QString& text, const TAblauf& a);
-    // After the counting loop: natural order, every row inactive, percentages.
-    void ZaehlungAbschliessen(int64_t gezaehlt, bool nullen);
+    // The refill before a count under `a` (its refill options).
+    void Neufuellen(const TAblauf& a, int32_t start = 0);
+    // After the counting loop: natural order (unless `a` keeps it), every row
+    // inactive, percentages; with `nullen` every count 0.
+    void ZaehlungAbschliessen(int64_t gezaehlt, bool nullen, const TAblauf& a = {});
 
-    // The filter's classification over a record table.
+    // ---- override points ----
+    // The whole count under `a` (text, refill, loop, NachZaehlung, percentages,
+    // repaint); a filter with a loop of its own replaces it.
+    virtual void ZaehlungAusfuehren(Ort quelle, const TAblauf& a);
+    // The filter's classification over a record table; true when Abbruch stopped it.
     virtual bool ZaehleDatensaetze(Ort quelle, const TAblauf& a, int64_t& gezaehlt) = 0;
+    // Adjusts the counts after the counting loop, before the percentages.
+    virtual void NachZaehlung(Ort quelle) { (void)quelle; }
     virtual void WendeAn(Ort ziel, const TAblauf& a) = 0;
+    // The rule of the predicates on record i under the rows `aktiv` (by class number).
+    virtual bool RegelBesteht(Ort ort, int32_t index, const uint8_t* aktiv) const = 0;
+    // The cell text of a column for a class, and a sort key (by default the column's
+    // own values).
+    virtual QString Zellinhalt(const TSpalte& s, int32_t rang) const;
+    virtual double Sortierschluessel(const TSpalte& s, int32_t rang, bool aufsteigend) const;
+    // Column tables: whether a class may be active (the position rule), and what
+    // follows a change of the activation of block b (a tool, a click, a popup item).
+    virtual bool ZeileErlaubt(int32_t rang) const {
+        (void)rang;
+        return true;
+    }
+    virtual void AktivierungGeaendert(int block) { (void)block; }
 
+    // Clears every row the position rule forbids (block 0: all).
+    void Positionsregel(int block);
     void zeichnen(Ort ort) const;
     void tabelleZeichnen() const;
     // After a change of the project's Aktiv bytes.
     void projektGeaendert() const;
+    // True when some row of `aktiv` (by class number) is 1, or 0.
+    bool IrgendeineAktiv(const uint8_t* aktiv) const;
+    bool IrgendeineInaktiv(const uint8_t* aktiv) const;
 
     const TFilterArt& fArt;
     TFilterUmgebung fU;
     TZaehlTabelle fZeilen;
     TZaehlTabelle fNeben;
+    std::vector<uint8_t> fSchnappschuss;  // the rows as PraedikateVorbereiten took them
 
 private:
-    void zaehlenUngeprueft(Ort quelle, const TAblauf& a);
+    bool praedikat(Ort ort, int32_t index) const;
+    int popupBlock(int32_t spalte) const;
+    const TSpalte* spalte(int32_t spalte) const;
     void alleZiehungen(uint8_t wert);
+    void wiederholungSetzen(bool laeuft);
     bool fBeschaeftigt = false;
     bool fWiederholung = false;
+    Wertart fAnzeige = Wertart::Balken;
 };
 
 // Pumps pending messages at a record: time-sliced, and Bereit stays 0 even if an
@@ -334,20 +508,26 @@ inline void FilterPumpen(Pumpe& p) {
 void FilterPumpenJetzt();
 
 // Walks records 1..Anzahl of a table under the run `a` (visit set, pumping, Abbruch)
-// and calls arbeit(record) for every visited one. True when Abbruch stopped it.
-template <class R, class F>
-bool Durchlaufen(Tabelle<R>& t, const TAblauf& a, F&& arbeit) {
+// and calls arbeit(record) for every visited one; vorher(record) runs for every
+// visited record before the stop check. True when Abbruch stopped it.
+template <class R, class V, class F>
+bool Durchlaufen(Tabelle<R>& t, const TAblauf& a, V&& vorher, F&& arbeit) {
     Pumpe pumpe;
     R* e = t.begin();
     const int32_t n = t.Anzahl;
     for (int32_t i = 0; i < n; ++i, ++e) {
         if (a.nurAktive && e->Aktiv != 1) continue;
+        vorher(*e);
         if (a.stopp == Stopp::VorPumpe && Abbruch == 1) return true;
         if (a.pumptJeDatensatz) FilterPumpen(pumpe);
         if (a.stopp == Stopp::NachPumpe && Abbruch == 1) return true;
         arbeit(*e);
     }
     return false;
+}
+template <class R, class F>
+bool Durchlaufen(Tabelle<R>& t, const TAblauf& a, F&& arbeit) {
+    return Durchlaufen(t, a, [](const R&) {}, std::forward<F>(arbeit));
 }
 
 template <class F>

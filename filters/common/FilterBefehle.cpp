@@ -4,24 +4,29 @@
 
 namespace Standardbefehle {
 
-void Anfang(TFilterBefehle& b, const QString& ausProjekt, const QString& hundert) {
-    b.push_back({QStringLiteral("neu berechnen"), kOhne, kOhne, true, [](TFilter& f, int32_t, int32_t) { f.NeuBerechnen(); }});
-    b.push_back({ausProjekt, kOhne, kOhne, true, [](TFilter& f, int32_t, int32_t) { f.NeuBerechnenAusKombifenster(); }});
+void Anfang(TFilterBefehle& b, const TAnfang& t) {
+    if (t.neuDirekt)
+        b.push_back({t.neu, kOhne, kOhne, true, [](TFilter& f, int32_t, int32_t) { f.Zaehlen(Ort::Ziehungen); }});
+    else
+        b.push_back({t.neu, kOhne, kOhne, true, [](TFilter& f, int32_t, int32_t) { f.NeuBerechnen(); }});
+    if (!t.ausProjekt.isEmpty())
+        b.push_back({t.ausProjekt, kOhne, kOhne, true, [](TFilter& f, int32_t, int32_t) { f.NeuBerechnenAusKombifenster(); }});
     b.push_back({QStringLiteral("auf gezogene Zahlen anwenden"), kOhne, kOhne, true,
                  [](TFilter& f, int32_t, int32_t) { f.AnwendenAufGezogene(); }});
     b.push_back({QStringLiteral("auf Projektfenster anwenden"), kOhne, kOhne, true,
                  [](TFilter& f, int32_t, int32_t) { f.AnwendenAufProjekt(); }});
-    b.push_back({QStringLiteral("alle aktivieren"), kOhne, kOhne, true, [](TFilter& f, int32_t, int32_t) { f.Alle(1); }});
-    b.push_back({QStringLiteral("alle deaktivieren"), kOhne, kOhne, true, [](TFilter& f, int32_t, int32_t) { f.Alle(0); }});
+    b.push_back({t.alle, kOhne, kOhne, true, [](TFilter& f, int32_t, int32_t) { f.Alle(1); }});
+    b.push_back({t.keine, kOhne, kOhne, true, [](TFilter& f, int32_t, int32_t) { f.Alle(0); }});
     b.push_back({QStringLiteral("Aktivierung umschalten"), kOhne, kOhne, true, [](TFilter& f, int32_t, int32_t) { f.Tauschen(); }});
-    b.push_back({hundert, kOhne, kOhne, true, [](TFilter& f, int32_t, int32_t) { f.HundertProzent(); }});
+    b.push_back({t.hundert, kOhne, kOhne, true, [](TFilter& f, int32_t, int32_t) { f.HundertProzent(); }});
 }
 
 void Sortieren(TFilterBefehle& b, const TFilterArt& art, std::initializer_list<int> spalten) {
     for (const int s : spalten) {
-        const QString titel = QString::fromUtf16(art.Spalten[static_cast<size_t>(s - 1)].Titel);
+        const TSpalte& sp = art.Spalten[static_cast<size_t>(s - 1)];
+        const QString name = QString::fromUtf16(sp.Befehlsname ? sp.Befehlsname : sp.Titel);
         for (const bool auf : {false, true})
-            b.push_back({(auf ? QStringLiteral("sortiere aufsteigend nach ") : QStringLiteral("sortiere absteigend nach ")) + titel +
+            b.push_back({(auf ? QStringLiteral("sortiere aufsteigend nach ") : QStringLiteral("sortiere absteigend nach ")) + name +
                              QStringLiteral("-Spalte"),
                          kOhne, kOhne, true, [s, auf](TFilter& f, int32_t, int32_t) { f.Sortieren(s, auf); }});
     }
@@ -55,6 +60,39 @@ void AnzahlVonBis(TFilterBefehle& b) {
 void BestenProzent(TFilterBefehle& b) {
     b.push_back({QStringLiteral("aktiviere die Besten [P1] Prozent"), kProzent, kOhne, true,
                  [](TFilter& f, int32_t p1, int32_t) { f.Aktiviere_X_Prozent(p1); }});
+}
+
+void SpalteSortieren(TFilterBefehle& b, const TFilterArt& art, int j, const QString& absteigend,
+                     const QString& aufsteigend) {
+    // the grid column of block p1 that is the j-th of its block
+    auto spalte = [&art, j](int32_t block) {
+        int n = 0;
+        for (size_t i = 0; i < art.Spalten.size(); ++i)
+            if (art.Spalten[i].block == block && ++n == j) return static_cast<int32_t>(i + 1);
+        return int32_t{0};
+    };
+    const TBereich bloecke{true, 1, art.Bloecke};
+    for (const bool auf : {false, true})
+        b.push_back({auf ? aufsteigend : absteigend, bloecke, kOhne, true,
+                     [spalte, auf](TFilter& f, int32_t p1, int32_t) { f.Sortieren(spalte(p1), auf); }});
+}
+
+void SpalteHundert(TFilterBefehle& b, const QString& text, int bloecke) {
+    b.push_back({text, TBereich{true, 1, bloecke}, kOhne, true,
+                 [](TFilter& f, int32_t p1, int32_t) { f.SpalteHundertProzent(p1); }});
+}
+
+void SpalteZeile(TFilterBefehle& b, const QString& text, uint8_t wert, int bloecke, int32_t zeilen, bool zeileZuerst,
+                 bool bereit) {
+    const TBereich s{true, 1, bloecke}, z{true, 1, zeilen};
+    b.push_back({text, zeileZuerst ? z : s, zeileZuerst ? s : z, bereit, [wert, zeileZuerst](TFilter& f, int32_t p1, int32_t p2) {
+                     f.SpalteZeile(zeileZuerst ? p2 : p1, zeileZuerst ? p1 : p2, wert);
+                 }});
+}
+
+void SpalteAnzahl(TFilterBefehle& b, const QString& text, int32_t hoechste, int bloecke) {
+    b.push_back({text, TBereich{true, 0, hoechste}, TBereich{true, 1, bloecke}, true,
+                 [](TFilter& f, int32_t p1, int32_t p2) { f.SpalteAnzahl(p1, p2); }});
 }
 
 } // namespace Standardbefehle

@@ -100,37 +100,74 @@ public:
 
 protected:
     bool ZaehleDatensaetze(Ort quelle, const TAblauf& a, int64_t& gezaehlt) override {
-        return ZaehlenMit(quelle, a, Klassen{}, gezaehlt);
+        return ZaehlenMit(quelle, a, fKlassen, gezaehlt);
     }
     void WendeAn(Ort ziel, const TAblauf& a) override {
-        AnwendenMit(ziel, a, Klassen{}, fArt.regel, fArt.ohneKlasseBesteht);
+        AnwendenMit(ziel, a, fKlassen, fArt.regel, fArt.ohneKlasseBesteht);
+    }
+    bool RegelBesteht(Ort ort, int32_t i, const uint8_t* aktiv) const override {
+        return ort == Ort::Ziehungen ? Besteht((*fU.Ziehungen)[i], aktiv, fArt.regel, fArt.ohneKlasseBesteht, fKlassen)
+                                     : Besteht((*fU.Kombinationen)[i], aktiv, fArt.regel, fArt.ohneKlasseBesteht, fKlassen);
     }
 
     // The counting loop with any classification; gezaehlt = the records counted.
+    // Under a run that copies, a count from the draws first rebuilds the copies of
+    // the active draws: each active draw is copied before the stop check, so a
+    // stopped count holds the draw it stopped at in the copies, uncounted.
     template <class K>
     bool ZaehlenMit(Ort quelle, const TAblauf& a, const K& klassen, int64_t& gezaehlt) {
         int32_t* anzahl = fZeilen.AnzahlDaten();
         int64_t n = 0;
-        auto zaehle = [&](auto& t) {
-            return Durchlaufen(t, a, [&](const auto& e) {
-                if (e.Aktiv != 1) return;
-                ++n;
-                klassen(e, [anzahl](int32_t r) {
-                    ++anzahl[r];
-                    return true;
-                });
+        auto zaehle = [&](const auto& e) {
+            if (e.Aktiv != 1) return;
+            ++n;
+            klassen(e, [anzahl](int32_t r) {
+                ++anzahl[r];
+                return true;
             });
         };
-        const bool gestoppt = quelle == Ort::Ziehungen ? zaehle(*fU.Ziehungen) : zaehle(*fU.Kombinationen);
+        bool gestoppt;
+        if (quelle == Ort::Projekt) {
+            gestoppt = Durchlaufen(*fU.Kombinationen, a, zaehle);
+        } else if (a.kopiertAktive && fU.AktiveZiehungen) {
+            ZiehungsTabelle& kopien = *fU.AktiveZiehungen;
+            kopien.Anzahl = 0;
+            gestoppt = Durchlaufen(
+                *fU.Ziehungen, a,
+                [&](const TZiehung& e) {
+                    if (e.Aktiv == 1 && kopien.Anzahl < kopien.Kapazitaet) kopien[++kopien.Anzahl] = e;
+                },
+                zaehle);
+        } else {
+            gestoppt = Durchlaufen(*fU.Ziehungen, a, zaehle);
+        }
         gezaehlt = n;
         return gestoppt;
     }
 
     // The applying loop with any classification; the rows are read as they stand
-    // at each record, except by a TBitPruefer, which takes them once before the loop.
+    // at each record (or as the run's snapshot took them), except by a TBitPruefer,
+    // which takes them once before the loop. With no active row a run may clear
+    // every record at once, with no inactive row it may visit nothing.
     template <class K>
     bool AnwendenMit(Ort ziel, const TAblauf& a, const K& klassen, Regel regel, bool ohneKlasse) {
+        std::vector<uint8_t> schnappschuss;
         const uint8_t* aktiv = fZeilen.AktivDaten();
+        if (a.schnappschuss) {
+            schnappschuss.assign(aktiv, aktiv + fZeilen.N() + 1);
+            aktiv = schnappschuss.data();
+        }
+        auto alle = [](auto& t) {
+            for (auto& e : t) e.Aktiv = 0;
+        };
+        if (a.ohneAktiveAlleAus && !IrgendeineAktiv(aktiv)) {
+            if (ziel == Ort::Ziehungen)
+                alle(*fU.Ziehungen);
+            else
+                alle(*fU.Kombinationen);
+            return false;
+        }
+        if (a.ohneInaktiveNichts && !IrgendeineInaktiv(aktiv)) return false;
         auto anwenden = [&](auto& t, const auto& besteht) {
             return Durchlaufen(t, a, [&](auto& e) {
                 if (e.Aktiv != 0 && !besteht(e)) e.Aktiv = 0;
@@ -171,4 +208,26 @@ protected:
             if (anzahl[r] == kOffen) anzahl[r] = s - 1;
         ZaehlungAbschliessen(fZeilen.N(), false);
     }
+
+    // The lag columns from the copies of the active draws (AktiveZiehungen, oldest
+    // first, n of them): for each class of copy a (a = 1..n in turn), extra column
+    // `letzter` takes the value of extra column `rueck`, which becomes n - a + 1. So
+    // `rueck` is the place of the newest copy holding the class counted from the
+    // newest (1), 0 when none does, and `letzter` that of the one before it (0 when
+    // fewer than two hold it); with `differenz` letzter becomes letzter - rueck.
+    template <class K>
+    void LagSpaltenZaehlen(const K& klassen, int rueck, int letzter, bool differenz) {
+        const int32_t n = fU.AktiveZiehungen ? fU.AktiveZiehungen->Anzahl : 0;
+        for (int32_t a = 1; a <= n; ++a)
+            klassen((*fU.AktiveZiehungen)[a], [&](int32_t r) {
+                fZeilen.Zusatz(letzter, r) = fZeilen.Zusatz(rueck, r);
+                fZeilen.Zusatz(rueck, r) = n - a + 1;
+                return true;
+            });
+        if (differenz)
+            for (int32_t r = 1; r <= fZeilen.N(); ++r) fZeilen.Zusatz(letzter, r) -= fZeilen.Zusatz(rueck, r);
+    }
+
+    // The classification (a filter whose classes depend on state sets it up here).
+    Klassen fKlassen{};
 };

@@ -4,15 +4,41 @@
 #include <cmath>
 #include <numeric>
 
-void TZaehlTabelle::Anlegen(int32_t n, int zusatz) {
-    fN = n;
+void TZaehlTabelle::Anlegen(int32_t n, int zusatz, int bloecke) {
+    fN = fKapazitaet = n;
+    fBloecke = std::max(bloecke, 1);
+    fJe = n / fBloecke;
     const size_t g = static_cast<size_t>(n) + 1;
     fOrdnung.assign(g, 0);
     fAnzahl.assign(g, 0);
     fProzent.assign(g, 0.0);
     fAktiv.assign(g, 0);
-    fZusatz.assign(static_cast<size_t>(zusatz), std::vector<int32_t>(g, 0));
+    fZusatz.assign(static_cast<size_t>(zusatz), std::vector<int64_t>(g, 0));
+    fGroesster.assign(static_cast<size_t>(fBloecke), 0.0);
     Grundordnung();
+}
+
+void TZaehlTabelle::ZeilenSetzen(int32_t n) {
+    n = std::clamp(n, 0, fKapazitaet);
+    if (n < fN) {
+        fN = n;
+        std::iota(fOrdnung.begin(), fOrdnung.begin() + n + 1, 0);
+    } else {
+        for (int32_t r = fN + 1; r <= n; ++r) {
+            const auto i = static_cast<size_t>(r);
+            fOrdnung[i] = r;
+            fAnzahl[i] = 0;
+            fProzent[i] = 0.0;
+            fAktiv[i] = 0;
+            for (auto& s : fZusatz) s[i] = 0;
+        }
+        fN = n;
+    }
+    if (fBloecke == 1) fJe = fN;
+}
+
+std::span<int32_t> TZaehlTabelle::Teil(int block) {
+    return std::span<int32_t>(fOrdnung).subspan(static_cast<size_t>(von(block)), static_cast<size_t>(Zeilen(block)));
 }
 
 void TZaehlTabelle::Grundordnung() {
@@ -20,33 +46,53 @@ void TZaehlTabelle::Grundordnung() {
     std::fill(fAktiv.begin(), fAktiv.end(), uint8_t{0});
 }
 
-void TZaehlTabelle::Neu(int32_t start, bool zusatzLeeren) {
-    Grundordnung();
+void TZaehlTabelle::Neu(int32_t start, bool zusatzLeeren, bool ordnungBehalten) {
+    if (ordnungBehalten)
+        std::fill(fAktiv.begin(), fAktiv.end(), uint8_t{0});
+    else
+        Grundordnung();
     std::fill(fAnzahl.begin() + 1, fAnzahl.end(), start);
     std::fill(fProzent.begin(), fProzent.end(), 0.0);
     if (zusatzLeeren)
         for (auto& s : fZusatz) std::fill(s.begin(), s.end(), 0);
-    fGroesster = 0;
+    std::fill(fGroesster.begin(), fGroesster.end(), 0.0);
 }
 
-int64_t TZaehlTabelle::SummeAnzahl() const {
+void TZaehlTabelle::BlockNeu(int block, int32_t start) {
+    for (int32_t r = von(block); r < bis(block); ++r) {
+        const auto i = static_cast<size_t>(r);
+        fOrdnung[i] = r;
+        fAnzahl[i] = start;
+        fProzent[i] = 0.0;
+        fAktiv[i] = 0;
+    }
+    if (block >= 1) fGroesster[static_cast<size_t>(block - 1)] = 0.0;
+}
+
+int64_t TZaehlTabelle::SummeAnzahl(int block) const {
     int64_t s = 0;
-    for (int32_t r = 1; r <= fN; ++r) s += fAnzahl[static_cast<size_t>(r)];
+    for (int32_t r = von(block); r < bis(block); ++r) s += fAnzahl[static_cast<size_t>(r)];
     return s;
 }
 
-void TZaehlTabelle::Prozente(int64_t teiler, bool doppelt) {
-    fGroesster = 0;
-    if (teiler == 0) {
-        std::fill(fProzent.begin(), fProzent.end(), 0.0);
-        return;
-    }
-    const double faktor = 100.0 / static_cast<double>(teiler);
-    for (int32_t r = 1; r <= fN; ++r) {
-        double p = faktor * static_cast<double>(fAnzahl[static_cast<size_t>(r)]);
-        if (!doppelt) p = static_cast<double>(static_cast<float>(p));
-        fProzent[static_cast<size_t>(r)] = p;
-        if (p >= fGroesster) fGroesster = p;
+void TZaehlTabelle::Prozente(int64_t teiler, bool doppelt, int block) {
+    const int erster = block == 0 ? 1 : block, letzter = block == 0 ? fBloecke : block;
+    for (int b = erster; b <= letzter; ++b) {
+        const int64_t t = teiler == kBlocksumme ? SummeAnzahl(fBloecke == 1 ? 0 : b) : teiler;
+        double& groesster = fGroesster[static_cast<size_t>(b - 1)];
+        groesster = 0;
+        const int32_t a = fBloecke == 1 ? 1 : von(b), e = fBloecke == 1 ? fN + 1 : bis(b);
+        if (t == 0) {
+            std::fill(fProzent.begin() + a, fProzent.begin() + e, 0.0);
+            continue;
+        }
+        const double faktor = 100.0 / static_cast<double>(t);
+        for (int32_t r = a; r < e; ++r) {
+            double p = faktor * static_cast<double>(fAnzahl[static_cast<size_t>(r)]);
+            if (!doppelt) p = static_cast<double>(static_cast<float>(p));
+            fProzent[static_cast<size_t>(r)] = p;
+            if (p >= groesster) groesster = p;
+        }
     }
 }
 
@@ -54,60 +100,89 @@ void TZaehlTabelle::Setzen(int32_t pos, uint8_t wert) {
     if (PositionGueltig(pos)) fAktiv[static_cast<size_t>(Rang(pos))] = wert;
 }
 
-void TZaehlTabelle::Umschalten(int32_t pos) {
-    if (!PositionGueltig(pos)) return;
-    uint8_t& a = fAktiv[static_cast<size_t>(Rang(pos))];
+void TZaehlTabelle::Setzen(int block, int32_t pos, uint8_t wert) {
+    if (PositionGueltig(block, pos)) fAktiv[static_cast<size_t>(Rang(block, pos))] = wert;
+}
+
+void TZaehlTabelle::Umschalten(int32_t pos) { Umschalten(0, pos); }
+
+void TZaehlTabelle::Umschalten(int block, int32_t pos) {
+    if (!PositionGueltig(block, pos)) return;
+    uint8_t& a = fAktiv[static_cast<size_t>(Rang(block, pos))];
     a = a == 0 ? 1 : 0;
 }
 
-void TZaehlTabelle::BisHierher(int32_t pos, uint8_t wert) {
-    for (int32_t p = 1; p <= std::min(pos, fN); ++p) Setzen(p, wert);
+void TZaehlTabelle::BisHierher(int32_t pos, uint8_t wert, int block) {
+    for (int32_t p = 1; p <= std::min(pos, Zeilen(block)); ++p) Setzen(block, p, wert);
 }
 
-void TZaehlTabelle::AbHier(int32_t pos, uint8_t wert) {
-    for (int32_t p = std::max(pos, 1); p <= fN; ++p) Setzen(p, wert);
+void TZaehlTabelle::AbHier(int32_t pos, uint8_t wert, int block) {
+    for (int32_t p = std::max(pos, 1); p <= Zeilen(block); ++p) Setzen(block, p, wert);
 }
 
-void TZaehlTabelle::AbZeile(int32_t pos, int32_t anzahl, uint8_t wert) {
-    if (!PositionGueltig(pos) || anzahl < 1) return;
-    const int64_t bis = std::min<int64_t>(int64_t{pos} + anzahl - 1, fN);
-    for (int64_t p = pos; p <= bis; ++p) Setzen(static_cast<int32_t>(p), wert);
+void TZaehlTabelle::AbZeile(int32_t pos, int32_t anzahl, uint8_t wert, int block) {
+    if (!PositionGueltig(block, pos) || anzahl < 1) return;
+    const int64_t ende = std::min<int64_t>(int64_t{pos} + anzahl - 1, Zeilen(block));
+    for (int64_t p = pos; p <= ende; ++p) Setzen(block, static_cast<int32_t>(p), wert);
 }
 
-void TZaehlTabelle::Alle(uint8_t wert) { std::fill(fAktiv.begin() + 1, fAktiv.end(), wert); }
+int32_t TZaehlTabelle::ErsteAktive(int block) const {
+    for (int32_t p = 1; p <= Zeilen(block); ++p)
+        if (fAktiv[static_cast<size_t>(Rang(block, p))] == 1) return p;
+    return 0;
+}
 
-void TZaehlTabelle::Tauschen() {
-    for (int32_t r = 1; r <= fN; ++r) {
+int32_t TZaehlTabelle::LetzteAktive(int block) const {
+    for (int32_t p = Zeilen(block); p >= 1; --p)
+        if (fAktiv[static_cast<size_t>(Rang(block, p))] == 1) return p;
+    return 0;
+}
+
+void TZaehlTabelle::Alle(uint8_t wert, int block) {
+    std::fill(fAktiv.begin() + von(block), fAktiv.begin() + bis(block), wert);
+}
+
+void TZaehlTabelle::Tauschen(int block) {
+    for (int32_t r = von(block); r < bis(block); ++r) {
         uint8_t& a = fAktiv[static_cast<size_t>(r)];
         a = a == 1 ? 0 : 1;
     }
 }
 
-void TZaehlTabelle::HundertProzent() {
-    for (int32_t r = 1; r <= fN; ++r) fAktiv[static_cast<size_t>(r)] = fAnzahl[static_cast<size_t>(r)] != 0;
+void TZaehlTabelle::HundertProzent(int block) {
+    for (int32_t r = von(block); r < bis(block); ++r) fAktiv[static_cast<size_t>(r)] = fAnzahl[static_cast<size_t>(r)] != 0;
 }
 
-void TZaehlTabelle::AnzahlVonBis(int64_t von, int64_t bis) {
-    for (int32_t r = 1; r <= fN; ++r) {
+void TZaehlTabelle::AnzahlVonBis(int64_t von_, int64_t bis_, int block) {
+    for (int32_t r = von(block); r < bis(block); ++r) {
         const int32_t a = fAnzahl[static_cast<size_t>(r)];
-        if (von <= a && a <= bis) fAktiv[static_cast<size_t>(r)] = 1;
+        if (von_ <= a && a <= bis_) fAktiv[static_cast<size_t>(r)] = 1;
     }
 }
 
-void TZaehlTabelle::BestenProzent(int32_t prozent) {
-    int32_t max = -1;
-    int32_t min = 2147483647;
-    for (int32_t r = 1; r <= fN; ++r) {
+void TZaehlTabelle::Spanne(int block, int32_t& max, int32_t& min) const {
+    max = -1;
+    min = 2147483647;
+    for (int32_t r = von(block); r < bis(block); ++r) {
         const int32_t a = fAnzahl[static_cast<size_t>(r)];
         if (a > max) max = a;
         if (a > 0 && a < min) min = a;
     }
+}
+
+void TZaehlTabelle::BestenSchwelle(int32_t prozent, int block) {
+    int32_t max = 0, min = 0;
+    Spanne(block, max, min);
     // the span is formed in 64 bits: with no positive count it is about -2^31
     const double spanne = static_cast<double>(int64_t{max} - min);
     const int64_t schwelle = int64_t{min} + static_cast<int64_t>(std::trunc(spanne / 100.0 * (100 - prozent)));
-    for (int32_t r = 1; r <= fN; ++r) fAktiv[static_cast<size_t>(r)] = fAnzahl[static_cast<size_t>(r)] >= schwelle;
-    if (prozent == 0) Alle(0);
-    if (prozent == 100) HundertProzent();
+    for (int32_t r = von(block); r < bis(block); ++r) fAktiv[static_cast<size_t>(r)] = fAnzahl[static_cast<size_t>(r)] >= schwelle;
+}
+
+void TZaehlTabelle::BestenProzent(int32_t prozent, int block) {
+    BestenSchwelle(prozent, block);
+    if (prozent == 0) Alle(0, block);
+    if (prozent == 100) HundertProzent(block);
 }
 
 int32_t TZaehlTabelle::AnzahlAktive() const {

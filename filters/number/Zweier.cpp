@@ -1,6 +1,5 @@
 #include "filters/number/Zweier.h"
 
-#include "filters/common/FilterBefehle.h"
 #include "shell/Befehlskatalog.h"
 
 namespace {
@@ -14,20 +13,15 @@ constexpr TAblauf kZaehlenProjekt{.waechter = Waechter::BereitEins, .danach = Da
 constexpr TAblauf kAnwendenZiehungen{.waechter = Waechter::BereitEins, .danach = Danach::Eins};
 constexpr TAblauf kAnwendenProjekt{.waechter = Waechter::BereitEins, .danach = Danach::Eins, .pumptJeDatensatz = true};
 constexpr TAblauf kKnopf{.waechter = Waechter::BereitEins, .danach = Danach::Null};
-
-// The group operations are reached through script commands only.
+// The group operations, reached through script commands only.
 constexpr TAblauf kGruppeZiehungen{.pumptZuBeginn = true, .nurAktive = true};
 constexpr TAblauf kGruppeZaehlenProjekt{.waechter = Waechter::BereitEins, .pumptZuBeginn = true,
                                         .pumptJeDatensatz = true, .stopp = Stopp::NachPumpe, .stoppNullt = true};
 constexpr TAblauf kGruppeAnwendenProjekt{.pumptZuBeginn = true, .pumptJeDatensatz = true};
 constexpr TAblauf kRueckstand{.pumptZuBeginn = true};
-constexpr TAblauf kJedeZweier{.pumptJeDatensatz = true};
 
-TPositionsKlasse<2> gruppe(int32_t g) { return {TTeilmengen<2>::Positionen[static_cast<size_t>(g - 1)]}; }
-bool gruppeGueltig(int32_t g) { return g >= 1 && g <= 15; }
-QString gruppeText(const char16_t* vor, int32_t g, const char16_t* nach) {
-    return QString::fromUtf16(vor) + QString::number(g) + QString::fromUtf16(nach);
-}
+constexpr TGruppenTexte kTexte{u"Zweier-Filter aus Gruppe %1 wird berechnet!", u"Zweier-Filter wird auf Gruppe %1 angewendet!",
+                               u"Zweier-Rückstand wird berechnet!", u"Zweier-Rückstand aus Gruppe %1 wird berechnet!"};
 
 } // namespace
 
@@ -71,8 +65,14 @@ const TFilterArt kZweierArt{
                                {Op::PopupAlle, kKnopf},
                                {Op::Tauschen, kKnopf},
                                {Op::HundertProzent, kKnopf},
-                               {Op::AnzahlVonBis, kKnopf}}),
+                               {Op::AnzahlVonBis, kKnopf},
+                               {Op::GruppeAusZiehungen, kGruppeZiehungen},
+                               {Op::GruppeAufZiehungen, kGruppeZiehungen},
+                               {Op::GruppeAusProjekt, kGruppeZaehlenProjekt},
+                               {Op::GruppeAufProjekt, kGruppeAnwendenProjekt},
+                               {Op::Rueckstand, kRueckstand}}),
     .Platz = {.Links = 752, .Oben = 232, .Breite = 382, .Hoehe = 404},
+    .Gruppen = &kTexte,
 };
 
 const std::array<std::array<uint8_t, 2>, 16> ZweierGruppen = [] {
@@ -82,69 +82,12 @@ const std::array<std::array<uint8_t, 2>, 16> ZweierGruppen = [] {
     return g;
 }();
 
-TZweierFilter::TZweierFilter(TFilterUmgebung umgebung) : TKlassenFilter(kZweierArt, std::move(umgebung)) {}
+TZweierFilter::TZweierFilter(TFilterUmgebung umgebung) : TGruppenFilter(kZweierArt, std::move(umgebung)) {}
 
 const TFilterBefehle& TZweierFilter::Befehle() const { return ZweierBefehle(); }
 
-bool TZweierFilter::NeuBerechnenAusGezogeneausGruppe(int32_t g) {
-    if (!gruppeGueltig(g)) return false;
-    return Ausfuehren(kGruppeZiehungen, [&] {
-        Melden(Ort::Ziehungen, gruppeText(u"Zweier-Filter aus Gruppe ", g, u" wird berechnet!"), kGruppeZiehungen);
-        fZeilen.Neu(0);
-        int64_t n = 0;
-        ZaehlenMit(Ort::Ziehungen, kGruppeZiehungen, gruppe(g), n);
-        ZaehlungAbschliessen(n, false);
-    });
-}
-
-bool TZweierFilter::AnwendenAufGezogeneGruppe(int32_t g) {
-    if (!gruppeGueltig(g)) return false;
-    return Ausfuehren(kGruppeZiehungen, [&] {
-        Melden(Ort::Ziehungen, gruppeText(u"Zweier-Filter wird auf Gruppe ", g, u" angewendet!"), kGruppeZiehungen);
-        AnwendenMit(Ort::Ziehungen, kGruppeZiehungen, gruppe(g), Regel::Irgendeine, false);
-        zeichnen(Ort::Ziehungen);
-    });
-}
-
-bool TZweierFilter::NeuBerechnenAusKombifensterGruppe(int32_t g) {
-    if (!gruppeGueltig(g)) return false;
-    const TAblauf& a = kGruppeZaehlenProjekt;
-    return Ausfuehren(a, [&] {
-        Melden(Ort::Projekt, gruppeText(u"Zweier-Filter aus Gruppe ", g, u" wird berechnet!"), a);
-        fZeilen.Neu(0);
-        int64_t n = 0;
-        const bool gestoppt = ZaehlenMit(Ort::Projekt, a, gruppe(g), n);
-        ZaehlungAbschliessen(n, gestoppt);
-    });
-}
-
-bool TZweierFilter::AnwendenAufProjektGruppe(int32_t g) {
-    if (!gruppeGueltig(g)) return false;
-    const TAblauf& a = kGruppeAnwendenProjekt;
-    return Ausfuehren(a, [&] {
-        Melden(Ort::Projekt, gruppeText(u"Zweier-Filter wird auf Gruppe ", g, u" angewendet!"), a);
-        AnwendenMit(Ort::Projekt, a, gruppe(g), Regel::Irgendeine, false);
-        projektGeaendert();
-    });
-}
-
-bool TZweierFilter::RueckstandBerechnen(int32_t g) {
-    if (g != 0 && !gruppeGueltig(g)) return false;
-    return Ausfuehren(kRueckstand, [&] {
-        Melden(Ort::Ziehungen,
-               g == 0 ? QStringLiteral("Zweier-Rückstand wird berechnet!")
-                      : gruppeText(u"Zweier-Rückstand aus Gruppe ", g, u" wird berechnet!"),
-               kRueckstand);
-        if (g == 0)
-            RueckstaendeZaehlen(TTeilmengenKlassen<2>{});
-        else
-            RueckstaendeZaehlen(gruppe(g));
-        tabelleZeichnen();
-    });
-}
-
 bool TZweierFilter::JedeZweierkombimax1malaufalleKombinationen() {
-    return Ausfuehren(kJedeZweier, [&] {
+    return Ausfuehren(TAblauf{.pumptJeDatensatz = true}, [&] {
         KombiTabelle& t = *fU.Kombinationen;
         const int32_t k = fZeilen.AnzahlAktive();
         // the first combination holding each active pair, in one pass
@@ -167,9 +110,7 @@ bool TZweierFilter::JedeZweierkombimax1malaufalleKombinationen() {
         }
         for (int32_t pos = 1; pos <= fZeilen.N(); ++pos) {
             if (fU.Fortschritt)
-                fU.Fortschritt(Ort::Projekt, QStringLiteral("Zweier-Filter Max 1X ") + QString::number(pos) +
-                                                 QStringLiteral(" / ") + QString::number(k) +
-                                                 QStringLiteral(" wird angewendet!"));
+                fU.Fortschritt(Ort::Projekt, QStringLiteral("Zweier-Filter Max 1X %1 / %2 wird angewendet!").arg(pos).arg(k));
             FilterPumpen(pumpe);
             const int32_t r = fZeilen.Rang(pos);
             if (aktiv[r] == 1 && erste[static_cast<size_t>(r)] != 0) t[erste[static_cast<size_t>(r)]].Aktiv = 1;
@@ -181,26 +122,14 @@ bool TZweierFilter::JedeZweierkombimax1malaufalleKombinationen() {
 const TFilterBefehle& ZweierBefehle() {
     static const TFilterBefehle befehle = [] {
         namespace S = Standardbefehle;
-        constexpr TBereich kGruppe{true, 1, 15};
-        auto zweier = [](TFilter& f) -> TZweierFilter& { return static_cast<TZweierFilter&>(f); };
         TFilterBefehle b;
         S::Anfang(b);
         S::Sortieren(b, kZweierArt, {1, 2, 3, 4, 5, 7});
         S::Zeilen(b, kZweierArt.Zeilen);
         S::AnzeigenVerbergen(b);
         S::AnzahlVonBis(b);
-        b.push_back({QStringLiteral("neu berechnen aus Gezogenen Zahlen Gruppe [P1]"), kGruppe, S::kOhne, true,
-                     [=](TFilter& f, int32_t p1, int32_t) { zweier(f).NeuBerechnenAusGezogeneausGruppe(p1); }});
-        b.push_back({QStringLiteral("auf Gezogene Zahlen Gruppe [P1] anwenden"), kGruppe, S::kOhne, true,
-                     [=](TFilter& f, int32_t p1, int32_t) { zweier(f).AnwendenAufGezogeneGruppe(p1); }});
-        b.push_back({QStringLiteral("neu berechnen aus Projektfenster Gruppe [P1]"), kGruppe, S::kOhne, true,
-                     [=](TFilter& f, int32_t p1, int32_t) { zweier(f).NeuBerechnenAusKombifensterGruppe(p1); }});
-        b.push_back({QStringLiteral("auf Projektfenster Gruppe [P1] anwenden"), kGruppe, S::kOhne, true,
-                     [=](TFilter& f, int32_t p1, int32_t) { zweier(f).AnwendenAufProjektGruppe(p1); }});
-        b.push_back({QStringLiteral("Zweier-Rückstände aller Gruppen berechnen"), S::kOhne, S::kOhne, true,
-                     [=](TFilter& f, int32_t, int32_t) { zweier(f).RueckstandBerechnen(0); }});
-        b.push_back({QStringLiteral("Zweier-Rückstände Gruppe [P1] berechnen"), kGruppe, S::kOhne, true,
-                     [=](TFilter& f, int32_t p1, int32_t) { zweier(f).RueckstandBerechnen(p1); }});
+        S::Gruppen<2>(b, QStringLiteral("Zweier-Rückstände aller Gruppen berechnen"),
+                      QStringLiteral("Zweier-Rückstände Gruppe [P1] berechnen"));
         S::BestenProzent(b);
         return b;
     }();

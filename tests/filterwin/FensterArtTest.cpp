@@ -87,12 +87,6 @@ public:
     TProbeForm() : TFilterForm({"ProbeForm", "XausYFilter", 35, 36}, Erzeuger<TProbeFilter>) {}
 };
 
-QStringList texte(QMenu* m) {
-    QStringList t;
-    for (QAction* a : m->actions()) t << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    return t;
-}
-
 class FensterArt : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -123,9 +117,9 @@ TEST_F(FensterArt, MenusPopupReplayAndPercentagesAsTheFilterDeclares) {
     for (QAction* a : fenster->MainMenu1->actions()) m.push_back(a->menu());
     ASSERT_EQ(m.size(), 5u);
     EXPECT_EQ(fenster->MainMenu1->actions().first()->text(), "&Probe");
-    EXPECT_EQ(texte(m[0]), QStringList({"&Neu berechnen", "-", "&Drucken"}));
-    EXPECT_EQ(texte(m[2]), QStringList({"auf &gezogene Zahlen", "auf &alle Kombinationen"}));
-    EXPECT_EQ(texte(m[3]->actions().first()->menu()), QStringList({"Nummer", "Zahl", "-", "&Chart"}));
+    EXPECT_EQ(MenueTexte(m[0]), QStringList({"&Neu berechnen", "-", "&Drucken"}));
+    EXPECT_EQ(MenueTexte(m[2]), QStringList({"auf &gezogene Zahlen", "auf &alle Kombinationen"}));
+    EXPECT_EQ(MenueTexte(m[3]->actions().first()->menu()), QStringList({"Nummer", "Zahl", "-", "&Chart"}));
     EXPECT_EQ(fenster->SpeedButton1->toolTip(), "Probe neu berechnen");
     EXPECT_EQ(fenster->minimumSize(), QSize(390, 400));
 

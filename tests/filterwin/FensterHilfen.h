@@ -7,7 +7,9 @@
 #include "shell/windows/SortBtnDrawGrid.h"
 #include "shell/windows/StatusBar.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QString>
 #include <QStringList>
@@ -80,6 +82,13 @@ struct Malzaehler {
 inline QStringList ZeilenTexte(TSortBtnDrawGrid& g, int zeile) {
     QStringList t;
     for (int c = 1; c <= g.ColCount(); ++c) t << g.OnGetCellData(&g, c, zeile);
+    return t;
+}
+
+// The texts of a menu's items ("-" for a separator).
+inline QStringList MenueTexte(QMenu* m) {
+    QStringList t;
+    for (QAction* a : m->actions()) t << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return t;
 }
 

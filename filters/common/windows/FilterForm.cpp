@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -47,7 +48,6 @@ constexpr TColor kGridFarbe = 0xFFFFFFu;
 constexpr TColor kGridFarbe2 = 16768477u;
 constexpr TColor kBalkenFarbe = 16711808u;
 constexpr int kZeilenhoehe = 15;
-constexpr int kLeistenhoehe = 41;
 
 QPixmap glyphe(const QPixmap TBitmapContainer::*bild, const char* name) {
     return BitmapContainer ? BitmapContainer->*bild : TBitmapContainer::Laden(name);
@@ -89,12 +89,13 @@ TFilterForm::TFilterForm(const TFilterFensterKennung& kennung, const ErzeugerFn&
     MainMenu1->setNativeMenuBar(false);
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedHeight(kLeistenhoehe);
+    Panel1->setFixedHeight(art.Leiste);
+    Panel1->installEventFilter(this);
     knoepfeAnlegen();
 
     SBGrid = new TSortBtnDrawGrid(this);
     SBGrid->setObjectName(QStringLiteral("SBGrid"));
-    StatusBar = statusleiste();
+    StatusBar = statusleiste(fFilter->Art().zustandsfeld);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     SBGrid->OnGetCellData = [this](TSortBtnDrawGrid*, int c, int r) { return fFilter->Zelltext(c, r); };
     SBGrid->OnIsDiagramm = [this](TSortBtnDrawGrid*, int c, int r, float& wert, float& groesster) {
@@ -104,7 +105,8 @@ TFilterForm::TFilterForm(const TFilterFensterKennung& kennung, const ErzeugerFn&
         groesster = static_cast<float>(g);
         return true;
     };
-    SBGrid->OnSortButtonClick = [this](TSortBtnDrawGrid*, int spalte, bool auf) { fFilter->SortierKnopf(spalte, auf); };
+    if (art.sortierbar)
+        SBGrid->OnSortButtonClick = [this](TSortBtnDrawGrid*, int spalte, bool auf) { fFilter->SortierKnopf(spalte, auf); };
     SBGrid->OnCellMouseDown = [this](TSortBtnDrawGrid*, Qt::MouseButton b, int c, int r) { SBGridCellMouseDown(b, c, r); };
     SBGrid->OnSelectCell = [this](TSortBtnDrawGrid*, int, int, bool&) { auswahlIn(1); };
 
@@ -116,7 +118,7 @@ TFilterForm::TFilterForm(const TFilterFensterKennung& kennung, const ErzeugerFn&
     if (const TNebentabelle* n = art.Nebentabelle) {
         SBGrid2 = new TSortBtnDrawGrid(this);
         SBGrid2->setObjectName(QStringLiteral("SBGrid2"));
-        StatusBar2 = statusleiste();
+        StatusBar2 = statusleiste(false);
         StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
         SBGrid2->OnGetCellData = [this](TSortBtnDrawGrid*, int c, int r) { return fFilter->NebenZelltext(c, r); };
         SBGrid2->OnCellMouseDown = [this](TSortBtnDrawGrid*, Qt::MouseButton b, int c, int r) {
@@ -145,7 +147,7 @@ TFilterForm::TFilterForm(const TFilterFensterKennung& kennung, const ErzeugerFn&
         s->addWidget(teil(NebenTitel, n->Titel, SBGrid2, StatusBar2));
         s->setStretchFactor(0, 1);
         s->setStretchFactor(1, 0);
-        s->setSizes({std::max(50, art.Platz.Hoehe - kLeistenhoehe - n->Hoehe), n->Hoehe});
+        s->setSizes({std::max(50, art.Platz.Hoehe - art.Leiste - n->Hoehe), n->Hoehe});
         l->addWidget(s, 1);
     } else {
         l->addWidget(SBGrid, 1);
@@ -183,6 +185,11 @@ TFilterUmgebung TFilterForm::umgebung() {
             Dienste::ProjektNeuZeichnen();
     };
     u.TabelleNeuZeichnen = [this] { TabellenZeichnen(); };
+    u.EigenerStatus = [this](const QString& t) {
+        if (!StatusBar || StatusBar->PanelCount() < 7) return;
+        StatusBar->Panels(6)->setText(t);
+        StatusBar->Repaint();
+    };
     u.TrefferSummen = [] { Dienste::TrefferSummeNeuErmitteln(); };
     u.ZiehungZeigen = [](int32_t i) { Dienste::ZiehungZeigen(i); };
     u.Zeigen = [this](bool zeigen) { setVisible(zeigen); };
@@ -206,50 +213,65 @@ TFilterUmgebung TFilterForm::umgebung() {
 
 // ---- controls ----
 
+QToolButton* TFilterForm::knopf(const char* name, const QString& hinweis, const QIcon& bild) {
+    auto* b = new QToolButton(Panel1);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(hinweis);
+    b->setIcon(bild);
+    b->setIconSize(QSize(24, 24));
+    b->setAutoRaise(true);
+    b->setFixedSize(40, 34);
+    return b;
+}
+
 void TFilterForm::knoepfeAnlegen() {
     const TFilterArt& art = fFilter->Art();
-    auto* l = new QHBoxLayout(Panel1);
-    l->setContentsMargins(8, 4, 8, 3);
-    l->setSpacing(2);
-    auto knopf = [&](const char* name, const QString& hinweis, const QIcon& bild, void (TFilterForm::*handler)()) {
-        auto* b = new QToolButton(Panel1);
-        b->setObjectName(QLatin1String(name));
-        b->setToolTip(hinweis);
-        b->setIcon(bild);
-        b->setIconSize(QSize(24, 24));
-        b->setAutoRaise(true);
-        b->setFixedSize(40, 34);
-        if (handler) connect(b, &QToolButton::clicked, this, handler);
-        return b;
+    fLeiste = new QHBoxLayout(Panel1);
+    fLeiste->setContentsMargins(8, 4, 8, 3);
+    fLeiste->setSpacing(2);
+    // a button only where the filter gives it a hint
+    auto knopfMit = [&](QToolButton*& b, const char* name, const char16_t* hinweis, const QIcon& bild,
+                        std::function<void()> tun) {
+        if (!hinweis) return;
+        b = knopf(name, text(hinweis), bild);
+        connect(b, &QToolButton::clicked, this, std::move(tun));
+        fLeiste->addWidget(b);
     };
     auto bild = [this](QStyle::StandardPixmap p) { return style()->standardIcon(p); };
-    SpeedButton1 = knopf("SpeedButton1", text(art.HinweisBerechnen), bild(QStyle::SP_BrowserReload),
-                         &TFilterForm::Neuberechnen1Click);
-    SpeedButton2 = knopf("SpeedButton2", QStringLiteral("Auf gezogene Zahlen anwenden"), bild(QStyle::SP_ArrowBack),
-                         &TFilterForm::aufSamstagsziehungen1Click);
-    SpeedButton3 = knopf("SpeedButton3", QStringLiteral("Auf alle Kombinationen anwenden"),
-                         bild(QStyle::SP_ArrowForward), &TFilterForm::aufalleKombinationen1Click);
-    SwapBtn = knopf("SwapBtn", QStringLiteral("Aktivierung umschalten"), tauschBild(), nullptr);
-    AllesAktivierenBtn = knopf("AllesAktivierenBtn", QStringLiteral("Alles aktivieren"),
-                               QIcon(glyphe(&TBitmapContainer::bmpHacken, "HACKEN")), nullptr);
-    AllesDeaktivierenBtn = knopf("AllesDeaktivierenBtn", QStringLiteral("Alles deaktivieren"),
-                                 QIcon(glyphe(&TBitmapContainer::bmpKreuz, "KREUZ")), nullptr);
-    HundertProzentBtn =
-        knopf("HundertProzentBtn", QStringLiteral("Alles mit Anzahl größer als Null Aktivieren"), QIcon(), nullptr);
-    HundertProzentBtn->setText(QStringLiteral("100%"));
-    HundertProzentBtn->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    connect(SwapBtn, &QToolButton::clicked, this, [this] { fFilter->Tauschen(); });
-    connect(AllesAktivierenBtn, &QToolButton::clicked, this, [this] { fFilter->Alle(1); });
-    connect(AllesDeaktivierenBtn, &QToolButton::clicked, this, [this] { fFilter->Alle(0); });
-    connect(HundertProzentBtn, &QToolButton::clicked, this, [this] { fFilter->HundertProzent(); });
-    VideoHelpBtn = knopf("VideoHelpBtn", text(art.HinweisVideo), bild(QStyle::SP_DialogHelpButton),
-                         &TFilterForm::VideoHelpBtnClick);
-    for (QToolButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SwapBtn, AllesAktivierenBtn,
-                           AllesDeaktivierenBtn, HundertProzentBtn})
-        l->addWidget(b);
-    l->addStretch(1);
-    l->addWidget(VideoHelpBtn);
-    l->addSpacing(6);
+    knopfMit(SpeedButton1, "SpeedButton1", art.HinweisBerechnen, bild(QStyle::SP_BrowserReload), [this] { Neuberechnen1Click(); });
+    knopfMit(SpeedButton2, "SpeedButton2", art.HinweisAufGezogene, bild(QStyle::SP_ArrowBack),
+             [this] { aufSamstagsziehungen1Click(); });
+    knopfMit(SpeedButton3, "SpeedButton3", art.HinweisAufProjekt, bild(QStyle::SP_ArrowForward),
+             [this] { aufalleKombinationen1Click(); });
+    knopfMit(SwapBtn, "SwapBtn", art.HinweisTauschen, tauschBild(), [this] { fFilter->Tauschen(); });
+    knopfMit(AllesAktivierenBtn, "AllesAktivierenBtn", art.HinweisAlle, QIcon(glyphe(&TBitmapContainer::bmpHacken, "HACKEN")),
+             [this] { fFilter->Alle(1); });
+    knopfMit(AllesDeaktivierenBtn, "AllesDeaktivierenBtn", art.HinweisKeine,
+             QIcon(glyphe(&TBitmapContainer::bmpKreuz, "KREUZ")), [this] { fFilter->Alle(0); });
+    knopfMit(HundertProzentBtn, "HundertProzentBtn", art.HinweisHundert, QIcon(), [this] { fFilter->HundertProzent(); });
+    if (HundertProzentBtn) {
+        HundertProzentBtn->setText(QStringLiteral("100%"));
+        HundertProzentBtn->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    }
+    // the display modes of a column table: one group, exactly one down
+    for (const TAnzeige& a : art.Anzeigen) {
+        static constexpr const char* kNamen[] = {"ChartBtn", "ProzentBtn", "AnzahlBtn"};
+        QToolButton* b = knopf(kNamen[static_cast<size_t>(a.art)], text(a.Hinweis), QIcon());
+        b->setText(text(a.Knopf));
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setFixedSize(17, 17);
+        b->setCheckable(true);
+        b->setChecked(a.art == fFilter->Anzeige());
+        connect(b, &QToolButton::clicked, this, [this, art = a.art] { AnzeigeWaehlen(art); });
+        AnzeigeKnoepfe.push_back(b);
+        fLeiste->addWidget(b);
+    }
+    fLeisteEnde = fLeiste->count();
+    fLeiste->addStretch(1);
+    VideoHelpBtn = knopf("VideoHelpBtn", text(art.HinweisVideo), bild(QStyle::SP_DialogHelpButton));
+    connect(VideoHelpBtn, &QToolButton::clicked, this, &TFilterForm::VideoHelpBtnClick);
+    fLeiste->addWidget(VideoHelpBtn);
+    fLeiste->addSpacing(6);
     Image2 = new TBildKnopf(Panel1);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setFixedSize(24, 24);
@@ -257,10 +279,25 @@ void TFilterForm::knoepfeAnlegen() {
     Image2->setPixmap(style()->standardIcon(QStyle::SP_MediaPlay).pixmap(24, 24));
     Image2->setEnabled(art.wiederholung);
     Image2->OnClick = [this] { Image2Click(); };
-    l->addWidget(Image2);
+    fLeiste->addWidget(Image2);
 }
 
-TStatusBar* TFilterForm::statusleiste() {
+QToolButton* TFilterForm::LeistenKnopf(const char* name, const QString& hinweis, const QString& beschriftung,
+                                       std::function<void()> tun) {
+    QToolButton* b = knopf(name, hinweis, QIcon());
+    b->setText(beschriftung);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    connect(b, &QToolButton::clicked, this, std::move(tun));
+    LeisteHinzufuegen(b);
+    return b;
+}
+
+void TFilterForm::LeisteHinzufuegen(QWidget* w) {
+    w->setParent(Panel1);
+    fLeiste->insertWidget(fLeisteEnde++, w);
+}
+
+TStatusBar* TFilterForm::statusleiste(bool zustand) {
     auto* sb = new TStatusBar(this);
     sb->Add(55, QStringLiteral("Elemente"));
     sb->Add(60, QStringLiteral("0"));
@@ -268,6 +305,7 @@ TStatusBar* TFilterForm::statusleiste() {
     sb->Add(60, QStringLiteral("0"));
     sb->Add(30, QStringLiteral("D"))->SetGlyph(glyphe(&TBitmapContainer::bmpKreuz, "KREUZ"));
     sb->Add(60, QStringLiteral("0"));
+    if (zustand) sb->Add(50, QString());
     return sb;
 }
 
@@ -277,7 +315,7 @@ void TFilterForm::menuesAnlegen() {
                          const QKeySequence& taste = {}) {
         QAction* a = m->addAction(beschriftung);
         a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, handler);
+        if (handler) connect(a, &QAction::triggered, this, handler);
         if (!taste.isEmpty()) {
             a->setShortcut(taste);
             // also while the grid has the focus
@@ -285,40 +323,42 @@ void TFilterForm::menuesAnlegen() {
         }
         return a;
     };
-    QMenu* erstes = MainMenu1->addMenu(text(art.Menue));
-    aktion(erstes, "Neuberechnen1", QStringLiteral("&Neu berechnen"), &TFilterForm::Neuberechnen1Click);
+    ErstesMenue = MainMenu1->addMenu(text(art.Menue));
+    if (art.MenueNeuBerechnen)
+        aktion(ErstesMenue, "Neuberechnen1", text(art.MenueNeuBerechnen), &TFilterForm::Neuberechnen1Click);
     if (art.MenueAusKombifenster)
-        aktion(erstes, "NeuberechnenausKombifenster1", text(art.MenueAusKombifenster),
+        aktion(ErstesMenue, "NeuberechnenausKombifenster1", text(art.MenueAusKombifenster),
                &TFilterForm::NeuberechnenausKombifenster1Click);
-    erstes->addSeparator();
-    if (art.MenueDrucken) aktion(erstes, "Drucken1", text(art.MenueDrucken), &TFilterForm::Drucken1Click);
+    if (art.MenueNeuBerechnen || art.MenueAusKombifenster) ErstesMenue->addSeparator();
+    if (art.MenueDrucken)
+        aktion(ErstesMenue, "Drucken1", text(art.MenueDrucken), art.druckt ? &TFilterForm::Drucken1Click : nullptr);
 
-    QMenu* bearbeiten = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
-    aktion(bearbeiten, "Allesmarkieren1", QStringLiteral("&Alles markieren"), &TFilterForm::Allesmarkieren1Click,
+    BearbeitenMenue = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
+    aktion(BearbeitenMenue, "Allesmarkieren1", QStringLiteral("&Alles markieren"), &TFilterForm::Allesmarkieren1Click,
            QKeySequence(Qt::CTRL | Qt::Key_A));
-    aktion(bearbeiten, "Kopieren1", QStringLiteral("&Kopieren"), &TFilterForm::Kopieren1Click,
+    aktion(BearbeitenMenue, "Kopieren1", QStringLiteral("&Kopieren"), &TFilterForm::Kopieren1Click,
            QKeySequence(Qt::CTRL | Qt::Key_C));
 
-    QMenu* anwenden = MainMenu1->addMenu(QStringLiteral("&Anwenden"));
+    AnwendenMenue = MainMenu1->addMenu(QStringLiteral("&Anwenden"));
     if (art.MenueAufGezogene)
-        aktion(anwenden, "aufSamstagsziehungen1", text(art.MenueAufGezogene), &TFilterForm::aufSamstagsziehungen1Click);
+        aktion(AnwendenMenue, "aufSamstagsziehungen1", text(art.MenueAufGezogene), &TFilterForm::aufSamstagsziehungen1Click);
     if (art.MenueAufProjekt)
-        aktion(anwenden, "aufalleKombinationen1", text(art.MenueAufProjekt), &TFilterForm::aufalleKombinationen1Click);
+        aktion(AnwendenMenue, "aufalleKombinationen1", text(art.MenueAufProjekt), &TFilterForm::aufalleKombinationen1Click);
 
-    QMenu* ansicht = MainMenu1->addMenu(QStringLiteral("An&sicht"));
-    QMenu* farben = ansicht->addMenu(QStringLiteral("&Farben für"));
+    AnsichtMenue = MainMenu1->addMenu(text(art.MenueAnsicht));
+    FarbenMenue = AnsichtMenue->addMenu(text(art.MenueFarben));
     for (const TFarbEintrag& e : art.Farben) {
         if (text(e.Text) == QLatin1String("-")) {
-            farben->addSeparator();
+            FarbenMenue->addSeparator();
             continue;
         }
-        QAction* a = farben->addAction(text(e.Text));
+        QAction* a = FarbenMenue->addAction(text(e.Text));
         connect(a, &QAction::triggered, this, [this, &e] { FarbeWaehlen(e); });
     }
 
-    QMenu* hilfe = MainMenu1->addMenu(QStringLiteral("&Hilfe"));
-    aktion(hilfe, "Hilfe2", QStringLiteral("&Hilfe"), &TFilterForm::Hilfe2Click, QKeySequence(Qt::Key_F1));
-    aktion(hilfe, "Info1", QStringLiteral("&Info"), &TFilterForm::Info1Click);
+    HilfeMenue = MainMenu1->addMenu(QStringLiteral("&Hilfe"));
+    aktion(HilfeMenue, "Hilfe2", QStringLiteral("&Hilfe"), &TFilterForm::Hilfe2Click, QKeySequence(Qt::Key_F1));
+    aktion(HilfeMenue, "Info1", QStringLiteral("&Info"), &TFilterForm::Info1Click);
 }
 
 void TFilterForm::popupAnlegen() {
@@ -329,14 +369,15 @@ void TFilterForm::popupAnlegen() {
         a->setObjectName(QLatin1String(name));
         connect(a, &QAction::triggered, this, std::move(tun));
     };
-    eintrag("Allesaktivieren1", "Alles aktivieren", [this] { fFilter->PopupAlle(1); });
-    eintrag("Allesdeaktivieren1", "Alles deaktivieren", [this] { fFilter->PopupAlle(0); });
+    eintrag("Allesaktivieren1", "Alles aktivieren", [this] { fFilter->PopupAlle(1, Klickpunkt.x()); });
+    eintrag("Allesdeaktivieren1", "Alles deaktivieren", [this] { fFilter->PopupAlle(0, Klickpunkt.x()); });
     PopupMenu1->addSeparator();
-    eintrag("bishierheraktivieren1", "bis hierher aktivieren", [this] { fFilter->BisHierher(Klickpunkt.y(), 1); });
-    eintrag("abhieraktivieren1", "ab hier aktivieren", [this] { fFilter->AbHier(Klickpunkt.y(), 1); });
+    eintrag("bishierheraktivieren1", "bis hierher aktivieren", [this] { fFilter->BisHierher(Klickpunkt.y(), 1, Klickpunkt.x()); });
+    eintrag("abhieraktivieren1", "ab hier aktivieren", [this] { fFilter->AbHier(Klickpunkt.y(), 1, Klickpunkt.x()); });
     PopupMenu1->addSeparator();
-    eintrag("bishierherdeaktivieren1", "bis hierher deaktivieren", [this] { fFilter->BisHierher(Klickpunkt.y(), 0); });
-    eintrag("abhierdeaktivieren1", "ab hier deaktivieren", [this] { fFilter->AbHier(Klickpunkt.y(), 0); });
+    eintrag("bishierherdeaktivieren1", "bis hierher deaktivieren",
+            [this] { fFilter->BisHierher(Klickpunkt.y(), 0, Klickpunkt.x()); });
+    eintrag("abhierdeaktivieren1", "ab hier deaktivieren", [this] { fFilter->AbHier(Klickpunkt.y(), 0, Klickpunkt.x()); });
 }
 
 void TFilterForm::gridEinrichten(TSortBtnDrawGrid* g, const std::vector<TSpalte>& spalten, int32_t zeilen) const {
@@ -350,8 +391,9 @@ void TFilterForm::gridEinrichten(TSortBtnDrawGrid* g, const std::vector<TSpalte>
     for (size_t i = 0; i < spalten.size(); ++i) {
         const int c = static_cast<int>(i) + 1;
         g->SetColWidth(c, spalten[i].Breite);
-        g->SetColCaption(c, text(spalten[i].Titel));
+        g->SetColCaption(c, g == SBGrid ? fFilter->Spaltentitel(c) : text(spalten[i].Titel));
         g->SetColColor(c, spalten[i].Farbe);
+        if (spalten[i].links) g->SetTextAlignLeft(c, true);
     }
 }
 
@@ -367,7 +409,7 @@ void TFilterForm::FormCreate() {
     if (Frameform) Frameform->FensterVerbinden(QLatin1String(fKennung.Aktion), this, [this] { TabellenZeichnen(); });
 
     fFilter->Erzeugt();
-    gridEinrichten(SBGrid, art.Spalten, art.Zeilen);
+    gridEinrichten(SBGrid, art.Spalten, fFilter->Zeilen().N());
     SBGrid->SetIniSectionName(text(art.Abschnitt));
     if (SBGrid2) {
         gridEinrichten(SBGrid2, art.Nebentabelle->Spalten, art.Nebentabelle->Zeilen);
@@ -398,6 +440,20 @@ void TFilterForm::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
 }
 
+void TFilterForm::hideEvent(QHideEvent* e) {
+    if (fFilter->Art().verbergenStoppt) fFilter->WiederholungBeenden();
+    QWidget::hideEvent(e);
+}
+
+bool TFilterForm::eventFilter(QObject* o, QEvent* e) {
+    if (o == Panel1 && e->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        fFilter->LeisteGeklickt();
+        TabellenZeichnen();
+    }
+    return QWidget::eventFilter(o, e);
+}
+
 // ---- status, grids, script ----
 
 void TFilterForm::SetStatusbar() {
@@ -405,6 +461,7 @@ void TFilterForm::SetStatusbar() {
         sb->Panels(1)->setText(s.Elemente);
         sb->Panels(3)->setText(QString::number(s.Aktive));
         sb->Panels(5)->setText(QString::number(s.Inaktive));
+        if (sb->PanelCount() > 6) sb->Panels(6)->setText(QStringLiteral("Bereit"));
         sb->Repaint();
     };
     setzen(StatusBar, fFilter->Status());
@@ -412,8 +469,19 @@ void TFilterForm::SetStatusbar() {
 }
 
 void TFilterForm::TabellenZeichnen() {
-    if (SBGrid) SBGrid->InvalidateGrid();
+    if (SBGrid) {
+        if (SBGrid->RowCount() != fFilter->Zeilen().N()) SBGrid->SetRowCount(fFilter->Zeilen().N());
+        SBGrid->InvalidateGrid();
+    }
     if (SBGrid2) SBGrid2->InvalidateGrid();
+}
+
+void TFilterForm::AnzeigeWaehlen(Wertart art) {
+    fFilter->AnzeigeSetzen(art);
+    for (size_t i = 0; i < fFilter->Art().Anzeigen.size(); ++i)
+        AnzeigeKnoepfe[i]->setChecked(fFilter->Art().Anzeigen[i].art == art);
+    for (int c = 1; c <= SBGrid->ColCount(); ++c) SBGrid->SetColCaption(c, fFilter->Spaltentitel(c));
+    TabellenZeichnen();
 }
 
 void TFilterForm::Befehl(int32_t aBefehl, int32_t Param1, int32_t Param2) { fFilter->Befehl(aBefehl, Param1, Param2); }
@@ -427,7 +495,7 @@ void TFilterForm::auswahlIn(int grid) {
 void TFilterForm::SBGridCellMouseDown(Qt::MouseButton aButton, int aCol, int aRow) {
     if (aButton == Qt::LeftButton) {
         fFilter->ZelleGeklickt(aCol, aRow);
-    } else if (aButton == Qt::RightButton && PopupMenu1) {
+    } else if (aButton == Qt::RightButton && PopupMenu1 && fFilter->PopupErlaubt(aCol) && fFilter->ZellklickErlaubt()) {
         Klickpunkt = QPoint(aCol, aRow);
         PopupMenu1->popup(QCursor::pos());
     }

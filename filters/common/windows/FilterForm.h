@@ -7,8 +7,12 @@
 // filter; the filter reaches the draws and project windows through their services
 // (Fensterdienste.h) and repaints this window's grids.
 //
-// A filter's window is a class deriving from TFilterForm that names the window
-// (TFilterFensterKennung), makes its filter and adds its script method:
+// What a filter declares in its TFilterArt shapes the window: which buttons exist
+// and their hints, the menus' items and captions, a seventh status panel, the
+// display-mode buttons of a column table, sortable or not. A filter's window is a
+// class deriving from TFilterForm that names the window (TFilterFensterKennung),
+// makes its filter and adds its script method; controls of its own it adds in its
+// constructor (LeistenKnopf, LeisteHinzufuegen, the menus below):
 //
 //   class TZweierForm : public TFilterForm {
 //   public:
@@ -27,6 +31,7 @@
 #include <vector>
 
 class QAction;
+class QHBoxLayout;
 class QMenu;
 class QMenuBar;
 class QToolButton;
@@ -75,7 +80,7 @@ public:
     TFilter& Filter() { return *fFilter; }
     const TFilterFensterKennung& Kennung() const { return fKennung; }
 
-    // Controls.
+    // Controls; a button the filter does not have stays nullptr.
     QMenuBar* MainMenu1 = nullptr;
     QWidget* Panel1 = nullptr;
     QToolButton* SpeedButton1 = nullptr;  // count from the draws
@@ -85,11 +90,19 @@ public:
     QToolButton* AllesAktivierenBtn = nullptr;
     QToolButton* AllesDeaktivierenBtn = nullptr;
     QToolButton* HundertProzentBtn = nullptr;
+    std::vector<QToolButton*> AnzeigeKnoepfe;  // the display modes of a column table ("ChartBtn", ...)
     QToolButton* VideoHelpBtn = nullptr;
     TBildKnopf* Image2 = nullptr;         // the replay
     TSortBtnDrawGrid* SBGrid = nullptr;
     TStatusBar* StatusBar = nullptr;
     QMenu* PopupMenu1 = nullptr;          // the grid's popup; none when the filter has none
+    // The menus, for the items a window adds ("Ansicht" holds "Farben für").
+    QMenu* ErstesMenue = nullptr;
+    QMenu* BearbeitenMenue = nullptr;
+    QMenu* AnwendenMenue = nullptr;
+    QMenu* AnsichtMenue = nullptr;
+    QMenu* FarbenMenue = nullptr;
+    QMenu* HilfeMenue = nullptr;
     QLabel* TabellenTitel = nullptr;      // captions above the grids (with a second table)
     QLabel* NebenTitel = nullptr;
     TSortBtnDrawGrid* SBGrid2 = nullptr;  // the second table
@@ -125,26 +138,39 @@ public:
     // A mouse press on a cell of the grid (1-based column and row).
     void SBGridCellMouseDown(Qt::MouseButton aButton, int aCol, int aRow);
 
-    // Repaints the window's grids.
+    // A display-mode button: the value columns show that mode and take its caption.
+    void AnzeigeWaehlen(Wertart art);
+
+    // Repaints the window's grids (with the table's current row count).
     void TabellenZeichnen();
+
+    // A button of the window's own in the top panel, before the video button.
+    QToolButton* LeistenKnopf(const char* name, const QString& hinweis, const QString& text, std::function<void()> tun);
+    // Any other control there.
+    void LeisteHinzufuegen(QWidget* w);
 
     // Every filter window that exists, in creation order.
     static const std::vector<TFilterForm*>& Alle();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     TFilterUmgebung umgebung();
     void knoepfeAnlegen();
+    QToolButton* knopf(const char* name, const QString& hinweis, const QIcon& bild);
     void menuesAnlegen();
     void popupAnlegen();
-    TStatusBar* statusleiste();
+    TStatusBar* statusleiste(bool zustand);
     void gridEinrichten(TSortBtnDrawGrid* g, const std::vector<TSpalte>& spalten, int32_t zeilen) const;
     void auswahlIn(int grid);
 
     TFilterFensterKennung fKennung;
     std::unique_ptr<TFilter> fFilter;
+    QHBoxLayout* fLeiste = nullptr;
+    int fLeisteEnde = 0;  // where controls of the window's own go
 };
 
 // SetStatusbar of every filter window (the idle pass calls it).

@@ -1,0 +1,110 @@
+#pragma once
+// Filters whose rows are the K-subsets of 1..49 (single numbers, pairs, triples,
+// quadruples, quintuples, K = 1..5). Beside the pattern, a record holds one row at
+// each of its C(6, K) position groups: group g is the g-th K-subset of the six
+// positions in lexicographic order (for pairs 1 = positions 1, 2, ..., 15 = 5, 6), and
+// the row is the K numbers at those positions as stored. The group operations count
+// and apply by one group, and the lags count back to the newest draw holding a row
+// (anywhere, or at a group).
+//
+// Each group operation runs as its Op in the filter's ablaeufe says (Op::GruppeAus...,
+// Op::GruppeAuf..., Op::Rueckstand): guard, pumping, where a stop is polled and
+// whether it zeroes the counts, whether an apply takes a snapshot of the active rows
+// or clears everything at once when none is active, and whether its closing repaints
+// run also when it is refused. Its texts are TFilterArt::Gruppen.
+#include "filters/common/FilterBefehle.h"
+#include "filters/common/Klassenfilter.h"
+
+template <int K>
+class TGruppenFilter : public TKlassenFilter<TTeilmengenKlassen<K>> {
+    using Basis = TKlassenFilter<TTeilmengenKlassen<K>>;
+
+public:
+    static constexpr int32_t kGruppen = BinomKonst(6, K);
+    using Basis::Basis;
+
+    // Group g (1..kGruppen; outside: nothing, false). The counts refill the table; the
+    // applies clear every active record whose row at the group is not an active row.
+    bool NeuBerechnenAusGezogeneausGruppe(int32_t g) { return gruppeZaehlen(Ort::Ziehungen, g); }
+    bool AnwendenAufGezogeneGruppe(int32_t g) { return gruppeAnwenden(Ort::Ziehungen, g); }
+    bool NeuBerechnenAusKombifensterGruppe(int32_t g) { return gruppeZaehlen(Ort::Projekt, g); }
+    bool AnwendenAufProjektGruppe(int32_t g) { return gruppeAnwenden(Ort::Projekt, g); }
+    // The lags of all rows into Anzahl: g 0 = the row anywhere in a draw, 1..kGruppen =
+    // at the group's positions (see TKlassenFilter::RueckstaendeZaehlen).
+    bool RueckstandBerechnen(int32_t g) {
+        if (g != 0 && !GruppeGueltig(g)) return false;
+        const TAblauf& a = this->ablauf(Op::Rueckstand);
+        const TGruppenTexte& t = *this->fArt.Gruppen;
+        return this->Ausfuehren(a, [&] {
+            this->Melden(Ort::Ziehungen, g == 0 ? QString::fromUtf16(t.Rueckstand) : text(t.RueckstandGruppe, g), a);
+            if (g == 0)
+                this->RueckstaendeZaehlen(TTeilmengenKlassen<K>{});
+            else
+                this->RueckstaendeZaehlen(Gruppe(g));
+            this->tabelleZeichnen();
+        });
+    }
+
+    static bool GruppeGueltig(int32_t g) { return g >= 1 && g <= kGruppen; }
+    // The classification of group g (valid g).
+    static TPositionsKlasse<K> Gruppe(int32_t g) { return {TTeilmengen<K>::Positionen[static_cast<size_t>(g - 1)]}; }
+
+private:
+    static QString text(const char16_t* t, int32_t g) { return QString::fromUtf16(t).arg(g); }
+
+    bool gruppeZaehlen(Ort quelle, int32_t g) {
+        if (!GruppeGueltig(g)) return false;
+        const TAblauf& a = this->ablauf(quelle == Ort::Ziehungen ? Op::GruppeAusZiehungen : Op::GruppeAusProjekt);
+        return this->Ausfuehren(a, [&] {
+            this->Melden(quelle, text(this->fArt.Gruppen->Zaehlen, g), a);
+            this->Neufuellen(a);
+            int64_t n = 0;
+            const bool gestoppt = this->ZaehlenMit(quelle, a, Gruppe(g), n);
+            this->ZaehlungAbschliessen(n, gestoppt && a.stoppNullt, a);
+        });
+    }
+
+    bool gruppeAnwenden(Ort ziel, int32_t g) {
+        if (!GruppeGueltig(g)) return false;
+        const TAblauf& a = this->ablauf(ziel == Ort::Ziehungen ? Op::GruppeAufZiehungen : Op::GruppeAufProjekt);
+        const bool lief = this->Ausfuehren(a, [&] {
+            this->Melden(ziel, text(this->fArt.Gruppen->Anwenden, g), a);
+            this->AnwendenMit(ziel, a, Gruppe(g), Regel::Irgendeine, false);
+        });
+        if (lief || a.abschlussImmer) {
+            if (ziel == Ort::Ziehungen)
+                this->zeichnen(Ort::Ziehungen);
+            else
+                this->projektGeaendert();
+            this->tabelleZeichnen();
+        }
+        return lief;
+    }
+};
+
+namespace Standardbefehle {
+
+// The four group commands ("neu berechnen aus Gezogenen Zahlen Gruppe [P1]", "auf
+// Gezogene Zahlen Gruppe [P1] anwenden", "neu berechnen aus Projektfenster Gruppe
+// [P1]", "auf Projektfenster Gruppe [P1] anwenden"; P1 1..groups), then the lags of
+// all groups (`alle`, no parameter) and, when given, of one group (`eine`, P1). Each
+// sets Bereit first.
+template <int K>
+void Gruppen(TFilterBefehle& b, const QString& alle, const QString& eine = {}) {
+    using F = TGruppenFilter<K>;
+    constexpr TBereich kGruppe{true, 1, F::kGruppen};
+    auto g = [](TFilter& f) -> F& { return static_cast<F&>(f); };
+    b.push_back({QStringLiteral("neu berechnen aus Gezogenen Zahlen Gruppe [P1]"), kGruppe, kOhne, true,
+                 [=](TFilter& f, int32_t p1, int32_t) { g(f).NeuBerechnenAusGezogeneausGruppe(p1); }});
+    b.push_back({QStringLiteral("auf Gezogene Zahlen Gruppe [P1] anwenden"), kGruppe, kOhne, true,
+                 [=](TFilter& f, int32_t p1, int32_t) { g(f).AnwendenAufGezogeneGruppe(p1); }});
+    b.push_back({QStringLiteral("neu berechnen aus Projektfenster Gruppe [P1]"), kGruppe, kOhne, true,
+                 [=](TFilter& f, int32_t p1, int32_t) { g(f).NeuBerechnenAusKombifensterGruppe(p1); }});
+    b.push_back({QStringLiteral("auf Projektfenster Gruppe [P1] anwenden"), kGruppe, kOhne, true,
+                 [=](TFilter& f, int32_t p1, int32_t) { g(f).AnwendenAufProjektGruppe(p1); }});
+    b.push_back({alle, kOhne, kOhne, true, [=](TFilter& f, int32_t, int32_t) { g(f).RueckstandBerechnen(0); }});
+    if (!eine.isEmpty())
+        b.push_back({eine, kGruppe, kOhne, true, [=](TFilter& f, int32_t p1, int32_t) { g(f).RueckstandBerechnen(p1); }});
+}
+
+} // namespace Standardbefehle

@@ -7,18 +7,23 @@
 #include "filters/number/windows/ZweierForm.h"
 #include "printing/windows/DruckKonfig.h"
 #include "printing/windows/ScheinDruck.h"
+#include "project/windows/BereichForm.h"
 #include "project/windows/EigeneZahlenForm.h"
 #include "project/windows/Exportieren.h"
 #include "project/windows/KleineDialoge.h"
 #include "project/windows/Optimierung.h"
 #include "project/windows/ProjektForm.h"
 #include "project/windows/ProjektInfo.h"
+#include "project/windows/TeilungsFilterForm.h"
 #include "project/windows/TempWnd.h"
+#include "project/windows/TrefferVerlaufForm.h"
+#include "project/windows/TrefferVerteilungForm.h"
 #include "shell/windows/Anwendung.h"
 #include "shell/windows/Frame.h"
 #include "shell/windows/Info.h"
 #include "shell/windows/OnlineSpielschein.h"
 #include "shell/windows/systemtest.h"
+#include "simulation/windows/SimForm.h"
 
 #include <functional>
 #include <vector>
@@ -55,7 +60,9 @@ void FensterErzeugen() {
     //  5 NeueZiehungDialog
     erzeugen(NeueZiehungDialog);
     //  6 ZahlensummenForm      7 GeradeUngeradeForm    8 ZahlenSpaltenForm     9 ZahlenSpaltenForm2
-    // 10 VollsystemForm       11 HoheTiefeForm        12 RzdForm              13 SimForm
+    // 10 VollsystemForm       11 HoheTiefeForm        12 RzdForm
+    // 13 SimForm
+    erzeugen(SimForm);
     // 14 AbstandForm          15 MehrlingeForm        16 VorrundeForm
     // 17 EigeneZahlenForm
     erzeugen(EigeneZahlenForm);
@@ -64,7 +71,10 @@ void FensterErzeugen() {
     // 19 DekadenForm          20 ANDForm
     // 21 InfoForm
     erzeugen(InfoForm);
-    // 22 BereichForm          23 TeilungsFilterForm
+    // 22 BereichForm
+    erzeugen(BereichForm);
+    // 23 TeilungsFilterForm
+    erzeugen(TeilungsFilterForm);
     // 24 NaechsteziehungDlg
     erzeugen(NaechsteziehungDlg);
     // 25 RandInnenForm
@@ -97,7 +107,10 @@ void FensterErzeugen() {
     erzeugen(XteDeaktivierenForm);
     // 48 BlockzahlenAuswahlDlg
     erzeugen(BlockzahlenAuswahlDlg);
-    // 49 TrefferVerlaufForm   50 TrefferVerteilungForm
+    // 49 TrefferVerlaufForm
+    erzeugen(TrefferVerlaufForm);
+    // 50 TrefferVerteilungForm
+    erzeugen(TrefferVerteilungForm);
     // 51 ExportForm
     erzeugen(ExportForm);
     // 52 GarantieSystemForm

@@ -10,6 +10,7 @@
 //   systemgenerator abwaerts  <folder> [g_k ...]     table for v from the one for v + 1
 //   systemgenerator aufwaerts <folder> g_k vmin vmax table for v from v - 1, completed
 //   systemgenerator packen    <folder> <archive>     check every table and pack
+//   systemgenerator auspacken <folder> <archive>     raw tables from an archive
 //   systemgenerator bericht   <folder>               ticket counts per group
 
 #include "systems/Garantiepruefung.h"
@@ -122,18 +123,19 @@ bool GruppeGewaehlt(int argc, char** argv, int ab, int g, int k)
     return false;
 }
 
-// GEWINN_EXAKT=1: exact gains also for g = k - 2; GEWINN_AB=v: only v and above;
-// GEWINN_SCHWELLE=f: passes with thresholds falling by the factor f.
+// GEWINN_EXAKT=1: exact gains also for g = k - 2; GEWINN_AB=v, GEWINN_BIS=v: only
+// v from .. to; GEWINN_SCHWELLE=f: passes with thresholds falling by the factor f.
 void Greedy(int argc, char** argv)
 {
     const bool exakt = std::getenv("GEWINN_EXAKT") != nullptr;
     const int vAb = std::getenv("GEWINN_AB") ? std::atoi(std::getenv("GEWINN_AB")) : 0;
+    const int vBis = std::getenv("GEWINN_BIS") ? std::atoi(std::getenv("GEWINN_BIS")) : 49;
     for (const auto& gr : Systeme::kSystemGruppen) {
         if (!GruppeGewaehlt(argc, argv, 3, gr.Garantie, gr.Voraussetzung))
             continue;
         for (int v = gr.KleinstesV(); v <= 49; ++v) {
             const auto t0 = std::chrono::steady_clock::now();
-            if (v < vAb)
+            if (v < vAb || v > vBis)
                 continue;
             Tabelle t = std::getenv("GEWINN_SCHWELLE")
                             ? GreedySchwellen(gr.Garantie, gr.Voraussetzung, v, std::atof(std::getenv("GEWINN_SCHWELLE")))
@@ -236,7 +238,7 @@ void Suche(char** argv, int argc)
         p.seed = seed * 1000 + uint64_t(v);
         p.sekunden = sekunden;
         SuchparameterAusUmgebung(p);
-        const Tabelle r = Verkleinern(*t, p);
+        const Tabelle r = k == g + 2 ? VerkleinernBits(*t, p) : Verkleinern(*t, p);
         std::printf("suche %d_%d_%d: %zu -> %zu\n", g, k, v, t->tickets.size(), r.tickets.size());
         std::fflush(stdout);
         Behalten(r, "suche");
@@ -385,6 +387,33 @@ int Packen(const char* ziel)
     return 0;
 }
 
+// Writes every table of an archive into the folder of raw tables (the starting
+// point for improving some of them without rebuilding the rest).
+int Auspacken(const char* quelle)
+{
+    std::ifstream f(quelle, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const Systeme::TSystemArchiv archiv(bytes);
+    int anzahl = 0;
+    for (const auto& e : archiv.Eintraege()) {
+        std::vector<uint8_t> tabelle(e.Groesse), arbeit(e.Groesse);
+        if (!Systeme::Entpacken(e, tabelle, arbeit)) {
+            std::fprintf(stderr, "nicht lesbar: %s\n", e.Name.c_str());
+            return 1;
+        }
+        std::string datei;
+        if (const auto n = Systeme::SystemNameLesen(e.Name); n && e.Name.rfind("VEW", 0) != 0)
+            datei = DateiName(n->Garantie, n->Voraussetzung, n->Systemzahlen);
+        else
+            datei = Ordner + "/" + e.Name.substr(0, 7) + ".tab";  // as VewDatei names it
+        std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
+        aus.write(reinterpret_cast<const char*>(tabelle.data()), std::streamsize(tabelle.size()));
+        ++anzahl;
+    }
+    std::printf("%d Tabellen ausgepackt\n", anzahl);
+    return 0;
+}
+
 void Bericht()
 {
     std::size_t gesamt = 0;
@@ -431,6 +460,8 @@ int main(int argc, char** argv)
         Suche(argv, argc);
     else if (befehl == "packen" && argc >= 4)
         return Packen(argv[3]);
+    else if (befehl == "auspacken" && argc >= 4)
+        return Auspacken(argv[3]);
     else if (befehl == "bericht")
         Bericht();
     else

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include <queue>
@@ -70,30 +72,38 @@ Tabelle GreedyGewinn(int g, int k, int v, const std::vector<Maske>& start, const
 
 Tabelle GreedySchwellen(int g, int k, int v, double faktor)
 {
+    // Gains only fall as tickets are taken, so the last gain seen of a 6-set
+    // bounds its gain now: a pass looks again only at the 6-sets whose bound
+    // reaches the threshold.
     Zustand z(g, k, v, true);
+    z.exakt = true;
     std::vector<uint32_t> lebend(C(v, 6));
     for (uint32_t r = 0; r < lebend.size(); ++r)
         lebend[r] = r;
-    double schwelle = double(z.Gewinn(AusRang(0, 6, v)));
+    const uint32_t anfang = z.Gewinn(AusRang(0, 6, v));
+    std::vector<uint32_t> schranke(lebend.size(), anfang);
+    double schwelle = double(anfang);
     while (z.Offen() != 0 && !lebend.empty()) {
         const uint32_t m = std::max<uint32_t>(1, uint32_t(schwelle));
         std::size_t behalten = 0;
-        for (uint32_t r : lebend) {
-            const Maske t = AusRang(r, 6, v);
-            z.exakt = false;
-            const uint32_t grob = z.Gewinn(t);  // at least the exact gain
-            if (grob == 0)
-                continue;
-            if (grob >= m) {
-                z.exakt = true;
-                if (z.Gewinn(t) >= m) {
+        for (std::size_t i = 0; i < lebend.size(); ++i) {
+            const uint32_t r = lebend[i];
+            uint32_t s = schranke[i];
+            if (s >= m) {
+                const Maske t = AusRang(r, 6, v);
+                s = z.Gewinn(t);
+                if (s == 0)
+                    continue;
+                if (s >= m) {
                     z.Hinzu(t);
                     continue;
                 }
             }
-            lebend[behalten++] = r;
+            lebend[behalten] = r;
+            schranke[behalten++] = s;
         }
         lebend.resize(behalten);
+        schranke.resize(behalten);
         if (m == 1)
             break;
         schwelle = std::min(schwelle * faktor, double(m - 1));
@@ -118,8 +128,6 @@ void Ausduennen(Tabelle& t)
     t.tickets = std::move(behalten);
 }
 
-namespace {
-
 int ZufallsBit(Maske m, Zufall& z)
 {
     int n = int(z.Bis(uint32_t(std::popcount(m))));
@@ -128,7 +136,58 @@ int ZufallsBit(Maske m, Zufall& z)
     return std::countr_zero(m);
 }
 
-}  // namespace
+TicketIndex::TicketIndex(int g, int v, const std::vector<Maske>& tickets) : g_(g), listen_(C(v, g - 1))
+{
+    for (uint32_t j = 0; j < tickets.size(); ++j)
+        Eintragen(tickets[j], j);
+}
+
+void TicketIndex::Eintragen(Maske t, uint32_t j)
+{
+    Teilmengen(t, g_ - 1, [&](Maske s) { listen_[Rang(s)].push_back(j); });
+}
+
+void TicketIndex::Austragen(Maske t, uint32_t j)
+{
+    Teilmengen(t, g_ - 1, [&](Maske s) {
+        auto& l = listen_[Rang(s)];
+        for (auto& x : l)
+            if (x == j) {
+                x = l.back();
+                l.pop_back();
+                break;
+            }
+    });
+}
+
+void TicketIndex::Ersetzen(Maske alt, Maske neu, uint32_t j)
+{
+    Austragen(alt, j);
+    Eintragen(neu, j);
+}
+
+void TicketIndex::Loeschen(const std::vector<Maske>& tickets, std::size_t weg)
+{
+    const uint32_t letzte = uint32_t(tickets.size() - 1);
+    Austragen(tickets[weg], uint32_t(weg));
+    if (weg != letzte) {
+        Austragen(tickets[letzte], letzte);
+        Eintragen(tickets[letzte], uint32_t(weg));
+    }
+}
+
+uint32_t TicketIndex::Nahe(Maske K, std::size_t b, Zufall& rnd)
+{
+    teile_.clear();
+    Teilmengen(K, g_ - 1, [&](Maske s) {
+        if (!listen_[Rang(s)].empty())
+            teile_.push_back(s);
+    });
+    if (teile_.empty())
+        return rnd.Bis(uint32_t(b));
+    const auto& l = listen_[Rang(teile_[rnd.Bis(uint32_t(teile_.size()))])];
+    return l[rnd.Bis(uint32_t(l.size()))];
+}
 
 Tabelle Verkleinern(const Tabelle& start, const Suchparameter& p)
 {
@@ -142,24 +201,7 @@ Tabelle Verkleinern(const Tabelle& start, const Suchparameter& p)
     if (z.Offen() != 0)
         return best;
     Zufall rnd(p.seed);
-    // Tickets by their (g-1)-subsets: the tickets that meet an open k-set K in
-    // g-1 numbers are those holding a (g-1)-subset of K.
-    std::vector<std::vector<uint32_t>> index(C(v, g - 1));
-    auto eintragen = [&](Maske t, uint32_t j) { Teilmengen(t, g - 1, [&](Maske s) { index[Rang(s)].push_back(j); }); };
-    auto austragen = [&](Maske t, uint32_t j) {
-        Teilmengen(t, g - 1, [&](Maske s) {
-            auto& l = index[Rang(s)];
-            for (auto& x : l)
-                if (x == j) {
-                    x = l.back();
-                    l.pop_back();
-                    break;
-                }
-        });
-    };
-    for (uint32_t j = 0; j < z.tickets.size(); ++j)
-        eintragen(z.tickets[j], j);
-    std::vector<Maske> teile;
+    TicketIndex index(g, v, z.tickets);
     auto entfernen = [&]() {
         // Remove the ticket that covers the fewest g-sets alone.
         int wenigste = std::numeric_limits<int>::max();
@@ -171,18 +213,15 @@ Tabelle Verkleinern(const Tabelle& start, const Suchparameter& p)
                 weg = i;
             }
         }
-        const uint32_t letzte = uint32_t(z.tickets.size() - 1);
-        austragen(z.tickets[weg], uint32_t(weg));
-        if (weg != letzte) {
-            austragen(z.tickets[letzte], letzte);
-            eintragen(z.tickets[letzte], uint32_t(weg));
-        }
+        index.Loeschen(z.tickets, weg);
         z.Entfernen(weg);
     };
     // Anneal until the time is up; whenever every k-set is satisfied, keep the
     // table and remove one more ticket.
     uint64_t seitEntfernen = 0;
+    uint64_t schritte = 0;
     for (uint64_t it = 0;; ++it) {
+        schritte = it;
         if ((it & 1023) == 0 && Uhr::now() >= ende)
             break;
         if (z.Offen() == 0) {
@@ -200,18 +239,7 @@ Tabelle Verkleinern(const Tabelle& start, const Suchparameter& p)
         const double temp = p.temperatur * (1.0 - double(seitEntfernen % budget) / double(budget)) + 0.02;
         ++seitEntfernen;
         const Maske K = z.OffeneMenge(rnd.Bis(uint32_t(z.Offen())));
-        teile.clear();
-        Teilmengen(K, g - 1, [&](Maske s) {
-            if (!index[Rang(s)].empty())
-                teile.push_back(s);
-        });
-        uint32_t j;
-        if (teile.empty()) {
-            j = rnd.Bis(uint32_t(b));
-        } else {
-            const auto& l = index[Rang(teile[rnd.Bis(uint32_t(teile.size()))])];
-            j = l[rnd.Bis(uint32_t(l.size()))];
-        }
+        const uint32_t j = index.Nahe(K, b, rnd);
         const Maske alt = z.tickets[j];
         const int x = ZufallsBit(alt & ~K, rnd);
         const int y = ZufallsBit(K & ~alt, rnd);
@@ -222,13 +250,15 @@ Tabelle Verkleinern(const Tabelle& start, const Suchparameter& p)
         const long d = long(z.Offen()) - vorher;
         if (d <= 0 || rnd.Eins() < std::exp(-double(d) / temp)) {
             z.tickets[j] = neu;
-            austragen(alt, j);
-            eintragen(neu, j);
+            index.Ersetzen(alt, neu, j);
         } else {
             z.Weg(neu);
             z.Decken(alt);
         }
     }
+    if (std::getenv("SUCHE_BERICHT"))
+        std::fprintf(stderr, "%d_%d_%d: %llu Schritte, %zu offen, %zu Tickets\n", g, k, v,
+                     static_cast<unsigned long long>(schritte), z.Offen(), z.tickets.size());
     return best;
 }
 

@@ -37,6 +37,34 @@ struct Suchparameter {
 };
 Tabelle Verkleinern(const Tabelle& start, const Suchparameter& p);
 
+// The searches' tickets by their (g-1)-subsets: the tickets that meet an open
+// k-set K in g - 1 numbers are those holding a (g-1)-subset of K.
+class TicketIndex {
+public:
+    TicketIndex(int g, int v, const std::vector<Maske>& tickets);
+    // Ticket j changes from alt to neu.
+    void Ersetzen(Maske alt, Maske neu, uint32_t j);
+    // Ticket weg leaves and the last ticket takes its place (as the searches
+    // keep their ticket lists).
+    void Loeschen(const std::vector<Maske>& tickets, std::size_t weg);
+    // A ticket next to K (one holding a (g-1)-subset of K), or any of the b
+    // tickets if none is.
+    uint32_t Nahe(Maske K, std::size_t b, Zufall& rnd);
+
+private:
+    int g_;
+    std::vector<std::vector<uint32_t>> listen_;
+    std::vector<Maske> teile_;
+    void Eintragen(Maske t, uint32_t j);
+    void Austragen(Maske t, uint32_t j);
+};
+
+// A random one of the numbers in m (m not empty).
+int ZufallsBit(Maske m, Zufall& z);
+// The same search for g = k - 2 (v < 64), kept fast by bit masks over the
+// covered g-sets instead of counts per k-set.
+Tabelle VerkleinernBits(const Tabelle& start, const Suchparameter& p);
+
 // Covering designs and lotto designs built from parts:
 // the numbers 0..v-1 are split into parts, each part gets the covering of its
 // g-sets given by `deckung(a)` (a table over a numbers with k = g).

@@ -17,6 +17,8 @@ Zustand::Zustand(int g_, int k_, int v_, bool mitBedarf, const std::function<boo
     }
     if (bedarf)
         need.assign(C(v, g), uint32_t(C(v - g, k - g)));
+    if (bedarf && g + 2 == k)
+        needNaechste.assign(C(v, g + 1), uint8_t(v - g - 1));
     if (ziel && g == k)
         for (uint32_t r = 0; r < uint32_t(n); ++r) {
             const Maske m = AusRang(r, g, v);
@@ -40,6 +42,8 @@ void Zustand::Erledigt(uint32_t r, Maske km)
             --need[r];
         else
             Teilmengen(km, g, [&](Maske t) { --need[Rang(t)]; });
+        if (!needNaechste.empty())
+            Teilmengen(km, g + 1, [&](Maske t) { --needNaechste[Rang(t)]; });
     }
 }
 
@@ -52,6 +56,8 @@ void Zustand::Geoeffnet(uint32_t r, Maske km)
             ++need[r];
         else
             Teilmengen(km, g, [&](Maske t) { ++need[Rang(t)]; });
+        if (!needNaechste.empty())
+            Teilmengen(km, g + 1, [&](Maske t) { ++needNaechste[Rang(t)]; });
     }
 }
 
@@ -119,16 +125,14 @@ uint32_t Zustand::Gewinn(Maske t) const
         Teilmengen(t, k, [&](Maske km) { doppelt += stelle[Rang(km)] >= 0; });
         n -= uint32_t(k - 1) * doppelt;
     } else if (g + 2 == k && exakt) {
-        // An open k-set meeting t in g + 1 numbers was counted g + 1 times; t
-        // itself (k = 6) C(6, g) times.
-        uint32_t doppelt = 0;
-        Teilmengen(t, g + 1, [&](Maske f) {
-            for (Maske rest = ~t & ((Maske(1) << v) - 1); rest; rest &= rest - 1)
-                doppelt += stelle[Rang(f | (rest & -rest))] >= 0;
-        });
-        n -= uint32_t(g) * doppelt;
-        if (k == 6 && stelle[Rang(t)] >= 0)
-            n -= uint32_t(C(6, g) - 1);
+        // An open k-set meeting t in g numbers is counted once; one meeting t in
+        // g + 1 numbers g + 1 times in need and once in the (g+1)-sets' need; one
+        // inside t C(k, g) and C(k, g + 1) times.
+        uint32_t naechste = 0, innen = 0;
+        Teilmengen(t, g + 1, [&](Maske f) { naechste += needNaechste[Rang(f)]; });
+        Teilmengen(t, k, [&](Maske km) { innen += stelle[Rang(km)] >= 0; });
+        const int64_t c = 1 - int64_t(C(k, g)) + int64_t(g) * int64_t(C(k, g + 1));
+        n = uint32_t(int64_t(n) - int64_t(g) * naechste + c * innen);
     }
     return n;
 }

@@ -19,7 +19,7 @@ public:
 
     int g, k, v;
     std::vector<Maske> tickets;
-    // Gain exact also for g = k - 2 (costly: looks at the k-sets next to t).
+    // Gain exact also for g = k - 2 (from the need of the (g+1)-sets).
     bool exakt = false;
 
     void Hinzu(Maske t) { tickets.push_back(t); Decken(t); }
@@ -43,6 +43,7 @@ private:
     std::vector<uint32_t> cov;      // per g-set
     std::vector<uint8_t> sat;       // per k-set (g < k)
     std::vector<uint32_t> need;     // per g-set: open k-sets containing it
+    std::vector<uint8_t> needNaechste; // g = k - 2, per (g+1)-set: open k-sets containing it
     std::vector<uint32_t> liste;    // open k-sets (ranks)
     std::vector<int32_t> stelle;    // position in liste or -1
 

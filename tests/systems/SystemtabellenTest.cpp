@@ -49,9 +49,7 @@ TEST(Systemtabellen, NoTableIsLargerThanTheKnownCounts)
     auto anzahl = [&](int g, int k, int v) { return SystemNameLesen(liste[std::size_t(SystemNr(g, k, v) - 1)])->Spielreihen; };
     for (const Grenze& gr : grenzen) {
         EXPECT_EQ(anzahl(gr.g, gr.k, 7 + gr.k - gr.g), gr.kleinstes) << gr.g << "_" << gr.k;
-        // Not yet reached: 4_6 at v = 49 has 5039 tickets against the known 5019.
-        const int32_t grenze = gr.g == 4 && gr.k == 6 ? 5039 : gr.bei49;
-        EXPECT_LE(anzahl(gr.g, gr.k, 49), grenze) << gr.g << "_" << gr.k;
+        EXPECT_LE(anzahl(gr.g, gr.k, 49), gr.bei49) << gr.g << "_" << gr.k;
     }
     EXPECT_LE(anzahl(2, 2, 12), 6);
     EXPECT_EQ(anzahl(2, 3, 10), 2);

@@ -2,6 +2,12 @@
 // Each object's name is written here; the commands come from the unit that owns the
 // window (its ...BefehleRegistrieren routine), added to kRegistrierung when the
 // window exists.
+#include "filters/number/Dreier.h"
+#include "filters/number/Einer.h"
+#include "filters/number/Fuenfer.h"
+#include "filters/number/Vierer.h"
+#include "filters/number/Vollsystem.h"
+#include "filters/number/XausY.h"
 #include "filters/number/Zweier.h"
 #include "shell/Befehlskatalog.h"
 
@@ -27,7 +33,7 @@ const ObjektEintrag kObjekte[] = {
     {3, u"Spaltenfilter (unabhängig)", nullptr},
     {4, u"Spaltenfilter (abhängig)", nullptr},
     {5, u"Ziffernfilter", nullptr},
-    {6, u"Vollsystemfilter", nullptr},
+    {6, u"Vollsystemfilter", VollsystemBefehleRegistrieren},
     {7, u"Summen-Filter", nullptr},
     {8, u"Abstand-Filter", nullptr},
     {9, u"RZD-Filter", nullptr},
@@ -41,15 +47,15 @@ const ObjektEintrag kObjekte[] = {
     {17, u"Teilungsfilter", nullptr},
     {18, u"Rand/Innenzahlen-Filter", nullptr},
     {19, u"Rückstandfilter", nullptr},
-    {20, u"Einer-Filter", nullptr},
+    {20, u"Einer-Filter", EinerBefehleRegistrieren},
     {21, u"Zweier-Filter", ZweierBefehleRegistrieren},
-    {22, u"Dreier-Filter", nullptr},
-    {23, u"Vierer-Filter", nullptr},
-    {24, u"Fünfer-Filter", nullptr},
+    {22, u"Dreier-Filter", DreierBefehleRegistrieren},
+    {23, u"Vierer-Filter", ViererBefehleRegistrieren},
+    {24, u"Fünfer-Filter", FuenferBefehleRegistrieren},
     {25, u"Spiegel-Filter", nullptr},
     {26, u"Differenz-Filter", nullptr},
     {27, u"Endzahl-Filter", nullptr},
-    {28, u"XausY-Filter", nullptr},
+    {28, u"XausY-Filter", XausYBefehleRegistrieren},
     {29, u"Garantiesystem", nullptr},
     {30, u"Trefferfilter", nullptr},
     {31, u"SIMULATION", nullptr},

@@ -4,6 +4,12 @@
 #include "draws/windows/GezogeneZahlen.h"
 #include "draws/windows/NaechsteDatum.h"
 #include "draws/windows/NeueZiehungDlg.h"
+#include "filters/number/windows/DreierForm.h"
+#include "filters/number/windows/EinerForm.h"
+#include "filters/number/windows/FuenferForm.h"
+#include "filters/number/windows/ViererForm.h"
+#include "filters/number/windows/VollsystemForm.h"
+#include "filters/number/windows/XausYForm.h"
 #include "filters/number/windows/ZweierForm.h"
 #include "printing/windows/DruckKonfig.h"
 #include "printing/windows/ScheinDruck.h"
@@ -55,7 +61,9 @@ void FensterErzeugen() {
     //  5 NeueZiehungDialog
     erzeugen(NeueZiehungDialog);
     //  6 ZahlensummenForm      7 GeradeUngeradeForm    8 ZahlenSpaltenForm     9 ZahlenSpaltenForm2
-    // 10 VollsystemForm       11 HoheTiefeForm        12 RzdForm              13 SimForm
+    // 10 VollsystemForm
+    erzeugen(VollsystemForm);
+    // 11 HoheTiefeForm        12 RzdForm              13 SimForm
     // 14 AbstandForm          15 MehrlingeForm        16 VorrundeForm
     // 17 EigeneZahlenForm
     erzeugen(EigeneZahlenForm);
@@ -70,11 +78,21 @@ void FensterErzeugen() {
     // 25 RandInnenForm
     // 26 sicher3richtigeDlg
     erzeugen(sicher3richtigeDlg);
-    // 27 RueckstandForm       28 EinerForm
+    // 27 RueckstandForm
+    // 28 EinerForm
+    erzeugen(EinerForm);
     // 29 ZweierForm
     erzeugen(ZweierForm);
-    // 30 DreierForm           31 ViererForm           32 FuenferForm          33 ZiffernfilterForm
-    // 34 SpiegelForm          35 DifferenzForm        36 EndzahlForm          37 XausYForm
+    // 30 DreierForm
+    erzeugen(DreierForm);
+    // 31 ViererForm
+    erzeugen(ViererForm);
+    // 32 FuenferForm
+    erzeugen(FuenferForm);
+    // 33 ZiffernfilterForm
+    // 34 SpiegelForm          35 DifferenzForm        36 EndzahlForm
+    // 37 XausYForm
+    erzeugen(XausYForm);
     // 38 TempWndForm
     erzeugen(TempWndForm);
     // 39 DruckKonfigForm

@@ -1,52 +1,9 @@
 #include "BenchUmgebung.h"
 #include "filters/number/Zweier.h"
-#include "project/Generierung.h"
 #include "shell/Globals.h"
 
-#include <QFile>
 #include <benchmark/benchmark.h>
 
-namespace {
-
-KombiTabelle& Voll() {
-    static KombiTabelle t = [] {
-        InitRangTabelle();
-        KombiTabelle k(kAlleKombinationen);
-        ErstelleAlleKombis(k);
-        return k;
-    }();
-    return t;
-}
-
-void AlleAktiv(KombiTabelle& t) {
-    for (TKombination& e : t) e.Aktiv = 1;
-}
-
-TFilterUmgebung OhneFenster(ZiehungsTabelle* z, KombiTabelle* k) {
-    TFilterUmgebung u;
-    u.Ziehungen = z;
-    u.Kombinationen = k;
-    return u;
-}
-
-// The draws of a draw file (day, month, year, six numbers, super number per line).
-void DrawsLaden(ZiehungsTabelle& t, const QString& datei) {
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) return;
-    f.readLine();
-    t.Anzahl = 0;
-    while (!f.atEnd() && t.Anzahl < t.Kapazitaet) {
-        const QList<QByteArray> teile = f.readLine().trimmed().split('\t');
-        if (teile.size() < 10) continue;
-        TZiehung& e = t[++t.Anzahl];
-        e = TZiehung{};
-        e.NR = static_cast<int16_t>(t.Anzahl);
-        for (int i = 0; i < 6; ++i) e.Z[i] = static_cast<uint8_t>(teile[3 + i].toInt());
-        std::sort(e.Z, e.Z + 6);
-    }
-}
-
-} // namespace
 
 // Counting the 15 pairs of all 13983816 active combinations.
 static void BM_PairCountFull(benchmark::State& state) {
@@ -83,7 +40,7 @@ BENCHMARK(BM_PairApplyFull)->Arg(1)->Arg(588)->Unit(benchmark::kMillisecond);
 // The replay of the real Saturday history: a count after each of its draws.
 static void BM_PairReplay(benchmark::State& state) {
     ZiehungsTabelle z(kMaxZiehungen);
-    DrawsLaden(z, BenchDatei("losa.txt"));
+    SamstageLaden(z);
     KombiTabelle k(1);
     TZweierFilter f(OhneFenster(&z, &k));
     for (auto _ : state) {

@@ -23,3 +23,38 @@ public:
 private:
     QTemporaryDir fDir;
 };
+
+#include "draws/ZiehungsDateien.h"
+#include "filters/common/Filter.h"
+#include "project/Generierung.h"
+#include "shell/Globals.h"
+
+// The project of all 13983816 combinations, made once per program.
+inline KombiTabelle& Voll() {
+    static KombiTabelle t = [] {
+        InitRangTabelle();
+        KombiTabelle k(kAlleKombinationen);
+        ErstelleAlleKombis(k);
+        return k;
+    }();
+    return t;
+}
+
+inline void AlleAktiv(KombiTabelle& t) {
+    for (TKombination& e : t) e.Aktiv = 1;
+}
+
+// A filter's tables without any window.
+inline TFilterUmgebung OhneFenster(ZiehungsTabelle* z, KombiTabelle* k, ZiehungsTabelle* aktive = nullptr) {
+    TFilterUmgebung u;
+    u.Ziehungen = z;
+    u.Kombinationen = k;
+    u.AktiveZiehungen = aktive;
+    return u;
+}
+
+// The real Saturday history, every draw active.
+inline void SamstageLaden(ZiehungsTabelle& t) {
+    LeseZiehungsdatei(BenchDatei("losa.txt"), t);
+    for (TZiehung& e : t) e.Aktiv = 1;
+}

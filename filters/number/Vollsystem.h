@@ -12,7 +12,22 @@
 
 extern const TFilterArt kVollsystemArt;
 
-class TVollsystemFilter : public TKlassenFilter<TTeilmengenKlassen<1>> {
+// The six numbers of a record as its classes; a record that does not hold six
+// distinct numbers in 1..49 has none, so it is not counted and never passes.
+struct TVollsystemKlassen : TTeilmengenKlassen<1> {
+    template <class R, class F>
+    int operator()(const R& e, F&& f) const {
+        if (!SechsVerschiedeneZahlen(e.Z)) [[unlikely]]
+            return 0;
+        int n = 0;
+        while (n < 6)
+            if (!f(int32_t{e.Z[n++]})) break;
+        return n;
+    }
+    static constexpr bool kBitPruefer = false;
+};
+
+class TVollsystemFilter : public TKlassenFilter<TVollsystemKlassen> {
 public:
     // the extra columns
     static constexpr int kLetzterRueckstand = 0, kRueckstand = 1;

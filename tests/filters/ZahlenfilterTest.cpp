@@ -757,17 +757,6 @@ TEST_F(Zahlenfilter, ScriptCommandsOfTheirOwn) {
 
 // -- the full table of 13983816 combinations --
 
-namespace {
-KombiTabelle& VolleTabelle() {
-    static KombiTabelle t = [] {
-        KombiTabelle k(kAlleKombinationen);
-        ErstelleAlleKombis(k);
-        return k;
-    }();
-    for (TKombination& e : t) e.Aktiv = 1;
-    return t;
-}
-} // namespace
 
 // Over all combinations every triple counts C(46, 3), every quadruple C(45, 2), every
 // quintuple 44 and every number C(48, 5); one active row keeps exactly those counts.

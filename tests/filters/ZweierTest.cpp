@@ -704,17 +704,6 @@ TEST_F(Zweier, ScriptCommands) {
 
 // -- the full table of 13983816 combinations --
 
-namespace {
-KombiTabelle& VolleTabelle() {
-    static KombiTabelle t = [] {
-        KombiTabelle k(kAlleKombinationen);
-        ErstelleAlleKombis(k);
-        return k;
-    }();
-    for (TKombination& e : t) e.Aktiv = 1;
-    return t;
-}
-} // namespace
 
 TEST_F(Zweier, VollCountAndApply) {
     Pumpe::SetzeJedesMal(false);

@@ -86,6 +86,15 @@ void TVollsystemFilter::NachZaehlung(Ort quelle) {
     if (quelle == Ort::Ziehungen) LagSpaltenZaehlen(fKlassen, kRueckstand, kLetzterRueckstand, true);
 }
 
+void TVollsystemFilter::WendeAn(Ort ziel, const TAblauf& a) {
+    AnwendenMit(ziel, a, TVollsystemZahlen{}, Regel::Alle, false);
+}
+
+bool TVollsystemFilter::RegelBesteht(Ort ort, int32_t i, const uint8_t* aktiv) const {
+    return ort == Ort::Ziehungen ? Besteht((*fU.Ziehungen)[i], aktiv, Regel::Alle, false, TVollsystemZahlen{})
+                                 : Besteht((*fU.Kombinationen)[i], aktiv, Regel::Alle, false, TVollsystemZahlen{});
+}
+
 QString TVollsystemFilter::Zellinhalt(const TSpalte& s, int32_t rang) const {
     // a number drawn once keeps minus its lag, which the grid shows as 0
     if (s.inhalt == Inhalt::Zusatz && s.index == kLetzterRueckstand)

@@ -12,9 +12,10 @@
 
 extern const TFilterArt kVollsystemArt;
 
-// The six numbers of a record as its classes; a record that does not hold six
-// distinct numbers in 1..49 has none, so it is not counted and never passes.
-struct TVollsystemKlassen : TTeilmengenKlassen<1> {
+// The rule's view of a record: its six numbers, or none for a record that does not
+// hold six distinct numbers in 1..49, which therefore never passes (counting still
+// counts the valid numbers of such a record).
+struct TVollsystemZahlen {
     template <class R, class F>
     int operator()(const R& e, F&& f) const {
         if (!SechsVerschiedeneZahlen(e.Z)) [[unlikely]]
@@ -24,10 +25,9 @@ struct TVollsystemKlassen : TTeilmengenKlassen<1> {
             if (!f(int32_t{e.Z[n++]})) break;
         return n;
     }
-    static constexpr bool kBitPruefer = false;
 };
 
-class TVollsystemFilter : public TKlassenFilter<TVollsystemKlassen> {
+class TVollsystemFilter : public TKlassenFilter<TTeilmengenKlassen<1>> {
 public:
     // the extra columns
     static constexpr int kLetzterRueckstand = 0, kRueckstand = 1;
@@ -42,6 +42,8 @@ public:
 
 protected:
     void NachZaehlung(Ort quelle) override;
+    void WendeAn(Ort ziel, const TAblauf& a) override;
+    bool RegelBesteht(Ort ort, int32_t index, const uint8_t* aktiv) const override;
     QString Zellinhalt(const TSpalte& s, int32_t rang) const override;
 };
 

@@ -191,6 +191,31 @@ BENCHMARK(BM_SortFull)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+// Which order the full table is found in, as the project window asks after an
+// operation rewrote the rows. Argument 0: in NR order, the arrow on NR (one pass
+// that confirms it); 1: in NR order, the arrow on 3T with every counter 0 (the arrow
+// is dropped, NR found); 2: shuffled, counters 0 and all active (no order: every
+// column of equal keys is read to its end).
+static void BM_SortStateFull(benchmark::State& state) {
+    KombiTabelle& t = volleTabelle();
+    for (TKombination& k : t) std::fill(std::begin(k.T), std::end(k.T), uint16_t{0});
+    const int fall = static_cast<int>(state.range(0));
+    if (fall == 2) {
+        std::mt19937 rng(5);
+        for (int32_t i = t.Anzahl; i > 1; --i) std::swap(t[i], t[static_cast<int32_t>(rng() % uint32_t(i)) + 1]);
+    }
+    const TSortZustand bisher = fall == 0 ? TSortZustand{kSpalteNR, true} : TSortZustand{kSpalteT0 + 3, false};
+    const TSortZustand erwartet = fall == 2 ? TSortZustand{0, true} : TSortZustand{kSpalteNR, true};
+    for (auto _ : state) {
+        const TSortZustand z = KombiSortZustand(t, &bisher);
+        if (!(z == erwartet)) state.SkipWithError("wrong order found");
+        benchmark::DoNotOptimize(z);
+    }
+    if (fall == 2) KombinationenSortieren(t, kSpalteNR, true);
+    state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
+}
+BENCHMARK(BM_SortStateFull)->ArgName("case")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
 namespace {
 struct TDateien {
     QTemporaryDir ordner;

@@ -73,3 +73,14 @@ QString SortierText(int32_t spalte, bool aufsteigend) {
     return (aufsteigend ? QStringLiteral("Elemente werden nach ") : QStringLiteral("Elemente werden absteigend nach ")) +
            x + QStringLiteral("-Spalte sortiert");
 }
+
+TSpaltenordnung ZiehungsSpaltenordnung(const ZiehungsTabelle& t, int32_t spalte) {
+    if (spalte < 1 || spalte > kZiehungsSpalten) return {};
+    return SpaltenordnungPruefen(
+        t.Anzahl, [&t, spalte](int32_t i) { return ZiehungsSchluessel(t[i], spalte); },
+        [&t, spalte](int32_t i) { return -ZiehungsSchluessel(t[i], spalte); });
+}
+
+TSortZustand ZiehungsSortZustand(const ZiehungsTabelle& t, const TSortZustand* bisher) {
+    return SortZustandErmitteln(t.Anzahl, kZiehungsSpalten, [&t](int32_t c) { return ZiehungsSpaltenordnung(t, c); }, bisher);
+}

@@ -4,6 +4,7 @@
 // neighbouring rows that swap only a pair strictly out of order. Records move whole;
 // NR moves with its draw.
 #include "draws/Ziehung.h"
+#include "shell/SortZustand.h"
 
 #include <QString>
 #include <cstdint>
@@ -27,3 +28,10 @@ bool SortiereZiehungen(ZiehungsTabelle& t, int32_t spalte, bool aufsteigend);
 // "Elemente werden absteigend nach Wochen-Spalte sortiert", ...; empty for a column
 // outside 1..26.
 QString SortierText(int32_t spalte, bool aufsteigend);
+
+// Whether draws 1..Anzahl are in order of the column's key, in each direction
+// (keys all equal are in neither).
+TSpaltenordnung ZiehungsSpaltenordnung(const ZiehungsTabelle& t, int32_t spalte);
+
+// The order the draws are in (see SortZustandErmitteln), bisher first when given.
+TSortZustand ZiehungsSortZustand(const ZiehungsTabelle& t, const TSortZustand* bisher = nullptr);

@@ -228,3 +228,34 @@ bool KombinationenSortieren(KombiTabelle& t, int spalte, bool aufsteigend, const
     KombinationenGeaendert();
     return true;
 }
+
+TSpaltenordnung KombiSpaltenordnung(const KombiTabelle& t, int spalte) {
+    const int32_t n = t.Anzahl;
+    if (spalte == kSpalteNR) {
+        return SpaltenordnungPruefen(
+            n, [&t](int32_t i) { return int64_t{t[i].NR}; }, [&t](int32_t i) { return -int64_t{t[i].NR}; });
+    }
+    if (spalte >= kSpalteZ1 && spalte < kSpalteT0) {
+        const int z = spalte - kSpalteZ1;
+        // a value outside 1..49 is collected by neither sort and stays behind
+        auto gueltig = [](int v) { return v >= 1 && v <= 49; };
+        return SpaltenordnungPruefen(
+            n, [&t, z, gueltig](int32_t i) { const int v = t[i].Z[z]; return gueltig(v) ? v : 50; },
+            [&t, z, gueltig](int32_t i) { const int v = t[i].Z[z]; return gueltig(v) ? 50 - v : 50; });
+    }
+    if (spalte >= kSpalteT0 && spalte < kSpalteAktiv) {
+        const int h = spalte - kSpalteT0;
+        return SpaltenordnungPruefen(
+            n, [&t, h](int32_t i) { return int32_t{t[i].T[h]}; }, [&t, h](int32_t i) { return -int32_t{t[i].T[h]}; });
+    }
+    if (spalte == kSpalteAktiv) {
+        // ascending puts the inactive (0) first, descending the active (1)
+        return SpaltenordnungPruefen(
+            n, [&t](int32_t i) { return t[i].Aktiv != 0; }, [&t](int32_t i) { return t[i].Aktiv != 1; });
+    }
+    return {};
+}
+
+TSortZustand KombiSortZustand(const KombiTabelle& t, const TSortZustand* bisher) {
+    return SortZustandErmitteln(t.Anzahl, kSpalteAktiv, [&t](int32_t c) { return KombiSpaltenordnung(t, c); }, bisher);
+}

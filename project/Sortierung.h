@@ -15,6 +15,7 @@
 // Records always move whole, so NR and the counters travel with their numbers.
 #include "project/Kombination.h"
 #include "project/Rueckmeldung.h"
+#include "shell/SortZustand.h"
 
 // The grid's columns: 1 NR, 2..7 Z1..Z6, 8..14 T0..T6, 15 Aktiv.
 inline constexpr int kSpalteNR = 1;
@@ -26,3 +27,12 @@ inline constexpr int kSpalteAktiv = 15;
 // once first; nothing happens for fewer than two entries (the NR column still shows
 // its text). False for a column outside 1..15.
 bool KombinationenSortieren(KombiTabelle& t, int spalte, bool aufsteigend, const TRueckmeldung& rueckmeldung = {});
+
+// Whether entries 1..Anzahl are in the order the sort of the column gives, in each
+// direction (the order of ties does not matter; keys all equal are in neither).
+// Z values outside 1..49 and Aktiv bytes other than 0 and 1 count where the sorts
+// put them.
+TSpaltenordnung KombiSpaltenordnung(const KombiTabelle& t, int spalte);
+
+// The order the project's rows are in (see SortZustandErmitteln), bisher first when given.
+TSortZustand KombiSortZustand(const KombiTabelle& t, const TSortZustand* bisher = nullptr);

@@ -29,8 +29,13 @@ void ObjektRegistrieren(int32_t aObjekt, const QString& aName) {
 }
 
 bool BefehlParameterGueltig(int32_t aObjekt, int32_t aBefehl, int32_t Param1, int32_t Param2) {
+    return BefehlParameterGueltig(BefehlsKatalog, aObjekt, aBefehl, Param1, Param2);
+}
+
+bool BefehlParameterGueltig(const TBefehlsKatalog& k, int32_t aObjekt, int32_t aBefehl, int32_t Param1,
+                            int32_t Param2) {
     if (aObjekt < 1 || aObjekt > kMaxBefehlsObjekte) return false;
-    const TBefehlsObjekt& o = BefehlsKatalog[static_cast<size_t>(aObjekt)];
+    const TBefehlsObjekt& o = k[static_cast<size_t>(aObjekt)];
     if (aBefehl < 1 || aBefehl > o.AnzahlBefehle) return false;
     const TBefehl& b = o.Befehle[static_cast<size_t>(aBefehl)];
     if (b.HatP1 && (Param1 < b.P1Min || Param1 > b.P1Max)) return false;

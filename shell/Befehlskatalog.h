@@ -43,6 +43,9 @@ void ObjektRegistrieren(int32_t aObjekt, const QString& aName);
 // uses lies in its registered range. Script files are outside input: every script
 // method checks this before it acts.
 bool BefehlParameterGueltig(int32_t aObjekt, int32_t aBefehl, int32_t Param1, int32_t Param2);
+// The same in catalogue k.
+bool BefehlParameterGueltig(const TBefehlsKatalog& k, int32_t aObjekt, int32_t aBefehl, int32_t Param1,
+                            int32_t Param2);
 
 // Empties the catalogue (start of a run).
 void BefehlsKatalogLeeren();

@@ -9,9 +9,13 @@
 #include "filters/number/Vollsystem.h"
 #include "filters/number/XausY.h"
 #include "filters/number/Zweier.h"
+#include "project/Bereichfilter.h"
+#include "project/Teilungsfilter.h"
 #include "shell/Befehlskatalog.h"
 
 #include "draws/GezogeneZahlenBefehle.h"
+#include "project/ProjektfensterBefehle.h"
+#include "simulation/Simulationsbericht.h"
 
 #include <utility>
 
@@ -29,7 +33,7 @@ constexpr int32_t kReihenfolge[] = {6,  20, 29, 3,  5,  4,  12, 10, 18, 9,  7,  
 
 const ObjektEintrag kObjekte[] = {
     {1, u"Gezogene Zahlen", GezogeneZahlenBefehleRegistrieren},
-    {2, u"Projektfenster", nullptr},
+    {2, u"Projektfenster", ProjektFensterBefehleRegistrieren},
     {3, u"Spaltenfilter (unabhängig)", nullptr},
     {4, u"Spaltenfilter (abhängig)", nullptr},
     {5, u"Ziffernfilter", nullptr},
@@ -43,8 +47,8 @@ const ObjektEintrag kObjekte[] = {
     {13, u"Dekaden-Filter", nullptr},
     {14, u"Vorrunde-Filter", nullptr},
     {15, u"AND-Filter", nullptr},
-    {16, u"Bereichfilter", nullptr},
-    {17, u"Teilungsfilter", nullptr},
+    {16, u"Bereichfilter", BereichBefehleRegistrieren},
+    {17, u"Teilungsfilter", TeilungBefehleRegistrieren},
     {18, u"Rand/Innenzahlen-Filter", nullptr},
     {19, u"Rückstandfilter", nullptr},
     {20, u"Einer-Filter", EinerBefehleRegistrieren},
@@ -58,7 +62,7 @@ const ObjektEintrag kObjekte[] = {
     {28, u"XausY-Filter", XausYBefehleRegistrieren},
     {29, u"Garantiesystem", nullptr},
     {30, u"Trefferfilter", nullptr},
-    {31, u"SIMULATION", nullptr},
+    {31, u"SIMULATION", SimulationBefehleRegistrieren},
 };
 
 } // namespace

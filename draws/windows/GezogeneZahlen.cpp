@@ -24,7 +24,9 @@
 #include "shell/windows/SortBtnDrawGrid.h"
 #include "shell/windows/StatusBar.h"
 #include "shell/windows/Stile.h"
+#include "simulation/Befehlsverteiler.h"
 #include "simulation/SimZustand.h"
+#include "simulation/windows/SimForm.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -374,6 +376,7 @@ void TGezogeneZahlenForm::gridEinrichten() {
 
 void TGezogeneZahlenForm::FormCreate() {
     FensterAnmelden(QStringLiteral("GezogeneZahlenForm"), this);
+    BefehlsMethodeAnmelden(Objekt::GezogeneZahlen, this, &TGezogeneZahlenForm::GezogeneZahlenBefehl);
     GridAnmelden(3, SBGrid);
     // 1.
     gridEinrichten();
@@ -493,9 +496,15 @@ void TGezogeneZahlenForm::Sortieren(int32_t spalte, bool aufsteigend) {
         StatusSetzen(text);
         PendingEventsPumpen();
         SortiereZiehungen(Ziehungen, spalte, aufsteigend);
+        SBGrid->SortierungZeigen({spalte, aufsteigend});
+    } else {
+        // the empty last column sorts nothing: the arrow stays where the order is
+        SBGrid->SortierungZuruecknehmen();
     }
     neuZeichnen();
 }
+
+void TGezogeneZahlenForm::sortpfeilAbgleichen() { SBGrid->SortierungZeigen(ZiehungsSortZustand(Ziehungen)); }
 
 void TGezogeneZahlenForm::SBGridCellMouseDown(Qt::MouseButton aButton, int aCol, int aRow) {
     if (aButton == Qt::LeftButton && aCol == kAktivSpalte) AktivUmschalten(Ziehungen, aRow);
@@ -652,7 +661,8 @@ void TGezogeneZahlenForm::NeueZiehungeingeben1Click() {
     if (SBGrid->RowCount() > sichtbar) SBGrid->SetTopRow(SBGrid->RowCount() - sichtbar);
     neuZeichnen();
     if (e == NeueZiehungErgebnis::NichtGespeichert) speicherFehler();
-    // 8. the simulation window's draw range (StartZiehungSpin, EndZiehungSpin) follows once that window exists
+    // 8.
+    if (SimForm) SimForm->ZiehungsbereichSetzen();
 }
 
 void TGezogeneZahlenForm::FormCloseQuery() {
@@ -698,6 +708,7 @@ void TGezogeneZahlenForm::ZiehungenberdasInternetaktualisieren1Click() {
     TZiehungsbestand b = ProgrammZiehungsbestand();
     const bool ok = ZiehungenAktualisieren(b);
     SBGrid->SetRowCount(AnzahlZiehungen);
+    sortpfeilAbgleichen();
     neuZeichnen();
     if (ok)
         Meldungen::ZeitMeldung(QStringLiteral("Samstags und Mittwochsziehungen wurden erfolgreich aktualisiert!"),
@@ -720,8 +731,11 @@ void TGezogeneZahlenForm::listeGewaehlt(bool samstag) {
     TZiehungsbestand b = ProgrammZiehungsbestand();
     ListeWaehlen(b, samstag ? Ziehungsliste::Samstag : Ziehungsliste::Mittwoch);
     SBGrid->SetRowCount(AnzahlZiehungen);
+    // the reloaded list is in file order
+    sortpfeilAbgleichen();
     neuZeichnen();
-    // 4. the simulation window's draw range (StartZiehungSpin, EndZiehungSpin) follows once that window exists
+    // 4.
+    if (SimForm) SimForm->ZiehungsbereichSetzen();
 }
 
 void TGezogeneZahlenForm::LottoamSamstag1Click() { listeGewaehlt(true); }
@@ -731,6 +745,7 @@ void TGezogeneZahlenForm::LottoamMittwoch1Click() { listeGewaehlt(false); }
 
 namespace {
 void projektNachUebertragung() {
+    Dienste::ProjektSortpfeilAbgleichen();
     Dienste::ProjektNeuZeichnen();
     Dienste::TrefferSummeNeuErmitteln();
 }

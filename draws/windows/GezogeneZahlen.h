@@ -199,6 +199,8 @@ private:
     void gridEinrichten();
     void vorrundenZeigen();
     void neuZeichnen();
+    // The sort arrow shows the order the draws are in after they were reloaded.
+    void sortpfeilAbgleichen();
     void listeGewaehlt(bool samstag);
     void farbenFuer(int von, int bis);
     void speicherFehler();

@@ -32,6 +32,7 @@ bool importAbschliessen(TProjektFenster& f, TImportErgebnis e, const QString& fe
     if (e == TImportErgebnis::Leer)
         Meldungen::ShowMessage(
             QStringLiteral("Es konnten keine Daten zum einfügen oder\r\nimportieren gefunden werden!"), &f);
+    f.SortpfeilAbgleichen(false);
     f.NeuZeichnen();
     f.TrefferSummeNeuErmittelnExecute();
     return e == TImportErgebnis::Fertig || e == TImportErgebnis::Abgebrochen;

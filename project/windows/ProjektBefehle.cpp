@@ -45,8 +45,8 @@ void TProjektFenster::statusUndPumpen(const QString& text) {
 // ---- new project ----
 
 void TProjektFenster::NeuesFilterprojekt1Click() {
-    // 1.
-    SetColorateModus(false);
+    // 1. (the sums are counted at the end in every case: only the backlog mode is left here)
+    if (TrefferRueckstandModus != 0) SetColorateModus(false);
     // 2., 3.
     fFilename = ProjekteOrdner + NeuerProjektDateiName(QDateTime::currentDateTime());
     setWindowTitle(kProjektFensterTitel + QFileInfo(fFilename).fileName());
@@ -65,6 +65,7 @@ void TProjektFenster::ErstelleAlleKombis() {
     Bereit = 0;
     ::ErstelleAlleKombis(Kombinationen, rueckmeldung());
     NeuZeichnen();
+    SortpfeilAbgleichen(false);
 }
 
 void TProjektFenster::Mehrfachvorhandene6erKombinationenentfernen1Click() {
@@ -75,12 +76,14 @@ void TProjektFenster::Mehrfachvorhandene6erKombinationenentfernen1Click() {
             // it renumbers the entries as well
             Mehrfache6erDeaktivieren(Kombinationen);
             NeuZeichnen();
+            SortpfeilAbgleichen();
             return;
         }
     }
     // the renumbering happens in every case
     Durchnummerieren(Kombinationen);
     NeuZeichnen();
+    SortpfeilAbgleichen();
 }
 
 // ---- hit evaluation ----
@@ -112,6 +115,7 @@ void TProjektFenster::auswertungGegen(bool temp, bool mitTreffersummen, bool Mit
     };
     const TAuswertung e = temp ? TrefferErmittelnMitTemp(Kombinationen, TempKombinationen, MitVorigemLoeschen, r)
                                : TrefferErmitteln(Kombinationen, Ziehungen, MitVorigemLoeschen, r);
+    SortpfeilAbgleichen();
     if (e == TAuswertung::Abgebrochen) {
         // every counter is 0; the sums keep what they showed before
         NeuZeichnen();
@@ -124,7 +128,8 @@ void TProjektFenster::auswertungGegen(bool temp, bool mitTreffersummen, bool Mit
 // there is a project to evaluate.
 bool TProjektFenster::auswertungNehmen(bool modusVerlassen) {
     if (Bereit != 1) return false;
-    if (modusVerlassen) SetColorateModus(false);
+    // the evaluation clears the sums and counts them anew: only the backlog mode is left here
+    if (modusVerlassen && TrefferRueckstandModus != 0) SetColorateModus(false);
     Bereit = 0;
     return AnzahlKombinationen > 0;
 }
@@ -173,6 +178,7 @@ void TProjektFenster::Trefferrueckstaende_ermittelnExecute() {
     else
         Trefferrueckstaende_ermitteln32Bit();
     NeuZeichnen();
+    SortpfeilAbgleichen();
     Bereit = bereit;
 }
 
@@ -245,6 +251,8 @@ bool TProjektFenster::SaveToFile(const QString& aFilename, const QString& aInfo2
 bool TProjektFenster::LoadFromFile(const QString& aFilename) {
     SetColorateModus(false);
     const TProjektDateiErgebnis e = ProjektLaden(aFilename, Kombinationen, rueckmeldung());
+    // a new project: its rows are in the order they were saved in
+    SortpfeilAbgleichen(!e.Ok);
     if (!e.Ok) {
         Meldungen::ShowMessage(e.Meldung, this);
         return false;
@@ -263,6 +271,7 @@ bool TProjektFenster::LoadFromFile(const QString& aFilename) {
 
 bool TProjektFenster::AppendFromFile(const QString& aFilename) {
     const TProjektDateiErgebnis e = ProjektAnhaengen(aFilename, Kombinationen);
+    SortpfeilAbgleichen();
     if (!e.Ok) {
         Meldungen::ShowMessage(e.Meldung, this);
         return false;
@@ -416,19 +425,32 @@ void TProjektFenster::Nichtaktivierteentfernen(bool mitTreffersummen) {
     if (AnzahlKombinationen <= 0) return;
     NichtAktiveEntfernen(Kombinationen, rueckmeldung());
     SBGrid->SetRowCount(AnzahlKombinationen);
+    SortpfeilAbgleichen();
     if (mitTreffersummen) TrefferSummeNeuErmittelnExecute();
     NeuZeichnen();
 }
 
 void TProjektFenster::SBGridSortButtonClick(int aColBtn, bool SortOrderUp) {
-    if (!bereitNehmen()) return;
+    if (!bereitNehmen()) {
+        // refused while another operation runs: the rows keep their order
+        SBGrid->SortierungZuruecknehmen();
+        return;
+    }
     sortieren(aColBtn, SortOrderUp);
     if (!SortOrderUp) NeuZeichnen();
 }
 
 void TProjektFenster::sortieren(int spalte, bool aufsteigend) {
-    KombinationenSortieren(Kombinationen, spalte, aufsteigend, rueckmeldung());
+    if (KombinationenSortieren(Kombinationen, spalte, aufsteigend, rueckmeldung()))
+        SBGrid->SortierungZeigen({spalte, aufsteigend});
+    else
+        SBGrid->SortierungZuruecknehmen();
     NeuZeichnen();
+}
+
+void TProjektFenster::SortpfeilAbgleichen(bool bisherBehalten) {
+    const TSortZustand bisher = SBGrid->SortZustand();
+    SBGrid->SortierungZeigen(KombiSortZustand(Kombinationen, bisherBehalten ? &bisher : nullptr));
 }
 
 // ---- subset duplicates ----

@@ -38,6 +38,7 @@ void TProjektFenster::NeuesProjektalleausgewertet1Click() {
     const QString cache = DateiImOrdner(DatenOrdner, gezeigteCaches().Auswertung);
     if (QFileInfo::exists(cache)) StatusSetzen(QStringLiteral("Neues Projekt mit allen ausgewertet wird erstellt"));
     const TCacheBericht b = AlleAusgewertetAusCache(cache, Kombinationen, Ziehungen, {}, rueckmeldung());
+    SortpfeilAbgleichen(false);
     Dienste::ZiehungenNeuZeichnen();
     ProjektInfo2 = b.Weg == TCacheWeg::Geladen ? QString::number(b.Stand) : QString();
     schreibfehlerZeigen(b.Fehler, this);
@@ -51,8 +52,10 @@ bool TProjektFenster::ErstelleSimulationAlleAusgewertetDatei(const QString& aFil
     Bereit = 0;
     SetColorateModus(false);
     TCacheBericht b;
-    if (!SimulationsCacheAusgewertet(aFilename, aAusgewertetBis, Kombinationen, Ziehungen, b, {}, rueckmeldung()))
-        return false;
+    const bool ok =
+        SimulationsCacheAusgewertet(aFilename, aAusgewertetBis, Kombinationen, Ziehungen, b, {}, rueckmeldung());
+    SortpfeilAbgleichen(false);
+    if (!ok) return false;
     Dienste::ZiehungenNeuZeichnen();
     ProjektInfo2 = QString::number(b.Stand);
     schreibfehlerZeigen(b.Fehler, this);

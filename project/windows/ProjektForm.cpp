@@ -7,8 +7,10 @@
 #include "printing/windows/ScheinDruck.h"
 #include "project/Sortierung.h"
 #include "project/Zeilen.h"
+#include "project/windows/BereichForm.h"
 #include "project/windows/EigeneZahlenForm.h"
 #include "project/windows/ProjektInfo.h"
+#include "project/windows/TeilungsFilterForm.h"
 #include "project/windows/TempWnd.h"
 #include "shell/Globals.h"
 #include "shell/Zufall.h"
@@ -21,6 +23,8 @@
 #include "shell/windows/SortBtnDrawGrid.h"
 #include "shell/windows/StatusBar.h"
 #include "shell/windows/Stile.h"
+#include "simulation/Befehlsverteiler.h"
+#include "simulation/windows/SimForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -460,6 +464,7 @@ void TProjektFenster::gridsEinrichten() {
 
 void TProjektFenster::FormCreate() {
     FensterAnmelden(QStringLiteral("ProjektFenster"), this);
+    BefehlsMethodeAnmelden(Objekt::Projektfenster, this, &TProjektFenster::ProjektFensterBefehl);
     GridAnmelden(1, SBGrid);
     GridAnmelden(2, ProjectTreffersummenSBGrid);
     // 1.
@@ -478,6 +483,7 @@ void TProjektFenster::FormCreate() {
     d.Status = [this](const QString& text) { StatusSetzen(text); };
     d.NeuZeichnen = [this] { NeuZeichnen(); };
     d.TrefferSummeNeuErmittelnExecute = [this] { TrefferSummeNeuErmittelnExecute(); };
+    d.SortpfeilAbgleichen = [this] { SortpfeilAbgleichen(); };
     // 8.
     KommandozeilenProjekt(QCoreApplication::arguments());
 }
@@ -667,7 +673,11 @@ void TProjektFenster::ProjektFensterIdle() {
     // 7.
     Bereit = 1;
     Abbruch = 0;
-    // 8. and 9.: the simulation, range and division windows follow with them
+    // 8.
+    if (SimForm) SimForm->StatusBereit();
+    // 9.
+    if (BereichForm) BereichForm->SetStatusbar();
+    if (TeilungsFilterForm) TeilungsFilterForm->SetStatusbar();
     // 10., 11.
     if (EigeneZahlenForm) EigeneZahlenForm->SetStatusbar();
     // 12.
@@ -675,9 +685,13 @@ void TProjektFenster::ProjektFensterIdle() {
     // 13.
     FilterFensterStatusAktualisieren();
     if (TempWndForm) TempWndForm->SetStatusbar();
+    if (SimForm) SimForm->SetStatusbar();
 }
 
-void TProjektFenster::ZeilenNachGroesseSortieren() { ::ZeilenNachGroesseSortieren(Kombinationen); }
+void TProjektFenster::ZeilenNachGroesseSortieren() {
+    ::ZeilenNachGroesseSortieren(Kombinationen);
+    SortpfeilAbgleichen();
+}
 uint8_t TProjektFenster::GetEinlinge(int32_t aIndex) const { return ::GetEinlinge(Kombinationen, aIndex); }
 uint8_t TProjektFenster::GetZwillinge(int32_t aIndex) const { return ::GetZwillinge(Kombinationen, aIndex); }
 uint8_t TProjektFenster::GetDrillinge(int32_t aIndex) const { return ::GetDrillinge(Kombinationen, aIndex); }

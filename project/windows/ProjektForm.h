@@ -107,6 +107,10 @@ public:
     void StatusSetzen(const QString& text);
     // The data grid's row count := AnzahlKombinationen, and its repaint.
     void NeuZeichnen();
+    // After the rows or their keys changed under the data grid's sort arrow: the
+    // arrow shows the order the rows are in, the one it showed when that still
+    // holds and bisherBehalten (see KombiSortZustand).
+    void SortpfeilAbgleichen(bool bisherBehalten = true);
 
     // ---- layout ----
     void FormResize();
@@ -345,6 +349,11 @@ public:
     void SpeedButton7MouseEnter();
     void ActionMainMenuBar1Popup();
 
+    // ---- script commands (ProjektSkript.cpp) ----
+    // Command aBefehl of script object 2 with its parameters; an unknown command or
+    // parameters out of range only repaint the grid.
+    void ProjektFensterBefehl(int32_t aBefehl, int32_t Param1, int32_t Param2);
+
     // ---- further commands of the window ----
     void VideoHelpBtn1Click();
     void InfoDialogBtnClick();
@@ -379,6 +388,7 @@ private:
     void aktivierungFertig(bool neuZeichnen);
     void sortieren(int spalte, bool aufsteigend);
     void doppelteDeaktivieren(int k);
+    void projektBefehl(int32_t aBefehl, int32_t P1, int32_t P2);
     void hitSpaltenTitel();
     bool rueckstaende();
     bool auswertungNehmen(bool modusVerlassen);

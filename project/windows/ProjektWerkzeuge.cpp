@@ -174,6 +174,7 @@ void TProjektFenster::Optimierte_Zahlen_erzeugen_ActionExecute() {
     ProjektInfoLoeschen();
     Bereit = 0;
     OptimierteKombinationenErzeugen(Kombinationen, OptimierungsEinstellungen(), rueckmeldung());
+    SortpfeilAbgleichen(false);
     NeuZeichnen();
     TrefferSummeNeuErmittelnExecute();
     if (layout()) layout()->activate();
@@ -241,6 +242,7 @@ void TProjektFenster::GleicheVerteilung(int ausschliessen) {
     statusUndPumpen(QStringLiteral("Gleiche Verteilung in 8 Kombinationen wird erzeugt"));
     // a stop before the eight are complete adds none of them; the project stays as it was
     if (Abbruch == 0) GleicheVerteilungAnhaengen(Kombinationen, ausschliessen, Zufallsgenerator());
+    SortpfeilAbgleichen();
     NeuZeichnen();
     TrefferSummeNeuErmittelnExecute();
 }
@@ -281,6 +283,7 @@ void TProjektFenster::VervielfaeltigeAktivierte(bool aMitMeldung, int aAnzahl) {
             // a stop during the removal leaves entries not looked at: no copies then
             if (AnzahlKombinationen == a) {
                 BloeckeVervielfaeltigen(Kombinationen, aAnzahl);
+                SortpfeilAbgleichen();
                 NeuZeichnen();
                 TrefferSummeNeuErmittelnExecute();
             }
@@ -347,6 +350,7 @@ void TProjektFenster::Sichere3RichtigeAusfuehren(bool AusScript, int aNummer) {
     for (int i = Sicher3FehlerhafteZeilen(); i > 0; --i)
         Meldungen::ShowMessage(QStringLiteral("Fehler in der Systemtabelle gefunden!"), this);
     Sicher3Erzeugen(Kombinationen, XZahl);
+    SortpfeilAbgleichen(false);
     // 1.: named after the system; saved only where the user chooses
     fFilename = ProjekteOrdner + QStringLiteral("3Richtige") + zahl(XZahl) + QStringLiteral(".qzr");
     hasFileName = false;

@@ -36,5 +36,8 @@ void ProjektNeuZeichnen() {
 void TrefferSummeNeuErmitteln() {
     if (Projektfenster().TrefferSummeNeuErmittelnExecute) Projektfenster().TrefferSummeNeuErmittelnExecute();
 }
+void ProjektSortpfeilAbgleichen() {
+    if (Projektfenster().SortpfeilAbgleichen) Projektfenster().SortpfeilAbgleichen();
+}
 
 } // namespace Dienste

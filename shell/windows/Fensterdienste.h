@@ -19,6 +19,7 @@ struct TProjektfensterDienste {
     std::function<void(const QString&)> Status;  // text into panel 7, repainted at once
     std::function<void()> NeuZeichnen;           // repaint the data grid
     std::function<void()> TrefferSummeNeuErmittelnExecute;
+    std::function<void()> SortpfeilAbgleichen;   // after the rows were replaced or reordered
 };
 
 TZiehungsfensterDienste& Ziehungsfenster();
@@ -34,4 +35,5 @@ void AlleZiehungenDeaktivieren();
 void ProjektStatus(const QString& text);
 void ProjektNeuZeichnen();
 void TrefferSummeNeuErmitteln();
+void ProjektSortpfeilAbgleichen();
 } // namespace Dienste

@@ -13,18 +13,23 @@
 #include "filters/number/windows/ZweierForm.h"
 #include "printing/windows/DruckKonfig.h"
 #include "printing/windows/ScheinDruck.h"
+#include "project/windows/BereichForm.h"
 #include "project/windows/EigeneZahlenForm.h"
 #include "project/windows/Exportieren.h"
 #include "project/windows/KleineDialoge.h"
 #include "project/windows/Optimierung.h"
 #include "project/windows/ProjektForm.h"
 #include "project/windows/ProjektInfo.h"
+#include "project/windows/TeilungsFilterForm.h"
 #include "project/windows/TempWnd.h"
+#include "project/windows/TrefferVerlaufForm.h"
+#include "project/windows/TrefferVerteilungForm.h"
 #include "shell/windows/Anwendung.h"
 #include "shell/windows/Frame.h"
 #include "shell/windows/Info.h"
 #include "shell/windows/OnlineSpielschein.h"
 #include "shell/windows/systemtest.h"
+#include "simulation/windows/SimForm.h"
 
 #include <functional>
 #include <vector>
@@ -63,7 +68,9 @@ void FensterErzeugen() {
     //  6 ZahlensummenForm      7 GeradeUngeradeForm    8 ZahlenSpaltenForm     9 ZahlenSpaltenForm2
     // 10 VollsystemForm
     erzeugen(VollsystemForm);
-    // 11 HoheTiefeForm        12 RzdForm              13 SimForm
+    // 11 HoheTiefeForm        12 RzdForm
+    // 13 SimForm
+    erzeugen(SimForm);
     // 14 AbstandForm          15 MehrlingeForm        16 VorrundeForm
     // 17 EigeneZahlenForm
     erzeugen(EigeneZahlenForm);
@@ -72,7 +79,10 @@ void FensterErzeugen() {
     // 19 DekadenForm          20 ANDForm
     // 21 InfoForm
     erzeugen(InfoForm);
-    // 22 BereichForm          23 TeilungsFilterForm
+    // 22 BereichForm
+    erzeugen(BereichForm);
+    // 23 TeilungsFilterForm
+    erzeugen(TeilungsFilterForm);
     // 24 NaechsteziehungDlg
     erzeugen(NaechsteziehungDlg);
     // 25 RandInnenForm
@@ -115,7 +125,10 @@ void FensterErzeugen() {
     erzeugen(XteDeaktivierenForm);
     // 48 BlockzahlenAuswahlDlg
     erzeugen(BlockzahlenAuswahlDlg);
-    // 49 TrefferVerlaufForm   50 TrefferVerteilungForm
+    // 49 TrefferVerlaufForm
+    erzeugen(TrefferVerlaufForm);
+    // 50 TrefferVerteilungForm
+    erzeugen(TrefferVerteilungForm);
     // 51 ExportForm
     erzeugen(ExportForm);
     // 52 GarantieSystemForm

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QFontInfo>
@@ -449,9 +450,7 @@ void TSortBtnDrawGrid::SetColCount(int v) {
     fColCount = v;
     schaltflaechenErzeugen();
     // the state the arrow of button 1 shows: ascending by column 1
-    fSortIndex = 1;
-    fSortOrderBottomUp = true;
-    fSortBtn[1]->setIcon(QIcon(BC->bmpPfeil_h));
+    SortierungZeigen({1, true});
     DG->SetColCount(v);
     SchaltflaechenAnordnen();
 }
@@ -560,18 +559,30 @@ void TSortBtnDrawGrid::changeEvent(QEvent* e) {
 
 void TSortBtnDrawGrid::SortierSchaltflaecheKlick(int b) {
     if (!gueltig(b, fColCount)) return;
-    for (int i = 1; i <= fColCount; ++i) fSortBtn[static_cast<size_t>(i)]->setIcon(QIcon());
-    bool aufwaerts;
-    if (b != fSortIndex) {
-        fSortIndex = b;
-        aufwaerts = false;
-    } else {
-        aufwaerts = !fSortOrderBottomUp;
-    }
-    fSortOrderBottomUp = aufwaerts;
+    const bool aufwaerts = b == fSortIndex ? !fSortOrderBottomUp : false;
+    // a click inside the handler of another (while it pumps) keeps that one's state
+    const bool warImKlick = fImSortKlick;
+    const TSortZustand vorher = fVorSortKlick;
+    fVorSortKlick = SortZustand();
+    fImSortKlick = true;
     // the arrow first: the owner's handler may sort for a long time
-    fSortBtn[static_cast<size_t>(b)]->setIcon(QIcon(aufwaerts ? BC->bmpPfeil_h : BC->bmpPfeil_r));
+    SortierungZeigen({b, aufwaerts});
     if (OnSortButtonClick) OnSortButtonClick(this, b, aufwaerts);
+    fImSortKlick = warImKlick;
+    fVorSortKlick = vorher;
+}
+
+void TSortBtnDrawGrid::SortierungZeigen(TSortZustand z) {
+    if (!gueltig(z.Spalte, fColCount)) z = {0, true};
+    fSortIndex = z.Spalte;
+    fSortOrderBottomUp = z.Aufwaerts;
+    for (int i = 1; i <= fColCount; ++i)
+        fSortBtn[static_cast<size_t>(i)]->setIcon(
+            i != z.Spalte ? QIcon() : QIcon(z.Aufwaerts ? BC->bmpPfeil_h : BC->bmpPfeil_r));
+}
+
+void TSortBtnDrawGrid::SortierungZuruecknehmen() {
+    if (fImSortKlick) SortierungZeigen(fVorSortKlick);
 }
 
 // ---------------------------------------------------------------------------------
@@ -624,6 +635,9 @@ void TSortBtnDrawGrid::zelleZeichnen(QPainter& p, int c, int r, const QRect& rec
         pinsel = v.auswahl;
     } else {
         schrift = v.spaltenFarbe[static_cast<size_t>(spalte)];
+        TColor zellSchrift = 0;
+        if (OnGetCellFontColor && OnGetCellFontColor(this, spalte, zeile, zellSchrift))
+            schrift = ZuQColor(zellSchrift, palette());
     }
     p.fillRect(rect, pinsel);
 
@@ -832,6 +846,17 @@ bool TSortBtnDrawGrid::TextInZwischenablage(const QString& text) {
     if (!ablage) return false;
     ablage->setText(text);
     // read back: a clipboard that refused the text (or no clipboard at all) does not hold it
+    return ablage->text() == text;
+}
+
+bool TSortBtnDrawGrid::RichTextInZwischenablage(const QString& text, const QString& html) {
+    if (zwischenablageSchreiber()) return zwischenablageSchreiber()(text);
+    QClipboard* ablage = QGuiApplication::clipboard();
+    if (!ablage) return false;
+    auto* daten = new QMimeData;
+    daten->setText(text);
+    daten->setHtml(html);
+    ablage->setMimeData(daten);
     return ablage->text() == text;
 }
 

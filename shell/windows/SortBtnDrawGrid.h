@@ -12,6 +12,7 @@
 // cells as tab-separated text and prints the selected rows.
 #include "shell/Farben.h"
 #include "shell/GridAussehen.h"
+#include "shell/SortZustand.h"
 
 #include <QAbstractScrollArea>
 #include <QFont>
@@ -129,6 +130,8 @@ public:
     using TIsDiagramm = std::function<bool(TSortBtnDrawGrid* Sender, int aCol, int aIndex, float& aRoundValue,
                                            float& aBigestValue)>;
     using TIsColoredCell = std::function<bool(TSortBtnDrawGrid* Sender, int aCol, int aIndex, TColor& aColor)>;
+    // The text colour of one cell; the column's colour when it returns false.
+    using TCellFontColor = std::function<bool(TSortBtnDrawGrid* Sender, int aCol, int aIndex, TColor& aColor)>;
     using TSortBtnClick = std::function<void(TSortBtnDrawGrid* Sender, int aColBtn, bool SortOrderUp)>;
     using TCellMouseDown = std::function<void(TSortBtnDrawGrid* Sender, Qt::MouseButton aButton, int aCol, int aRow)>;
     // Called by the inner grid before the current cell moves, with 0-based column and row.
@@ -181,6 +184,14 @@ public:
     // Column and direction of the last sort click (true = ascending).
     int SortIndex() const { return fSortIndex; }
     bool SortOrderBottomUp() const { return fSortOrderBottomUp; }
+    TSortZustand SortZustand() const { return {fSortIndex, fSortOrderBottomUp}; }
+    // Shows the order the owner's rows are in (after a sort that did not come from a
+    // click, or after the rows changed under the arrow): the arrow on that column, or
+    // none for Spalte 0 (then the next click on any column sorts descending).
+    void SortierungZeigen(TSortZustand z);
+    // Inside OnSortButtonClick, for an owner that did not sort: the arrow and the
+    // state go back to what they were before this click. Does nothing elsewhere.
+    void SortierungZuruecknehmen();
 
     TSortBtnClick OnSortButtonClick;
     TGetCellData OnGetCellData;
@@ -189,6 +200,7 @@ public:
     TSelectCellEvent OnSelectCell;
     TIsDiagramm OnIsDiagramm;
     TIsColoredCell OnIsColoredCell;
+    TCellFontColor OnGetCellFontColor;
 
     // Repaints the inner grid and lays out the sort buttons again; every owner calls
     // it after its table changed.
@@ -236,6 +248,8 @@ public:
     using ZwischenablageSchreiber = std::function<bool(const QString& text)>;
     static void SetzeZwischenablageSchreiber(ZwischenablageSchreiber s);  // tests; empty = the real one
     static bool TextInZwischenablage(const QString& text);
+    // Text with its formatted form (HTML) beside it; a test's writer receives the text.
+    static bool RichTextInZwischenablage(const QString& text, const QString& html);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -259,6 +273,8 @@ private:
     std::array<bool, kMaxGridSpalten + 1> fTextAlignLeft{};
     int fSortIndex = 1;
     bool fSortOrderBottomUp = true;
+    bool fImSortKlick = false;
+    TSortZustand fVorSortKlick;
     QString fFileName;
     TColor fGridColor1 = 0xFFFFFFu;
     TColor fGridColor2 = 16768477u;

@@ -2,6 +2,7 @@
 // Helpers for tests: a temporary folder root for every folder of the program,
 // the real draw files, recorded message boxes, and waiting for the idle pass.
 #include "platform/windows/Meldungen.h"
+#include "shell/SortZustand.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <vector>
 
 class QWidget;
@@ -54,3 +56,9 @@ bool TasteF1(QWidget* ziel);
 
 // Runs the event loop until pred holds or ms pass; true when it held.
 bool WarteBis(const std::function<bool()>& pred, int ms = 30000);
+
+// A sort state in test output: "column 3 ascending", "no order".
+inline void PrintTo(const TSortZustand& z, std::ostream* os) {
+    if (z.Spalte == 0) *os << "no order";
+    else *os << "column " << z.Spalte << (z.Aufwaerts ? " ascending" : " descending");
+}

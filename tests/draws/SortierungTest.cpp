@@ -112,3 +112,21 @@ TEST(ZiehungsSortierung, StatusTexts) {
     };
     for (const auto& f : faelle) EXPECT_EQ(SortierText(f.spalte, f.auf), QString::fromUtf8(f.text));
 }
+
+// After each sort the table is found in the order of that sort; a list as loaded is
+// in NR order.
+TEST(ZiehungsSortierung, EachSortIsTheOrderTheTableIsFoundIn) {
+    ZiehungsTabelle t(5000);
+    LadeSamstagsziehungen(t, TestDatei("losa.txt"), 3);
+    EXPECT_EQ(ZiehungsSortZustand(t), (TSortZustand{1, true}));
+    for (int i = 1; i <= t.Anzahl; ++i) t[i].Aktiv = (i * 7919) % 3 == 0;
+    for (int spalte = 1; spalte <= kZiehungsSpalten; ++spalte)
+        for (bool aufsteigend : {true, false}) {
+            ASSERT_TRUE(SortiereZiehungen(t, spalte, aufsteigend));
+            // (M6 is 0 in every draw: keys all equal are in no order)
+            const TSpaltenordnung o = ZiehungsSpaltenordnung(t, spalte);
+            if (!o.Auf && !o.Ab) continue;
+            const TSortZustand z{spalte, aufsteigend};
+            EXPECT_EQ(ZiehungsSortZustand(t, &z), z) << spalte << (aufsteigend ? " ascending" : " descending");
+        }
+}

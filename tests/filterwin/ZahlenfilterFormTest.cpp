@@ -20,6 +20,7 @@
 #include "shell/windows/Anwendung.h"
 #include "shell/windows/Frame.h"
 #include "shell/windows/Stile.h"
+#include "simulation/Befehlsverteiler.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -63,6 +64,7 @@ struct Fenster {
     std::function<void(int32_t, int32_t, int32_t)> befehl;  // the window's command method
     const char* titel;
     const char* knopf;  // the frame's button
+    int32_t objekt;  // the script object
     int grid, spalten;
     int32_t zeilen;
     const char* hilfe;
@@ -70,19 +72,19 @@ struct Fenster {
 
 const Fenster kFenster[] = {
     {"EinerForm", [] { return EinerForm; }, [](int32_t b, int32_t p1, int32_t p2) { EinerForm->EinerBefehl(b, p1, p2); },
-     "Einer-Filter", "EinerFilterBtn", 27, 6, 49, "Einer/Einer.html"},
+     "Einer-Filter", "EinerFilterBtn", 20, 27, 6, 49, "Einer/Einer.html"},
     {"VollsystemForm", [] { return VollsystemForm; },
      [](int32_t b, int32_t p1, int32_t p2) { VollsystemForm->VollsystemBefehl(b, p1, p2); }, "Vollsystem-Filter",
-     "VollsystemBtn", 10, 8, 49, "vollsystemfilter/vollsystemfilter.html"},
+     "VollsystemBtn", 6, 10, 8, 49, "vollsystemfilter/vollsystemfilter.html"},
     {"DreierForm", [] { return DreierForm; }, [](int32_t b, int32_t p1, int32_t p2) { DreierForm->DreierBefehl(b, p1, p2); },
-     "Dreier-Filter", "DreierBtn", 29, 10, 18424, "Dreier/Dreier.html"},
+     "Dreier-Filter", "DreierBtn", 22, 29, 10, 18424, "Dreier/Dreier.html"},
     {"ViererForm", [] { return ViererForm; }, [](int32_t b, int32_t p1, int32_t p2) { ViererForm->ViererBefehl(b, p1, p2); },
-     "Vierer-Filter", "ViererBtn", 30, 9, 211876, "Vierer/Vierer.html"},
+     "Vierer-Filter", "ViererBtn", 23, 30, 9, 211876, "Vierer/Vierer.html"},
     {"FuenferForm", [] { return FuenferForm; },
-     [](int32_t b, int32_t p1, int32_t p2) { FuenferForm->FuenferBefehl(b, p1, p2); }, "Fuenfer-Filter", "FuenferBtn", 31,
+     [](int32_t b, int32_t p1, int32_t p2) { FuenferForm->FuenferBefehl(b, p1, p2); }, "Fuenfer-Filter", "FuenferBtn", 24, 31,
      10, 1906884, "Fuenfer/Fuenfer.html"},
     {"XausYForm", [] { return XausYForm; }, [](int32_t b, int32_t p1, int32_t p2) { XausYForm->XausYBefehl(b, p1, p2); },
-     "XausY-Filter", "XausYBtn", 35, 6, 49, "xausy/XausY.html"},
+     "XausY-Filter", "XausYBtn", 28, 35, 6, 49, "xausy/XausY.html"},
 };
 
 } // namespace
@@ -120,14 +122,14 @@ TEST_F(Zahlenfenster, EachWindowIsWholeInTheProgram) {
         Frameform->Knopf(c.knopf)->click();
         EXPECT_TRUE(w->isVisible());
 
-        // commands 5 and 6 ("alle aktivieren", "alle deaktivieren") through the method,
-        // seen by the idle pass in the status bar
+        // commands 5 and 6 ("alle aktivieren", "alle deaktivieren") through the method
+        // and through the script's dispatcher, seen by the idle pass in the status bar
         Bereit = 0;
         c.befehl(5, 0, 0);
         FilterFensterStatusAktualisieren();
         const QString n = QString::number(c.zeilen);
         EXPECT_EQ(StatusTexte(*w->StatusBar), QStringList({"Elemente", n, "A", n, "D", "0"}));
-        c.befehl(6, 0, 0);
+        EXPECT_EQ(BefehlAusfuehren(c.objekt, 6, 0, 0), TVerteilung::Ausgefuehrt);
         FilterFensterStatusAktualisieren();
         EXPECT_EQ(StatusTexte(*w->StatusBar), QStringList({"Elemente", n, "A", "0", "D", n}));
         w->close();

@@ -8,6 +8,7 @@
 #include "shell/Globals.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -288,5 +289,74 @@ TEST_F(Entfernen, AStopKeepsTheEntriesNotYetVisited) {
             EXPECT_TRUE(Gleich(t[i], erwartet[size_t(i - 1)])) << i;
         }
         Abbruch = 0;
+    }
+}
+
+// After each sort the project is found in the order of that sort (Aktiv bytes 2 and
+// every counter value included), and not in the other direction.
+TEST(Sortierung, EachSortIsTheOrderTheTableIsFoundIn) {
+    std::mt19937 rng(77);
+    for (Mischung art : {Mischung::Laeufe, Mischung::Verwuerfelt}) {
+        KombiTabelle t;
+        Fuellen(t, sortierTabelle(rng, 3000, art));
+        for (int spalte = kSpalteNR; spalte <= kSpalteAktiv; ++spalte)
+            for (bool auf : {true, false}) {
+                ASSERT_TRUE(KombinationenSortieren(t, spalte, auf));
+                const TSpaltenordnung o = KombiSpaltenordnung(t, spalte);
+                EXPECT_TRUE(auf ? o.Auf : o.Ab) << spalte << (auf ? " auf" : " ab");
+                EXPECT_FALSE(auf ? o.Ab : o.Auf) << spalte << (auf ? " auf" : " ab");
+                const TSortZustand z{spalte, auf};
+                EXPECT_EQ(KombiSortZustand(t, &z), z);
+            }
+    }
+}
+
+// Which order a small project is found in: the order shown before while it still
+// says something, else the first column the rows follow one way only, else none.
+TEST(Sortierung, TheOrderAProjectIsFoundIn) {
+    const TSortZustand keine{0, true};
+    const struct {
+        const char* name;
+        std::vector<TKombination> zeilen;
+        std::optional<TSortZustand> bisher;
+        TSortZustand erwartet;
+    } faelle[] = {
+        {"empty", {}, std::nullopt, {1, true}},
+        {"one row", {Kombi({1, 2, 3, 4, 5, 6}, 1, 1)}, TSortZustand{9, false}, {1, true}},
+        {"NR descending", {Kombi({1, 2, 3, 4, 5, 8}, 1, 3), Kombi({1, 2, 3, 4, 5, 6}, 1, 2), Kombi({1, 2, 3, 4, 5, 7}, 1, 1)},
+         std::nullopt, {1, false}},
+        // Z6 follows NR here; the order shown still holds and is kept
+        {"shown order kept", {Kombi({1, 2, 3, 4, 5, 6}, 1, 1), Kombi({1, 2, 3, 4, 5, 7}, 1, 2)}, TSortZustand{7, true},
+         {7, true}},
+        {"shown order no longer holds", {Kombi({1, 2, 3, 4, 5, 7}, 1, 1), Kombi({1, 2, 3, 4, 5, 6}, 1, 2)},
+         TSortZustand{7, true}, {1, true}},
+        // all 0T equal: in its order both ways, which says nothing
+        {"shown order of equal keys",
+         {Kombi({1, 2, 3, 4, 5, 9}, 1, 2), Kombi({1, 2, 3, 4, 5, 7}, 1, 3), Kombi({1, 2, 3, 4, 5, 8}, 1, 1)},
+         TSortZustand{8, false}, keine},
+        {"shown column outside the grid", {Kombi({1, 2, 3, 4, 5, 6}, 1, 1), Kombi({1, 2, 3, 4, 5, 7}, 1, 2)},
+         TSortZustand{16, true}, {1, true}},
+        // the descending Aktiv sort puts the 1 first, the rest (0 and 2) behind in any order
+        {"Aktiv descending with a 2",
+         {Kombi({1, 2, 3, 4, 5, 9}, 1, 2), Kombi({1, 2, 3, 4, 5, 7}, 2, 3), Kombi({1, 2, 3, 4, 5, 8}, 0, 1)}, std::nullopt,
+         {15, false}},
+        {"Aktiv ascending with a 2",
+         {Kombi({1, 2, 3, 4, 5, 9}, 0, 2), Kombi({1, 2, 3, 4, 5, 7}, 2, 3), Kombi({1, 2, 3, 4, 5, 8}, 1, 1)}, std::nullopt,
+         {15, true}},
+        // a number outside 1..49 stays behind in both Z sorts
+        {"Z6 ascending, 0 behind",
+         {Kombi({1, 2, 3, 4, 5, 7}, 1, 2), Kombi({1, 2, 3, 4, 5, 9}, 1, 3), Kombi({1, 2, 3, 4, 5, 0}, 1, 1)}, std::nullopt,
+         {7, true}},
+        {"Z6 descending, 0 behind",
+         {Kombi({1, 2, 3, 4, 5, 9}, 1, 2), Kombi({1, 2, 3, 4, 5, 7}, 1, 3), Kombi({1, 2, 3, 4, 5, 0}, 1, 1)}, std::nullopt,
+         {7, false}},
+        {"no order", {Kombi({1, 2, 3, 4, 5, 9}, 1, 2), Kombi({1, 2, 3, 4, 5, 7}, 1, 3), Kombi({1, 2, 3, 4, 5, 8}, 1, 1)},
+         std::nullopt, keine},
+    };
+    for (const auto& f : faelle) {
+        KombiTabelle t(8);
+        Fuellen(t, f.zeilen);
+        const TSortZustand* bisher = f.bisher ? &*f.bisher : nullptr;
+        EXPECT_EQ(KombiSortZustand(t, bisher), f.erwartet) << f.name;
     }
 }

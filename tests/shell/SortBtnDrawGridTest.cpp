@@ -111,6 +111,53 @@ TEST(SortBtnDrawGrid, SortButtonsReportDownFirstThenToggle) {
     EXPECT_TRUE(zeigtPfeil(g, 2, g.BC->bmpPfeil_r));
 }
 
+// The owner shows the order its rows are in; an owner that does not sort takes its
+// click back, also a click made while another click's handler runs.
+TEST(SortBtnDrawGrid, TheOwnerSetsOrTakesBackTheArrow) {
+    TSortBtnDrawGrid g;
+    g.SetColCount(5);
+    auto nurPfeil = [&g](int b, bool auf) {
+        for (int i = 1; i <= 5; ++i) EXPECT_EQ(!g.SortBtn(i)->icon().isNull(), i == b) << "button " << i;
+        if (b != 0) {
+            EXPECT_TRUE(zeigtPfeil(g, b, auf ? g.BC->bmpPfeil_h : g.BC->bmpPfeil_r));
+        }
+    };
+    g.SortierungZeigen({4, true});
+    EXPECT_EQ(g.SortZustand(), (TSortZustand{4, true}));
+    nurPfeil(4, true);
+    // no known order: no arrow, and every column's first click goes down
+    for (TSortZustand keine : {TSortZustand{0, true}, TSortZustand{6, false}, TSortZustand{-1, true}}) {
+        g.SortierungZeigen(keine);
+        EXPECT_EQ(g.SortZustand(), (TSortZustand{0, true}));
+        nurPfeil(0, true);
+    }
+    std::vector<std::pair<int, bool>> klicks;
+    g.OnSortButtonClick = [&](TSortBtnDrawGrid*, int b, bool auf) { klicks.emplace_back(b, auf); };
+    g.SortBtn(1)->click();
+    EXPECT_EQ(klicks.back(), std::make_pair(1, false));
+
+    // outside a click nothing is taken back
+    g.SortierungZuruecknehmen();
+    EXPECT_EQ(g.SortZustand(), (TSortZustand{1, false}));
+
+    // a refused click, and a second one refused while the first still runs
+    g.OnSortButtonClick = [&](TSortBtnDrawGrid* s, int b, bool auf) {
+        klicks.emplace_back(b, auf);
+        if (b == 3) s->SortBtn(5)->click();
+        s->SortierungZuruecknehmen();
+    };
+    g.SortBtn(3)->click();
+    EXPECT_EQ(klicks[klicks.size() - 2], std::make_pair(3, false));
+    EXPECT_EQ(klicks.back(), std::make_pair(5, false));
+    EXPECT_EQ(g.SortZustand(), (TSortZustand{1, false}));
+    nurPfeil(1, false);
+    // the next click toggles from the state taken back to
+    g.OnSortButtonClick = nullptr;
+    g.SortBtn(1)->click();
+    EXPECT_EQ(g.SortZustand(), (TSortZustand{1, true}));
+    nurPfeil(1, true);
+}
+
 TEST(SortBtnDrawGrid, ColumnCountOutsideOneToFortyOrUnchangedIsIgnored) {
     TSortBtnDrawGrid g;
     g.SetColCount(6);

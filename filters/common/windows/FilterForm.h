@@ -16,7 +16,9 @@
 //
 //   class TZweierForm : public TFilterForm {
 //   public:
-//       TZweierForm() : TFilterForm({"ZweierForm", "ZweierFilter", 28}, Erzeuger<TZweierFilter>) {}
+//       TZweierForm() : TFilterForm({"ZweierForm", "ZweierFilter", 28}, Erzeuger<TZweierFilter>) {
+//           BefehlsMethodeAnmelden(Objekt::Zweier, this, &TZweierForm::ZweierBefehl);
+//       }
 //       void ZweierBefehl(int32_t aBefehl, int32_t Param1, int32_t Param2) { Befehl(aBefehl, Param1, Param2); }
 //   };
 #include "filters/common/Filter.h"

@@ -133,14 +133,14 @@ TEigeneZahlenLaden EigeneZahlenLaden(const QString& datei, EigeneZahlenTabelle& 
     return e;
 }
 
-TZahlenBrett::TZahlenBrett() { Leeren(); }
+TZahlenBrett::TZahlenBrett(int grenze) : fGrenze(grenze) { Leeren(); }
 
 void TZahlenBrett::Leeren() { fMarke.fill(0); }
 
 void TZahlenBrett::Klick(int c, int r) {
     if (c < 1 || c > 7 || r < 1 || r > 7) return;
     uint8_t& m = fMarke[static_cast<size_t>(Index(c, r))];
-    if (AnzahlMarkiert() < 6)
+    if (AnzahlMarkiert() < fGrenze)
         m = m == 0 ? 1 : 0;
     else
         m = 0;
@@ -148,6 +148,17 @@ void TZahlenBrett::Klick(int c, int r) {
 
 int TZahlenBrett::AnzahlMarkiert() const {
     return static_cast<int>(std::count(fMarke.begin(), fMarke.end(), uint8_t{1}));
+}
+
+void TZahlenBrett::ZahlSetzen(int n, bool markiert) {
+    if (n >= 1 && n <= 49) fMarke[static_cast<size_t>(n - 1)] = markiert ? 1 : 0;
+}
+
+std::vector<uint8_t> TZahlenBrett::MarkierteZahlen() const {
+    std::vector<uint8_t> z;
+    for (int i = 0; i < 49; ++i)
+        if (fMarke[static_cast<size_t>(i)] == 1) z.push_back(static_cast<uint8_t>(i + 1));
+    return z;
 }
 
 std::array<uint8_t, 6> TZahlenBrett::Zahlen() const {

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 struct TEigeneZahl {
     uint16_t NR;
@@ -73,25 +74,35 @@ struct TEigeneZahlenLaden {
 // Replaces the list by the file's rows, when the file passes every check.
 TEigeneZahlenLaden EigeneZahlenLaden(const QString& datei, EigeneZahlenTabelle& t);
 
-// The picker's board: cell [c][r] (1..7) holds the number (r - 1) x 7 + c and a mark.
+// A 7 x 7 board of the numbers 1..49: cell [c][r] (1..7) holds the number
+// (r - 1) x 7 + c and a mark. At most Grenze() cells can be marked by clicks (six
+// for the own-number picker, v for the guarantee-system window).
 class TZahlenBrett {
 public:
-    TZahlenBrett();
+    explicit TZahlenBrett(int grenze = 6);
     static int Zahl(int c, int r) { return (r - 1) * 7 + c; }
     bool Markiert(int c, int r) const { return Gueltig(c, r) && fMarke[static_cast<size_t>(Index(c, r))] == 1; }
     static bool Gueltig(int c, int r) { return c >= 1 && c <= 7 && r >= 1 && r <= 7; }
+    int Grenze() const { return fGrenze; }
+    void SetzeGrenze(int grenze) { fGrenze = grenze; }
     // All marks cleared.
     void Leeren();
-    // A left click on a cell: toggles it while fewer than six are ticked; with six
-    // ticked it only unticks. A cell outside 1..7 changes nothing.
+    // A left click on a cell: toggles it while fewer than Grenze() are marked; with
+    // Grenze() marked it only removes a mark. A cell outside 1..7 changes nothing.
     void Klick(int c, int r);
     int AnzahlMarkiert() const;
-    // Exactly six ticked.
-    bool Vollstaendig() const { return AnzahlMarkiert() == 6; }
-    // The ticked numbers ascending (row by row, left to right).
+    // Exactly Grenze() marked.
+    bool Vollstaendig() const { return AnzahlMarkiert() == fGrenze; }
+    // The mark of number n (1..49; other numbers: not marked, nothing set).
+    bool ZahlMarkiert(int n) const { return n >= 1 && n <= 49 && fMarke[static_cast<size_t>(n - 1)] == 1; }
+    void ZahlSetzen(int n, bool markiert);
+    // The first six marked numbers ascending (row by row, left to right).
     std::array<uint8_t, 6> Zahlen() const;
+    // All marked numbers ascending.
+    std::vector<uint8_t> MarkierteZahlen() const;
 
 private:
     static int Index(int c, int r) { return (r - 1) * 7 + (c - 1); }
     std::array<uint8_t, 49> fMarke{};
+    int fGrenze;
 };

@@ -12,6 +12,7 @@
 #include "project/Bereichfilter.h"
 #include "project/Teilungsfilter.h"
 #include "shell/Befehlskatalog.h"
+#include "systems/GarantiesystemBefehle.h"
 
 #include "draws/GezogeneZahlenBefehle.h"
 #include "project/ProjektfensterBefehle.h"
@@ -60,7 +61,7 @@ const ObjektEintrag kObjekte[] = {
     {26, u"Differenz-Filter", nullptr},
     {27, u"Endzahl-Filter", nullptr},
     {28, u"XausY-Filter", XausYBefehleRegistrieren},
-    {29, u"Garantiesystem", nullptr},
+    {29, u"Garantiesystem", GarantiesystemBefehleRegistrieren},
     {30, u"Trefferfilter", nullptr},
     {31, u"SIMULATION", SimulationBefehleRegistrieren},
 };

@@ -25,6 +25,7 @@
 #include "shell/windows/Stile.h"
 #include "simulation/Befehlsverteiler.h"
 #include "simulation/windows/SimForm.h"
+#include "systems/windows/GarantieSystemForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -686,6 +687,7 @@ void TProjektFenster::ProjektFensterIdle() {
     FilterFensterStatusAktualisieren();
     if (TempWndForm) TempWndForm->SetStatusbar();
     if (SimForm) SimForm->SetStatusbar();
+    if (GarantieSystemForm) GarantieSystemForm->SetStatusbar();
 }
 
 void TProjektFenster::ZeilenNachGroesseSortieren() {

@@ -30,6 +30,7 @@
 #include "shell/windows/OnlineSpielschein.h"
 #include "shell/windows/systemtest.h"
 #include "simulation/windows/SimForm.h"
+#include "systems/windows/GarantieSystemForm.h"
 
 #include <functional>
 #include <vector>
@@ -132,6 +133,7 @@ void FensterErzeugen() {
     // 51 ExportForm
     erzeugen(ExportForm);
     // 52 GarantieSystemForm
+    erzeugen(GarantieSystemForm);
     // 53 TrefferFilterForm
     // 54 VervielfaeltigenForm
     erzeugen(VervielfaeltigenForm);

@@ -22,6 +22,7 @@
 #include "shell/windows/StatusBar.h"
 #include "simulation/SimZustand.h"
 #include "simulation/windows/SimForm.h"
+#include "systems/windows/GarantieSystemForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -145,6 +146,7 @@ TEST_F(SimFenster, EveryWindowThatExistsIsReached) {
         {23, {{5, 0, 0}, [] { return ViererForm->Filter().Status().Aktive == 211876; }}},
         {24, {{5, 0, 0}, [] { return FuenferForm->Filter().Status().Aktive == 1906884; }}},
         {28, {{5, 0, 0}, [] { return XausYForm->Filter().Status().Aktive == 49; }}},
+        {29, {{15, 1, 0}, [] { return GarantieSystemForm->m_Systemzahlen == 7; }}},
         {31, {{27, 1, 5}, [this] { return sim().Script.Zeilen[1].Param1 == 15 && sim().Script.Aktuelle == 1; }}},
     };
     for (int32_t objekt = 0; objekt <= 32; ++objekt) {

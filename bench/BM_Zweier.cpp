@@ -39,7 +39,7 @@ BENCHMARK(BM_PairApplyFull)->Arg(1)->Arg(588)->Unit(benchmark::kMillisecond);
 // The replay of the real Saturday history: a count after each of its draws.
 static void BM_PairReplay(benchmark::State& state) {
     ZiehungsTabelle z(kMaxZiehungen);
-    DrawsLaden(z, BenchDatei("losa.txt"));
+    SamstageLaden(z);
     KombiTabelle k(1);
     TZweierFilter f(FilterOhneFenster(&z, &k));
     for (auto _ : state) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "draws/ZiehungsDateien.h"
 #include "filters/common/Filter.h"
 #include "platform/Plattform.h"
 #include "project/Generierung.h"
@@ -43,10 +44,17 @@ inline KombiTabelle& VolleKombinationen() {
     return t;
 }
 
-// A filter's environment without windows.
-inline TFilterUmgebung FilterOhneFenster(ZiehungsTabelle* z, KombiTabelle* k) {
+// A filter's tables without any window.
+inline TFilterUmgebung FilterOhneFenster(ZiehungsTabelle* z, KombiTabelle* k, ZiehungsTabelle* aktive = nullptr) {
     TFilterUmgebung u;
     u.Ziehungen = z;
     u.Kombinationen = k;
+    u.AktiveZiehungen = aktive;
     return u;
+}
+
+// The real Saturday history, every draw active.
+inline void SamstageLaden(ZiehungsTabelle& t) {
+    LeseZiehungsdatei(BenchDatei("losa.txt"), t);
+    for (TZiehung& e : t) e.Aktiv = 1;
 }

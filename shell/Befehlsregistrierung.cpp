@@ -14,6 +14,12 @@
 #include "filters/classification/Trefferfilter.h"
 #include "filters/classification/UndFilter.h"
 #include "filters/classification/Vorrunde.h"
+#include "filters/number/Dreier.h"
+#include "filters/number/Einer.h"
+#include "filters/number/Fuenfer.h"
+#include "filters/number/Vierer.h"
+#include "filters/number/Vollsystem.h"
+#include "filters/number/XausY.h"
 #include "filters/number/Zweier.h"
 #include "filters/position/HoheTiefe.h"
 #include "filters/position/RandInnen.h"
@@ -49,7 +55,7 @@ const ObjektEintrag kObjekte[] = {
     {3, u"Spaltenfilter (unabhängig)", Spaltenfilter1BefehleRegistrieren},
     {4, u"Spaltenfilter (abhängig)", Spaltenfilter2BefehleRegistrieren},
     {5, u"Ziffernfilter", ZiffernBefehleRegistrieren},
-    {6, u"Vollsystemfilter", nullptr},
+    {6, u"Vollsystemfilter", VollsystemBefehleRegistrieren},
     {7, u"Summen-Filter", SummenBefehleRegistrieren},
     {8, u"Abstand-Filter", AbstandBefehleRegistrieren},
     {9, u"RZD-Filter", RZDBefehleRegistrieren},
@@ -63,15 +69,15 @@ const ObjektEintrag kObjekte[] = {
     {17, u"Teilungsfilter", TeilungBefehleRegistrieren},
     {18, u"Rand/Innenzahlen-Filter", RandzahlInnenzahlBefehleRegistrieren},
     {19, u"Rückstandfilter", RueckstandBefehleRegistrieren},
-    {20, u"Einer-Filter", nullptr},
+    {20, u"Einer-Filter", EinerBefehleRegistrieren},
     {21, u"Zweier-Filter", ZweierBefehleRegistrieren},
-    {22, u"Dreier-Filter", nullptr},
-    {23, u"Vierer-Filter", nullptr},
-    {24, u"Fünfer-Filter", nullptr},
+    {22, u"Dreier-Filter", DreierBefehleRegistrieren},
+    {23, u"Vierer-Filter", ViererBefehleRegistrieren},
+    {24, u"Fünfer-Filter", FuenferBefehleRegistrieren},
     {25, u"Spiegel-Filter", SpiegelBefehleRegistrieren},
     {26, u"Differenz-Filter", DifferenzBefehleRegistrieren},
     {27, u"Endzahl-Filter", EndzahlBefehleRegistrieren},
-    {28, u"XausY-Filter", nullptr},
+    {28, u"XausY-Filter", XausYBefehleRegistrieren},
     {29, u"Garantiesystem", GarantiesystemBefehleRegistrieren},
     {30, u"Trefferfilter", TrefferFensterBefehleRegistrieren},
     {31, u"SIMULATION", SimulationBefehleRegistrieren},

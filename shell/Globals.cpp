@@ -9,6 +9,7 @@
 ZiehungsTabelle Ziehungen;
 ZiehungsTabelle MittwochsZiehungen;
 ZiehungsTabelle AktiveZiehungen;
+int32_t AnzahlAktiveZiehungen = 0;
 KombiTabelle Kombinationen;
 TempKombiTabelle TempKombinationen;
 uint64_t KombinationenStand = 0;
@@ -56,6 +57,7 @@ void tabellenAnlegen() {
     if (!KombiMasken.Angelegt()) KombiMasken.Anlegen(kAlleKombinationen);
     if (!TempMasken.Angelegt()) TempMasken.Anlegen(kMaxTempKombinationen);
     Ziehungen.Anzahl = MittwochsZiehungen.Anzahl = AktiveZiehungen.Anzahl = 0;
+    AnzahlAktiveZiehungen = 0;
     Kombinationen.Anzahl = TempKombinationen.Anzahl = 0;
     KombiMasken.Anzahl = TempMasken.Anzahl = 0;
 }

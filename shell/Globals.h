@@ -22,7 +22,9 @@ extern ZiehungsTabelle MittwochsZiehungen;  // the whole Wednesday file
 extern ZiehungsTabelle AktiveZiehungen;     // copies of the active draws (rebuilt by filters)
 inline int32_t& AnzahlZiehungen = Ziehungen.Anzahl;
 inline int32_t& AnzahlMittwochsZiehungen = MittwochsZiehungen.Anzahl;
-inline int32_t& AnzahlAktiveZiehungen = AktiveZiehungen.Anzahl;
+// The hit evaluation's own count of the active draws; the copies count themselves
+// (AktiveZiehungen.Anzahl), so an evaluation never changes how many copies are read.
+extern int32_t AnzahlAktiveZiehungen;
 
 // The project (13983816 records) and the temporary window's rows (65000).
 extern KombiTabelle Kombinationen;

@@ -74,6 +74,21 @@ TFilterBefehle Musterbefehle(const TFilterArt& art, const TAnfang& t) {
     return b;
 }
 
+void Rueckstandsauswahl(TFilterBefehle& b, int letzter, int rueck) {
+    constexpr TBereich kRueckstand{true, 0, 3527};
+    const struct {
+        const char* text;
+        int spalte;
+        uint8_t wert;
+    } befehle[] = {{"Aktiviere in Letzte-Rückstand-Spalte alle mit Anzahl [P1]", letzter, 1},
+                   {"Deaktiviere in Letzte-Rückstand-Spalte alle mit Anzahl [P1]", letzter, 0},
+                   {"Aktiviere in Rückstand-Spalte alle mit Anzahl [P1]", rueck, 1},
+                   {"Deaktiviere in Rückstand-Spalte alle mit Anzahl [P1]", rueck, 0}};
+    for (const auto& c : befehle)
+        b.push_back({QString::fromUtf8(c.text), kRueckstand, kOhne, true,
+                     [s = c.spalte, w = c.wert](TFilter& f, int32_t p1, int32_t) { f.Zeilen().ZusatzGleich(s, p1, w); }});
+}
+
 void SpalteSortieren(TFilterBefehle& b, const TFilterArt& art, int j, const QString& absteigend,
                      const QString& aufsteigend) {
     // the grid column of block p1 that is the j-th of its block

@@ -44,6 +44,11 @@ void AnzeigenVerbergen(TFilterBefehle& b);
 void AnzahlVonBis(TFilterBefehle& b);
 // "aktiviere die Besten [P1] Prozent".
 void BestenProzent(TFilterBefehle& b);
+// The selections by the two lag columns: "Aktiviere in Letzte-Rückstand-Spalte alle
+// mit Anzahl [P1]", "Deaktiviere ..." and the same "in Rückstand-Spalte" (P1
+// 0..3527): every row whose extra column `letzter` (`rueck`) holds P1 active or
+// inactive, the others keep theirs; each sets Bereit first.
+void Rueckstandsauswahl(TFilterBefehle& b, int letzter, int rueck);
 
 // The commands of a window of the common shape, in its order: Anfang(t), the sort
 // commands of every grid column but the bars, Zeilen(rows), AnzeigenVerbergen,

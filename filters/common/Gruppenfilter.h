@@ -82,6 +82,53 @@ private:
     }
 };
 
+// The grid columns of a group table: "NR", "Z1".."ZK", "Anzahl", "Prozent", "Chart",
+// the extra columns `zusatz`, "Aktiv". `breiten`: NR, each Z, Anzahl, Prozent, Chart
+// and Aktiv in percent; "Prozent" and "Chart" sort by `prozentSchluessel` (the large
+// tables sort them by Anzahl).
+template <int K>
+std::vector<TSpalte> GruppenSpalten(const std::array<uint8_t, 6>& breiten, Inhalt prozentSchluessel = Inhalt::Anzahl,
+                                    const std::vector<TSpalte>& zusatz = {}) {
+    static const char16_t* const kZ[] = {u"Z1", u"Z2", u"Z3", u"Z4", u"Z5"};
+    std::vector<TSpalte> s{{u"NR", breiten[0], Farbe::Schwarz, Inhalt::NR, 0, Inhalt::NR}};
+    for (int8_t i = 0; i < K; ++i) s.push_back({kZ[i], breiten[1], Farbe::Rot, Inhalt::Schluessel, i, Inhalt::Schluessel, i});
+    s.push_back({u"Anzahl", breiten[2], Farbe::Gruen, Inhalt::Anzahl, 0, Inhalt::Anzahl});
+    s.push_back({u"Prozent", breiten[3], Farbe::Blau, Inhalt::Prozent, 0, prozentSchluessel});
+    s.push_back({u"Chart", breiten[4], Farbe::Schwarz, Inhalt::Balken, 0, prozentSchluessel});
+    s.insert(s.end(), zusatz.begin(), zusatz.end());
+    s.push_back({u"Aktiv", breiten[5], Farbe::Schwarz, Inhalt::Aktiv, 0, Inhalt::Aktiv});
+    return s;
+}
+
+// The runs of the large group tables (triples, quadruples, quintuples). The counts
+// and group operations are given (they differ in pumping and stops); the applies
+// need Bereit = 1 and end with 1; the activation buttons, the count range and the
+// sort button need 1 and leave 0 for the idle pass; the lags have no guard and pump
+// once.
+struct TGrosseAblaeufe {
+    TAblauf zaehlenZiehungen, zaehlenProjekt;
+    TAblauf gruppeAusZiehungen, gruppeAufZiehungen, gruppeAusProjekt, gruppeAufProjekt;
+};
+inline std::array<TAblauf, kAnzahlOps> GrosseGruppenAblaeufe(const TGrosseAblaeufe& g) {
+    constexpr TAblauf anwenden{.waechter = Waechter::BereitEins, .danach = Danach::Eins};
+    constexpr TAblauf knopf{.waechter = Waechter::BereitEins, .danach = Danach::Null};
+    return AblaufTabelle({{Op::NeuBerechnen, g.zaehlenZiehungen},
+                          {Op::NeuBerechnenAusKombifenster, g.zaehlenProjekt},
+                          {Op::AnwendenAufGezogene, anwenden},
+                          {Op::AnwendenAufProjekt, anwenden},
+                          {Op::Alle, knopf},
+                          {Op::PopupAlle, knopf},
+                          {Op::Tauschen, knopf},
+                          {Op::HundertProzent, knopf},
+                          {Op::AnzahlVonBis, knopf},
+                          {Op::Sortierknopf, knopf},
+                          {Op::GruppeAusZiehungen, g.gruppeAusZiehungen},
+                          {Op::GruppeAufZiehungen, g.gruppeAufZiehungen},
+                          {Op::GruppeAusProjekt, g.gruppeAusProjekt},
+                          {Op::GruppeAufProjekt, g.gruppeAufProjekt},
+                          {Op::Rueckstand, {.pumptZuBeginn = true}}});
+}
+
 namespace Standardbefehle {
 
 // The four group commands ("neu berechnen aus Gezogenen Zahlen Gruppe [P1]", "auf

@@ -14,38 +14,69 @@
 #include <bit>
 #include <climits>
 
-// The test "at least one of its pairs is marked" of single numbers (K = 1) or pairs
-// (K = 2), built once from the marks: partner[a] holds bit b for every marked pair
-// {a, b} (for K = 1, partner[0] holds every marked number). A record passes when the
-// partners of its numbers meet its set of valid numbers.
+// The test "at least one of its K-subsets is marked" of single numbers (K = 1), pairs
+// (K = 2) and triples (K = 3), built once from the marks.
+// - K = 1: partner[0] holds every marked number.
+// - K = 2: partner[a] holds bit b for every marked pair {a, b}; a record passes when
+//   the partners of its numbers meet its set of valid numbers.
+// - K = 3: dritte[a * 50 + b] holds bit c for every marked triple {a, b, c}; a record
+//   of six ascending numbers passes when one of its 15 pairs has a third number in
+//   the record. Any other record is tested on its classes.
 template <int K>
 struct TBitPruefer {
+    static_assert(K >= 1 && K <= 3);
     std::array<uint64_t, 256> partner{};
+    std::vector<uint64_t> dritte;
+    const uint8_t* aktiv;
     bool ohneKlasse = false;
 
-    TBitPruefer(const uint8_t* aktiv, bool ohneKlasseBesteht) : ohneKlasse(ohneKlasseBesteht) {
+    TBitPruefer(const uint8_t* aktiv_, bool ohneKlasseBesteht) : aktiv(aktiv_), ohneKlasse(ohneKlasseBesteht) {
+        if constexpr (K == 3) dritte.assign(50 * 50, 0);
         for (int32_t r = 1; r <= BinomKonst(49, K); ++r) {
             if (aktiv[r] != 1) continue;
             const auto& t = TeilmengenNachRang<K>()[r];
             if constexpr (K == 1) {
                 partner[0] |= kZahlBit[t[0]];
-            } else {
+            } else if constexpr (K == 2) {
                 partner[t[0]] |= kZahlBit[t[1]];
                 partner[t[1]] |= kZahlBit[t[0]];
+            } else {
+                dritte[size_t{t[0]} * 50 + t[1]] |= kZahlBit[t[2]];
+                dritte[size_t{t[0]} * 50 + t[2]] |= kZahlBit[t[1]];
+                dritte[size_t{t[1]} * 50 + t[2]] |= kZahlBit[t[0]];
             }
         }
     }
     template <class R>
     bool operator()(const R& e) const {
-        uint64_t menge = 0, treffer = 0;
-        for (int i = 0; i < 6; ++i) menge |= kZahlBit[e.Z[i]];
-        if constexpr (K == 1)
-            treffer = partner[0];
-        else
-            for (int i = 0; i < 6; ++i) treffer |= partner[e.Z[i]];
-        if (std::popcount(menge) < K) [[unlikely]]
-            return ohneKlasse;
-        return (treffer & menge) != 0;
+        if constexpr (K == 3) {
+            if (!KombiGueltig(e.Z, 6)) [[unlikely]]
+                return selten(e);
+            uint64_t menge = 0, treffer = 0;
+            for (int i = 0; i < 6; ++i) menge |= kZahlBit[e.Z[i]];
+            for (int i = 0; i < 5; ++i)
+                for (int j = i + 1; j < 6; ++j) treffer |= dritte[size_t{e.Z[i]} * 50 + e.Z[j]];
+            return (treffer & menge) != 0;
+        } else {
+            uint64_t menge = 0, treffer = 0;
+            for (int i = 0; i < 6; ++i) menge |= kZahlBit[e.Z[i]];
+            if constexpr (K == 1)
+                treffer = partner[0];
+            else
+                for (int i = 0; i < 6; ++i) treffer |= partner[e.Z[i]];
+            if (std::popcount(menge) < K) [[unlikely]]
+                return ohneKlasse;
+            return (treffer & menge) != 0;
+        }
+    }
+
+private:
+    // A record with numbers outside 1..49, repeated or out of order: its classes.
+    template <class R>
+    bool selten(const R& e) const {
+        bool ok = false;
+        const int n = TeilmengenRaenge<K>(e.Z, [&](int32_t r) { return !(ok = aktiv[r] == 1); });
+        return n == 0 ? ohneKlasse : ok;
     }
 };
 
@@ -59,8 +90,8 @@ struct TTeilmengenKlassen {
     }
     static int32_t Schluessel(int32_t rang, int index) { return TeilmengenNachRang<K>()[rang][static_cast<size_t>(index)]; }
     static constexpr int Groesse = K;
-    // Single numbers and pairs apply "at least one" through TBitPruefer.
-    static constexpr bool kBitPruefer = K <= 2;
+    // Single numbers, pairs and triples apply "at least one" through TBitPruefer.
+    static constexpr bool kBitPruefer = K <= 3;
 };
 
 // The one class a record holds at K positions as stored (a position group): the

@@ -162,6 +162,13 @@ void TZaehlTabelle::AnzahlSetzen(int64_t von_, int64_t bis_, uint8_t wert, int b
     }
 }
 
+void TZaehlTabelle::ZusatzGleich(int spalte, int64_t wert, uint8_t aktiv) {
+    if (spalte < 0 || spalte >= AnzahlZusatz()) return;
+    const std::vector<int64_t>& z = fZusatz[static_cast<size_t>(spalte)];
+    for (int32_t r = 1; r <= fN; ++r)
+        if (z[static_cast<size_t>(r)] == wert) fAktiv[static_cast<size_t>(r)] = aktiv;
+}
+
 void TZaehlTabelle::Spanne(int block, int32_t& max, int32_t& min) const {
     max = -1;
     min = 2147483647;

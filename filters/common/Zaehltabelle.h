@@ -103,6 +103,8 @@ public:
     void AnzahlVonBis(int64_t von, int64_t bis, int block = 0);  // adds the rows with von <= count <= bis
     // The rows with von <= count <= bis get `wert`; the others keep theirs.
     void AnzahlSetzen(int64_t von, int64_t bis, uint8_t wert, int block = 0);
+    // Every row whose extra column `spalte` holds `wert` gets `aktiv`; the others keep theirs.
+    void ZusatzGleich(int spalte, int64_t wert, uint8_t aktiv);
     // The best X percent: active where count >= min + Trunc((max - min) / 100.0 * (100 - X)),
     // max the largest count (from -1), min the smallest positive count (from
     // 2147483647); X = 0 clears every row, X = 100 is HundertProzent.

@@ -16,6 +16,12 @@
 #include "filters/classification/windows/TrefferFilterForm.h"
 #include "filters/classification/windows/VorrundeForm.h"
 #include "filters/classification/windows/ZahlensummenForm.h"
+#include "filters/number/windows/DreierForm.h"
+#include "filters/number/windows/EinerForm.h"
+#include "filters/number/windows/FuenferForm.h"
+#include "filters/number/windows/ViererForm.h"
+#include "filters/number/windows/VollsystemForm.h"
+#include "filters/number/windows/XausYForm.h"
 #include "filters/number/windows/ZweierForm.h"
 #include "filters/position/windows/HoheTiefeForm.h"
 #include "filters/position/windows/RandInnenForm.h"
@@ -86,6 +92,7 @@ void FensterErzeugen() {
     //  9 ZahlenSpaltenForm2
     erzeugen(ZahlenSpaltenForm2);
     // 10 VollsystemForm
+    erzeugen(VollsystemForm);
     // 11 HoheTiefeForm
     erzeugen(HoheTiefeForm);
     // 12 RzdForm
@@ -121,9 +128,15 @@ void FensterErzeugen() {
     // 27 RueckstandForm
     erzeugen(RueckstandForm);
     // 28 EinerForm
+    erzeugen(EinerForm);
     // 29 ZweierForm
     erzeugen(ZweierForm);
-    // 30 DreierForm           31 ViererForm           32 FuenferForm
+    // 30 DreierForm
+    erzeugen(DreierForm);
+    // 31 ViererForm
+    erzeugen(ViererForm);
+    // 32 FuenferForm
+    erzeugen(FuenferForm);
     // 33 ZiffernfilterForm
     erzeugen(ZiffernfilterForm);
     // 34 SpiegelForm
@@ -133,6 +146,7 @@ void FensterErzeugen() {
     // 36 EndzahlForm
     erzeugen(EndzahlForm);
     // 37 XausYForm
+    erzeugen(XausYForm);
     // 38 TempWndForm
     erzeugen(TempWndForm);
     // 39 DruckKonfigForm

@@ -2,6 +2,7 @@
 // Small draw and combination tables for the filter tests, and an environment that
 // records what a filter tells its windows.
 #include "filters/common/Filter.h"
+#include "project/Generierung.h"
 
 #include <QString>
 #include <algorithm>
@@ -73,3 +74,15 @@ struct FilterDaten {
         return u;
     }
 };
+
+// The project of all 13983816 combinations (made once per test program), every
+// combination active.
+inline KombiTabelle& VolleTabelle() {
+    static KombiTabelle t = [] {
+        KombiTabelle k(kAlleKombinationen);
+        ErstelleAlleKombis(k);
+        return k;
+    }();
+    for (TKombination& e : t) e.Aktiv = 1;
+    return t;
+}

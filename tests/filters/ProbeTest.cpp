@@ -247,6 +247,36 @@ TEST_F(Probefilter, EveryOptionShowsItsEffect) {
              EXPECT_EQ(Aktive(f.Zeilen(), 3), 4);
              EXPECT_EQ(Aktive(f.Zeilen(), 1), 1);
          }},
+        {"Befehle: Auswahl nach den Lagspalten", [] {
+             Aufbau<TGruppenProbe> p(GruppenArt());
+             p.art.Zusatzspalten = 2;
+             TGruppenProbe& f = p.Machen();
+             Standardbefehle::Rueckstandsauswahl(f.befehle, 1, 0);
+             FilterBefehleRegistrieren(kObjekt, f.befehle);
+             ASSERT_EQ(f.befehle.size(), 4u);
+             EXPECT_EQ(f.befehle[0].Text, "Aktiviere in Letzte-Rückstand-Spalte alle mit Anzahl [P1]");
+             EXPECT_EQ(f.befehle[3].Text, "Deaktiviere in Rückstand-Spalte alle mit Anzahl [P1]");
+             // column 1 ("Letzt.R"): 3 at rows 2 and 7, -3 at row 9; column 0: 3 at row 4
+             f.Zeilen().Zusatz(1, 2) = f.Zeilen().Zusatz(1, 7) = 3;
+             f.Zeilen().Zusatz(1, 9) = -3;
+             f.Zeilen().Zusatz(0, 4) = 3;
+             f.Zeilen().Aktiv(20) = 1;
+             Bereit = 0;
+             f.Befehl(1, 3, 0);
+             EXPECT_EQ(Bereit, 1);
+             EXPECT_EQ(Aktive(f.Zeilen(), 1), 3);
+             EXPECT_EQ(f.Zeilen().Aktiv(2) + f.Zeilen().Aktiv(7) + f.Zeilen().Aktiv(20), 3);
+             f.Befehl(3, 3, 0);  // the other column
+             EXPECT_EQ(f.Zeilen().Aktiv(4), 1);
+             f.Befehl(2, 3, 0);
+             EXPECT_EQ(Aktive(f.Zeilen(), 1), 2);  // rows 4 and 20 keep theirs
+             f.Zeilen().Alle(1);
+             f.Befehl(2, 3528, 0);  // outside 0..3527: nothing
+             f.Befehl(4, 0, 0);     // every row with a 0 in column 0
+             EXPECT_EQ(Aktive(f.Zeilen(), 1), 1);
+             EXPECT_EQ(f.Zeilen().Aktiv(4), 1);
+             BefehlsKatalogLeeren();
+         }},
 
         // ---- group operations ----
         {"Gruppen: Abbruch vor oder nach der Pumpe, mit oder ohne Nullen", [] {

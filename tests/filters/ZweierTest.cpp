@@ -704,17 +704,6 @@ TEST_F(Zweier, ScriptCommands) {
 
 // -- the full table of 13983816 combinations --
 
-namespace {
-KombiTabelle& VolleTabelle() {
-    static KombiTabelle t = [] {
-        KombiTabelle k(kAlleKombinationen);
-        ErstelleAlleKombis(k);
-        return k;
-    }();
-    for (TKombination& e : t) e.Aktiv = 1;
-    return t;
-}
-} // namespace
 
 TEST_F(Zweier, VollCountAndApply) {
     Pumpe::SetzeJedesMal(false);
@@ -745,7 +734,7 @@ TEST_F(Zweier, VollCountAndApply) {
     EXPECT_EQ((*u.Kombinationen)[1].Aktiv, 1);
 }
 
-// The whole apply of single numbers and pairs tests a record through bit masks; it
+// The whole apply of single numbers, pairs and triples tests a record through bit masks; it
 // must equal the rule on the classes, also for damaged records.
 TEST(Bitpruefer, EqualsTheRuleOnTheClasses) {
     std::mt19937 zufall(5);
@@ -754,21 +743,25 @@ TEST(Bitpruefer, EqualsTheRuleOnTheClasses) {
         return static_cast<uint8_t>(w < 52 ? w : 200 + w);  // 0, 1..49, 50, 51 and above 200
     };
     for (int runde = 0; runde < 200; ++runde) {
-        std::vector<uint8_t> aktiv1(50, 0), aktiv2(1177, 0);
+        std::vector<uint8_t> aktiv1(50, 0), aktiv2(1177, 0), aktiv3(18425, 0);
         const unsigned dichte = 1 + static_cast<unsigned>(runde % 10) * 40;
         for (auto& a : aktiv1) a = zufall() % 1000 < dichte;
         for (auto& a : aktiv2) a = zufall() % 10000 < dichte;
+        for (auto& a : aktiv3) a = zufall() % 20000 < dichte;
         for (const bool ohne : {false, true}) {
             const TBitPruefer<1> p1(aktiv1.data(), ohne);
             const TBitPruefer<2> p2(aktiv2.data(), ohne);
+            const TBitPruefer<3> p3(aktiv3.data(), ohne);
             for (int i = 0; i < 50; ++i) {
                 TKombination e{};
                 for (uint8_t& z : e.Z) z = zahl();
-                if (i % 3 == 0) std::sort(e.Z, e.Z + 6);
+                if (i % 3 != 2) std::sort(e.Z, e.Z + 6);
                 ASSERT_EQ(p1(e), TKlassenFilter<TTeilmengenKlassen<1>>::Besteht(e, aktiv1.data(), Regel::Irgendeine,
                                                                                    ohne, TTeilmengenKlassen<1>{}));
                 ASSERT_EQ(p2(e), TKlassenFilter<TTeilmengenKlassen<2>>::Besteht(e, aktiv2.data(), Regel::Irgendeine,
                                                                                    ohne, TTeilmengenKlassen<2>{}));
+                ASSERT_EQ(p3(e), TKlassenFilter<TTeilmengenKlassen<3>>::Besteht(e, aktiv3.data(), Regel::Irgendeine,
+                                                                                   ohne, TTeilmengenKlassen<3>{}));
             }
         }
     }

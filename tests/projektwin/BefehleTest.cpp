@@ -118,11 +118,16 @@ TEST_F(Befehle, EvaluationsAndBacklogsSwitchTheMode) {
 
     // the plain evaluation keeps the mode
     SSE42Vorhanden = 0;
+    // a filter copied one active draw before the others were activated
+    AktiveZiehungen[1] = Ziehungen[1];
+    AktiveZiehungen.Anzahl = 1;
+    const int32_t kopien = 1;
     Bereit = 1;
     P->Trefferermittlung1Click();
     EXPECT_EQ(Treffer(1), (std::array<uint16_t, 7>{1, 1, 0, 2, 0, 0, 0}));
     EXPECT_EQ(TrefferRueckstandModus, 1);
     EXPECT_EQ(AnzahlAktiveZiehungen, 4);
+    EXPECT_EQ(AktiveZiehungen.Anzahl, kopien);  // the filters' copies of the active draws stay as they were
     EXPECT_EQ(P->TrefferSumme[3], 0u);
     SSE42Vorhanden = 1;
 

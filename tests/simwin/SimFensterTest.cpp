@@ -18,6 +18,12 @@
 #include "filters/classification/windows/TrefferFilterForm.h"
 #include "filters/classification/windows/VorrundeForm.h"
 #include "filters/classification/windows/ZahlensummenForm.h"
+#include "filters/number/windows/DreierForm.h"
+#include "filters/number/windows/EinerForm.h"
+#include "filters/number/windows/FuenferForm.h"
+#include "filters/number/windows/ViererForm.h"
+#include "filters/number/windows/VollsystemForm.h"
+#include "filters/number/windows/XausYForm.h"
 #include "filters/number/windows/ZweierForm.h"
 #include "filters/position/windows/HoheTiefeForm.h"
 #include "filters/position/windows/RandInnenForm.h"
@@ -155,6 +161,7 @@ TEST_F(SimFenster, EveryWindowThatExistsIsReached) {
         {3, {{5, 0, 0}, [] { return ZahlenSpaltenForm->Filter().Status().Aktive == 264; }}},
         {4, {{4, 0, 0}, [] { return ZahlenSpaltenForm2->Filter().Status().Aktive == 264; }}},
         {5, {{5, 0, 0}, [] { return ZiffernfilterForm->Filter().Status().Aktive == 120; }}},
+        {6, {{5, 0, 0}, [] { return VollsystemForm->Filter().Status().Aktive == 49; }}},
         {7, {{5, 0, 0}, [&] { return alleAktiv(ZahlensummenForm); }}},
         {8, {{5, 0, 0}, [&] { return alleAktiv(AbstandForm); }}},
         {9, {{5, 0, 0}, [] { return RzdForm->Filter().Status().Aktive == 431; }}},
@@ -166,10 +173,15 @@ TEST_F(SimFenster, EveryWindowThatExistsIsReached) {
         {15, {{1, 0, 0}, [] { return ANDForm->Filter().Status().Aktive == 14; }}},
         {18, {{5, 0, 0}, [] { return RandInnenForm->Filter().Status().Aktive == 7; }}},
         {19, {{4, 0, 0}, [&] { return alleAktiv(RueckstandForm); }}},
+        {20, {{5, 0, 0}, [] { return EinerForm->Filter().Status().Aktive == 49; }}},
         {21, {{6, 0, 0}, [] { return ZweierForm->Filter().Status().Aktive == 0; }}},
+        {22, {{5, 0, 0}, [] { return DreierForm->Filter().Status().Aktive == 18424; }}},
+        {23, {{5, 0, 0}, [] { return ViererForm->Filter().Status().Aktive == 211876; }}},
+        {24, {{5, 0, 0}, [] { return FuenferForm->Filter().Status().Aktive == 1906884; }}},
         {25, {{5, 0, 0}, [&] { return alleAktiv(SpiegelForm); }}},
         {26, {{5, 0, 0}, [&] { return alleAktiv(DifferenzForm); }}},
         {27, {{5, 0, 0}, [&] { return alleAktiv(EndzahlForm); }}},
+        {28, {{5, 0, 0}, [] { return XausYForm->Filter().Status().Aktive == 49; }}},
         {29, {{15, 1, 0}, [] { return GarantieSystemForm->m_Systemzahlen == 7; }}},
         {30, {{2, 3, 0}, [] { return TrefferFilterForm->Filter().Gewaehlt() == 3; }}},
         {31, {{27, 1, 5}, [this] { return sim().Script.Zeilen[1].Param1 == 15 && sim().Script.Aktuelle == 1; }}},

@@ -13,16 +13,6 @@ using namespace Referenz;
 
 namespace {
 
-KombiTabelle& VolleTabelle() {
-    static KombiTabelle t = [] {
-        KombiTabelle k(kAlleKombinationen);
-        ErstelleAlleKombis(k);
-        return k;
-    }();
-    for (TKombination& e : t) e.Aktiv = 1;
-    return t;
-}
-
 int64_t C(int n, int k) {
     if (k < 0 || k > n) return 0;
     int64_t r = 1;

@@ -3,6 +3,8 @@
 // system into the project.
 #include "SystemHilfen.h"
 #include "common/GridKlick.h"
+#include "filters/number/windows/EinerForm.h"
+#include "filters/number/windows/VollsystemForm.h"
 #include "shell/windows/Stile.h"
 
 #include <QMouseEvent>
@@ -192,6 +194,33 @@ TEST_F(GarantieFenster, BoardClicksAndTools) {
     einer = {1, 2, 3, 10, 20, 30, 40};
     G->AusEinerFilterBtn->click();
     EXPECT_EQ(Markiert(), (std::vector<int>(einer.begin(), einer.end())));
+    EXPECT_TRUE(TestMeldungen::Liste().empty());
+}
+
+// The program's single-number and single-numbers windows are the sources: their
+// active rows, whatever order the table shows, become the marked numbers.
+TEST_F(GarantieFenster, TakesTheActiveRowsOfTheProgramsFilterWindows) {
+    Filterzeilen() = fensterQuellen;
+    Waehlen(1);
+    const struct {
+        TFilterForm* form;
+        QAbstractButton* knopf;
+        std::vector<int> aktiv;
+    } faelle[] = {{EinerForm, G->AusEinerFilterBtn, {2, 11, 17, 25, 33, 41, 49}},
+                  {VollsystemForm, G->AusVollsystemFilterBtn, {1, 5, 9, 13, 22, 38, 44}}};
+    for (const auto& f : faelle) {
+        ASSERT_NE(f.form, nullptr);
+        TZaehlTabelle& t = f.form->Filter().Zeilen();
+        ASSERT_EQ(t.N(), 49);
+        const std::vector<int32_t> vorher = t.Ordnung();
+        std::reverse(t.Ordnung().begin() + 1, t.Ordnung().begin() + 50);
+        t.Alle(0);
+        for (int n : f.aktiv) t.Aktiv(n) = 1;
+        f.knopf->click();
+        EXPECT_EQ(Markiert(), f.aktiv);
+        t.Ordnung() = vorher;
+        t.Alle(0);
+    }
     EXPECT_TRUE(TestMeldungen::Liste().empty());
 }
 

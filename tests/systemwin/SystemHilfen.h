@@ -50,14 +50,18 @@ protected:
         G = GarantieSystemForm;
         ASSERT_NE(G, nullptr);
         TGarantieSystemForm::BlinkPause = 0;
+        fensterQuellen = Filterzeilen();
         Filterzeilen().VollsystemZeilen = [this] { return FilterZeilen(vollsystem); };
         Filterzeilen().EinerZeilen = [this] { return FilterZeilen(einer); };
     }
     void TearDown() override {
-        Filterzeilen() = TFilterzeilenQuellen{};
+        Filterzeilen() = fensterQuellen;
         TGarantieSystemForm::BlinkPause = 150;
         ProjektfensterTest::TearDown();
     }
+
+    // what the program's filter windows put there
+    TFilterzeilenQuellen fensterQuellen;
 
     // The user picks list entry Nr. nr.
     void Waehlen(int nr) {

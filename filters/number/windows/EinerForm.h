@@ -4,6 +4,7 @@
 // script commands.
 #include "filters/common/windows/FilterForm.h"
 #include "filters/number/Einer.h"
+#include "filters/number/windows/Systemzeilen.h"
 #include "simulation/Befehlsverteiler.h"
 
 class TEinerForm : public TFilterForm {
@@ -14,6 +15,10 @@ public:
     TEinerFilter& Filter() { return static_cast<TEinerFilter&>(TFilterForm::Filter()); }
     // One of the filter's script commands.
     void EinerBefehl(int32_t aBefehl, int32_t Param1, int32_t Param2) { Befehl(aBefehl, Param1, Param2); }
+
+private:
+    // the guarantee-system window reads the rows
+    TSystemzeilenQuelle<TEinerForm> fSystemzeilen{&TFilterzeilenQuellen::EinerZeilen, this};
 };
 
 inline TEinerForm* EinerForm = nullptr;

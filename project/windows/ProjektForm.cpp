@@ -2,6 +2,7 @@
 
 #include "draws/windows/GezogeneZahlen.h"
 #include "filters/common/windows/FilterForm.h"
+#include "filters/position/windows/ZahlenSpaltenForm.h"
 #include "platform/Leerlauf.h"
 #include "platform/windows/Hilfe.h"
 #include "printing/windows/ScheinDruck.h"
@@ -742,4 +743,8 @@ void TProjektFenster::InfoDialogBtnClick() {
     if (!ProjektInfoForm) return;
     ProjektInfoForm->show();
     ProjektInfoForm->raise();
+}
+
+void TProjektFenster::Zahlenspalten1Click() {
+    if (ZahlenSpaltenForm) ZahlenSpaltenForm->aufalleKombinationen1Click();
 }

@@ -357,14 +357,16 @@ public:
     // ---- further commands of the window ----
     void VideoHelpBtn1Click();
     void InfoDialogBtnClick();
-    // These are wired to their buttons and menu items; they do nothing yet.
+    // Empty: the windows these items show connect themselves to them (Aktion(name)).
     void BereichFilter1Click() {}
     void TeilungsFilter1Click() {}
-    // The windows they show connect themselves to these items (Aktion(name)).
     void TrefferFilterExecute() {}
     void GarantieSystemAktionExecute() {}
     void DruckerfrLottoscheindruckkonfigurieren1Click() {}
     void LottoscheineAusfuellenClick() {}
+    // Applies the independent column filter to the project, under that window's guards
+    // (reached by no item of this window).
+    void Zahlenspalten1Click();
     // Help: the window's page; F1 while the focus is in this window.
     void Hilfe2Click();
 

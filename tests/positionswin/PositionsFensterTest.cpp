@@ -14,6 +14,7 @@
 #include "filters/position/windows/ZiffernfilterForm.h"
 #include "platform/windows/Hilfe.h"
 #include "project/windows/EigeneZahlenForm.h"
+#include "project/windows/ProjektForm.h"
 #include "shell/Globals.h"
 #include "simulation/Befehlsverteiler.h"
 #include "shell/windows/Anwendung.h"
@@ -157,4 +158,17 @@ TEST_F(PositionsFenster, ScriptMethodsRunTheirWindowsCommands) {
         EXPECT_TRUE(maler.Gemalt());
         c.w->hide();
     }
+}
+
+// The project window's published apply of the independent column filter runs that
+// window's apply on the project.
+TEST_F(PositionsFenster, TheProjectWindowAppliesTheIndependentColumnFilter) {
+    Hinzufuegen(Kombinationen, Sechs{1, 2, 3, 4, 5, 6});
+    Hinzufuegen(Kombinationen, Sechs{1, 2, 3, 4, 5, 7});
+    TZaehlTabelle& t = ZahlenSpaltenForm->Filter().Zeilen();
+    t.Alle(1);
+    t.Aktiv(5 * 49 + 7) = 0;  // the sixth column's 7
+    ProjektFenster->Zahlenspalten1Click();
+    EXPECT_EQ(Kombinationen[1].Aktiv, 1);
+    EXPECT_EQ(Kombinationen[2].Aktiv, 0);
 }

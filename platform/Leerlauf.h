@@ -56,6 +56,10 @@ public:
     inline void operator()() {
         if ((++fZaehler & sMaske) == 0) wennFaellig();
     }
+    // The calls from now on that only count (the one after them may pump), and
+    // counting n of them at once.
+    uint32_t OhneWirkung() const { return sMaske - (fZaehler & sMaske); }
+    void Zaehlen(uint32_t n) { fZaehler += n; }
     // Tests: pump at every call (a stop hook then sees every record).
     static void SetzeJedesMal(bool jedesMal);
     // Pump now when the interval has passed.

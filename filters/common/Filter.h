@@ -531,13 +531,34 @@ bool Durchlaufen(Tabelle<R>& t, const TAblauf& a, V&& vorher, F&& arbeit) {
         }
         return false;
     }
-    for (int32_t i = 0; i < n; ++i, ++e) {
-        if (nurAktive && e->Aktiv != 1) continue;
-        vorher(*e);
-        if (vorPumpe && Abbruch == 1) return true;
-        if (pumpt) FilterPumpen(pumpe);
-        if (nachPumpe && Abbruch == 1) return true;
-        arbeit(*e);
+    // Abbruch and Bereit change only while the pump pumps, so the records the pump
+    // merely counts run without the stop tests, which their run start has made.
+    int32_t i = 0;
+    while (i < n) {
+        if (!((vorPumpe || nachPumpe) && Abbruch == 1)) {
+            if (pumpt && Bereit != 0) Bereit = 0;
+            uint32_t frei = pumpt ? pumpe.OhneWirkung() : UINT32_MAX;
+            const uint32_t anfang = frei;
+            for (; i < n && frei > 0; ++i, ++e) {
+                if (nurAktive && e->Aktiv != 1) continue;
+                vorher(*e);
+                arbeit(*e);
+                --frei;
+            }
+            if (pumpt) pumpe.Zaehlen(anfang - frei);
+            if (i >= n) return false;
+        }
+        // one record the whole way: the pump may pump here
+        for (; i < n; ++i, ++e) {
+            if (nurAktive && e->Aktiv != 1) continue;
+            vorher(*e);
+            if (vorPumpe && Abbruch == 1) return true;
+            if (pumpt) FilterPumpen(pumpe);
+            if (nachPumpe && Abbruch == 1) return true;
+            arbeit(*e);
+            ++i, ++e;
+            break;
+        }
     }
     return false;
 }

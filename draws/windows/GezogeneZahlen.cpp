@@ -16,9 +16,9 @@
 #include "shell/Globals.h"
 #include "shell/windows/Anwendung.h"
 #include "shell/windows/BitmapContainer.h"
-#include "shell/windows/Drucker.h"
 #include "shell/windows/Fensterdienste.h"
 #include "shell/windows/Frame.h"
+#include "shell/windows/GridFenster.h"
 #include "shell/windows/Info.h"
 #include "shell/windows/OnlineSpielschein.h"
 #include "shell/windows/SortBtnDrawGrid.h"
@@ -39,7 +39,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -120,12 +119,8 @@ TGezogeneZahlenForm::TGezogeneZahlenForm() {
 
     StatusBar1 = new TStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->Add(70, QStringLiteral("Elemente"));
-    StatusBar1->Add(45);
-    StatusBar1->Add(22)->SetGlyph(SBGrid->BC->bmpHacken);
-    StatusBar1->Add(45);
-    StatusBar1->Add(22)->SetGlyph(SBGrid->BC->bmpKreuz);
-    StatusBar1->Add(45);
+    ZaehlPanelsAnlegen(*StatusBar1,
+                       {.elemente = 70, .zahl = 45, .glyphe = 22, .aktiv = QString(), .deaktiv = QString(), .zahlen = {}});
     StatusBar1->Add(50, QStringLiteral("Status"));
     StatusBar1->Add(100);
     l->addWidget(StatusBar1);
@@ -769,10 +764,7 @@ void TGezogeneZahlenForm::DemProjektfensterHinzufuegen(bool aAktivierte) {
 // ---- colours ----
 
 void TGezogeneZahlenForm::farbenFuer(int von, int bis) {
-    TColor farbe = SBGrid->ColColor(von);
-    if (!Farbwahl || !Farbwahl(farbe)) return;
-    for (int c = von; c <= bis; ++c) SBGrid->SetColColor(c, farbe);
-    neuZeichnen();
+    if (SpaltenFarbeWaehlen(*SBGrid, von, bis, Farbwahl)) neuZeichnen();
 }
 
 void TGezogeneZahlenForm::Nummer1Click() { farbenFuer(1, 1); }
@@ -789,12 +781,7 @@ void TGezogeneZahlenForm::EinlingeMehrlinge1Click() { farbenFuer(20, 25); }
 
 // ---- print, copy, help ----
 
-void TGezogeneZahlenForm::Drucken1Click() {
-    QPrinter& p = Printer();
-    p.setPageOrientation(QPageLayout::Landscape);
-    p.setDocName(windowTitle());
-    SBGrid->Print();
-}
+void TGezogeneZahlenForm::Drucken1Click() { GridDrucken(*SBGrid, QPageLayout::Landscape, windowTitle()); }
 
 void TGezogeneZahlenForm::Allesmarkieren1Click() { SBGrid->SelectAll(); }
 void TGezogeneZahlenForm::Kopieren1Click() { SBGrid->CopyToClipboard(); }

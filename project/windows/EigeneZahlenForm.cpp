@@ -7,9 +7,9 @@
 #include "shell/Farben.h"
 #include "shell/Globals.h"
 #include "shell/windows/BitmapContainer.h"
-#include "shell/windows/Drucker.h"
 #include "shell/windows/Fensterdienste.h"
 #include "shell/windows/Frame.h"
+#include "shell/windows/GridFenster.h"
 #include "shell/windows/Info.h"
 #include "shell/windows/OnlineSpielschein.h"
 #include "shell/windows/SortBtnDrawGrid.h"
@@ -23,7 +23,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -41,10 +40,6 @@ const THilfethema kHilfeThema(QStringLiteral("Brisolanter.chm::/eigenezahlen/eig
 constexpr int kGridNummer = 8;  // GridEintrag: EigeneZahlenForm.SBGrid
 constexpr int kVideoZeile = 63;
 constexpr int kAktivSpalte = 8;
-
-QPixmap glyphe(const QPixmap TBitmapContainer::*bild, const char* name) {
-    return BitmapContainer ? BitmapContainer->*bild : TBitmapContainer::Laden(name);
-}
 
 void kleineSchrift(QWidget* w) {
     QFont f = w->font();
@@ -209,13 +204,9 @@ TEigeneZahlenForm::TEigeneZahlenForm() {
     StatusBar1 = new TStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     // the caption panel gets room for its text in this font
-    StatusBar1->Add(std::max(50, StatusBar1->fontMetrics().horizontalAdvance(QStringLiteral("Elemente")) + 10),
-                    QStringLiteral("Elemente"));
-    StatusBar1->Add(60, QStringLiteral("0"));
-    StatusBar1->Add(30, QStringLiteral("Aktiviert"))->SetGlyph(glyphe(&TBitmapContainer::bmpHacken, "HACKEN"));
-    StatusBar1->Add(60, QStringLiteral("0"));
-    StatusBar1->Add(30, QStringLiteral("Deaktiviert"))->SetGlyph(glyphe(&TBitmapContainer::bmpKreuz, "KREUZ"));
-    StatusBar1->Add(60, QStringLiteral("0"));
+    const int elemente = std::max(50, StatusBar1->fontMetrics().horizontalAdvance(QStringLiteral("Elemente")) + 10);
+    ZaehlPanelsAnlegen(*StatusBar1,
+                       {.elemente = elemente, .aktiv = QStringLiteral("Aktiviert"), .deaktiv = QStringLiteral("Deaktiviert")});
 
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
@@ -299,22 +290,13 @@ void TEigeneZahlenForm::FormCreate() {
         SBGrid->SetColColor(c, c >= 2 && c <= 7 ? clRed : clBlack);
     }
     // 3., 5.
-    SBGrid->SetIniSectionName(kAbschnitt);
-    IniLesen([&](const TMemIniFile& ini) {
-        SBGrid->LoadFromIniFile(ini);
-        PositionLesen(this, ini, kAbschnitt);
-    });
+    GridUndPlatzLesen(*this, *SBGrid, kAbschnitt);
     // 4.
     EigeneZahlenZuruecksetzen(EigeneZahlen);
     SetStatusbar();
 }
 
-void TEigeneZahlenForm::FormDestroy() {
-    IniSchreiben([&](TMemIniFile& ini) {
-        SBGrid->SaveToIniFile(ini);
-        PositionSchreiben(this, ini, kAbschnitt);
-    });
-}
+void TEigeneZahlenForm::FormDestroy() { GridUndPlatzSchreiben(*this, *SBGrid, kAbschnitt); }
 
 // ---- files ----
 
@@ -450,12 +432,7 @@ void TEigeneZahlenForm::Speichernals1Click() {
     }
 }
 
-void TEigeneZahlenForm::Drucken1Click() {
-    QPrinter& p = Printer();
-    p.setPageOrientation(QPageLayout::Portrait);
-    p.setDocName(windowTitle());
-    SBGrid->Print();
-}
+void TEigeneZahlenForm::Drucken1Click() { GridDrucken(*SBGrid, QPageLayout::Portrait, windowTitle()); }
 
 void TEigeneZahlenForm::AllesMarkieren1Click() { SBGrid->SelectAll(); }
 
@@ -508,17 +485,11 @@ void TEigeneZahlenForm::DeaktivierteZahlenreihenentfernen1Click() {
 }
 
 void TEigeneZahlenForm::Nummer1Click() {
-    TColor farbe = SBGrid->ColColor(1);
-    if (!Farbwahl || !Farbwahl(farbe)) return;
-    SBGrid->SetColColor(1, farbe);
-    SBGrid->InvalidateGrid();
+    if (SpaltenFarbeWaehlen(*SBGrid, 1, 1, Farbwahl)) SBGrid->InvalidateGrid();
 }
 
 void TEigeneZahlenForm::Zahl161Click() {
-    TColor farbe = SBGrid->ColColor(2);
-    if (!Farbwahl || !Farbwahl(farbe)) return;
-    for (int c = 2; c <= 7; ++c) SBGrid->SetColColor(c, farbe);
-    SBGrid->InvalidateGrid();
+    if (SpaltenFarbeWaehlen(*SBGrid, 2, 7, Farbwahl)) SBGrid->InvalidateGrid();
 }
 
 void TEigeneZahlenForm::Hilfe1Click() { Hilfe::Oeffnen(kHilfeThema, this); }

@@ -9,7 +9,7 @@
 #include "project/windows/Exportieren.h"
 #include "project/windows/KleineDialoge.h"
 #include "shell/Globals.h"
-#include "shell/windows/Drucker.h"
+#include "shell/windows/GridFenster.h"
 #include "shell/windows/Info.h"
 #include "shell/windows/SortBtnDrawGrid.h"
 #include "shell/windows/Stile.h"
@@ -19,7 +19,6 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QPrinter>
 
 namespace {
 
@@ -104,10 +103,9 @@ bool TProjektFenster::Importieren(const QString& aFilename, const QString& aStat
 // ---- view and navigation ----
 
 void TProjektFenster::spaltenFarbe(int von, int bis, int summenSpalte) {
-    TColor farbe = SBGrid->ColColor(von);
-    if (!(Farbwahl ? Farbwahl(farbe) : FarbDialog(farbe))) return;
-    for (int c = von; c <= bis; ++c) SBGrid->SetColColor(c, farbe);
-    if (summenSpalte > 0) ProjectTreffersummenSBGrid->SetColColor(summenSpalte, farbe);
+    const std::optional<TColor> farbe = SpaltenFarbeWaehlen(*SBGrid, von, bis, Farbwahl ? Farbwahl : FarbDialog);
+    if (!farbe) return;
+    if (summenSpalte > 0) ProjectTreffersummenSBGrid->SetColColor(summenSpalte, *farbe);
     SBGrid->InvalidateGrid();
     ProjectTreffersummenSBGrid->InvalidateGrid();
 }
@@ -137,12 +135,7 @@ void TProjektFenster::Zeilex1Click() {
 
 // ---- print, append, help and windows ----
 
-void TProjektFenster::Drucken1Click() {
-    QPrinter& p = Printer();
-    p.setPageOrientation(QPageLayout::Landscape);
-    p.setDocName(windowTitle());
-    SBGrid->Print();
-}
+void TProjektFenster::Drucken1Click() { GridDrucken(*SBGrid, QPageLayout::Landscape, windowTitle()); }
 
 void TProjektFenster::Projektdazuladen1Click() {
     if (!bereitNehmen()) return;

@@ -20,6 +20,7 @@
 #include "shell/windows/Fensterdienste.h"
 #include "shell/windows/FlowLayout.h"
 #include "shell/windows/Frame.h"
+#include "shell/windows/GridFenster.h"
 #include "shell/windows/OnlineSpielschein.h"
 #include "shell/windows/SortBtnDrawGrid.h"
 #include "shell/windows/StatusBar.h"
@@ -143,12 +144,10 @@ TProjektFenster::TProjektFenster() {
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     // the counts get room for the largest project in this font
     const int zahlBreite = std::max(60, StatusBar1->fontMetrics().horizontalAdvance(QStringLiteral("13983816")) + 12);
-    StatusBar1->Add(60, QStringLiteral("Elemente"));
-    StatusBar1->Add(zahlBreite, QStringLiteral("0"));
-    StatusBar1->Add(30, QStringLiteral("Aktiviert"))->SetGlyph(BitmapContainer->bmpHacken);
-    StatusBar1->Add(zahlBreite, QStringLiteral("0"));
-    StatusBar1->Add(30, QStringLiteral("Deaktiviert"))->SetGlyph(BitmapContainer->bmpKreuz);
-    StatusBar1->Add(zahlBreite, QStringLiteral("0"));
+    ZaehlPanelsAnlegen(*StatusBar1, {.elemente = 60,
+                                     .zahl = zahlBreite,
+                                     .aktiv = QStringLiteral("Aktiviert"),
+                                     .deaktiv = QStringLiteral("Deaktiviert")});
     StatusBar1->Add(50, QStringLiteral("Status"));
     StatusBar1->Add(50, QStringLiteral("Bereit"));
     l->addWidget(StatusBar1);

@@ -1,13 +1,11 @@
 #include "project/windows/SummenForm.h"
 
-#include "platform/IniDatei.h"
 #include "platform/Leerlauf.h"
 #include "platform/windows/Meldungen.h"
 #include "project/windows/Fensterteile.h"
 #include "project/windows/ProjektForm.h"
 #include "shell/Globals.h"
-#include "shell/windows/BitmapContainer.h"
-#include "shell/windows/Drucker.h"
+#include "shell/windows/GridFenster.h"
 #include "shell/windows/Info.h"
 #include "shell/windows/OnlineSpielschein.h"
 #include "shell/windows/SortBtnDrawGrid.h"
@@ -20,8 +18,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPrinter>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -30,10 +26,6 @@
 namespace {
 
 QString text(const char16_t* t) { return QString::fromUtf16(t); }
-
-QPixmap glyphe(const QPixmap TBitmapContainer::*bild, const char* name) {
-    return BitmapContainer ? BitmapContainer->*bild : TBitmapContainer::Laden(name);
-}
 
 constexpr int kZeilenhoehe = 15;
 
@@ -54,12 +46,7 @@ TSummenForm::TSummenForm(const TSummenFensterArt& art, std::unique_ptr<TZeilenZu
     SBGrid->setObjectName(QStringLiteral("SBGrid"));
     StatusBar = new TStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    StatusBar->Add(55, QStringLiteral("Elemente"));
-    StatusBar->Add(60, QStringLiteral("0"));
-    StatusBar->Add(30, QStringLiteral("A"))->SetGlyph(glyphe(&TBitmapContainer::bmpHacken, "HACKEN"));
-    StatusBar->Add(60, QStringLiteral("0"));
-    StatusBar->Add(30, QStringLiteral("D"))->SetGlyph(glyphe(&TBitmapContainer::bmpKreuz, "KREUZ"));
-    StatusBar->Add(60, QStringLiteral("0"));
+    ZaehlPanelsAnlegen(*StatusBar);
     StatusBar->Add(50, QStringLiteral("Bereit"));
 
     SBGrid->OnCellMouseDown = [this](TSortBtnDrawGrid*, Qt::MouseButton b, int c, int r) { SBGridCellMouseDown(b, c, r); };
@@ -152,19 +139,10 @@ QAction* TSummenForm::Eintrag(QMenu* m, const char* name, const QString& beschri
 }
 
 void TSummenForm::WerkzeugKnoepfe(const QString& hundertHinweis) {
-    const QPixmap haken = glyphe(&TBitmapContainer::bmpHacken, "HACKEN");
-    const QPixmap kreuz = glyphe(&TBitmapContainer::bmpKreuz, "KREUZ");
-    QPixmap beide(haken.width() + kreuz.width() + 1, std::max(haken.height(), kreuz.height()));
-    beide.fill(Qt::transparent);
-    {
-        QPainter m(&beide);
-        m.drawPixmap(0, 0, haken);
-        m.drawPixmap(haken.width() + 1, 0, kreuz);
-    }
-    SwapBtn = Knopf("SwapBtn", QStringLiteral("Aktivierung umschalten"), QIcon(beide), [this] { SwapBtnClick(); });
-    AllesAktivierenBtn = Knopf("AllesAktivierenBtn", QStringLiteral("Alles aktivieren"), QIcon(haken),
+    SwapBtn = Knopf("SwapBtn", QStringLiteral("Aktivierung umschalten"), QIcon(HakenKreuzBild()), [this] { SwapBtnClick(); });
+    AllesAktivierenBtn = Knopf("AllesAktivierenBtn", QStringLiteral("Alles aktivieren"), QIcon(HakenBild()),
                                [this] { AllesAktivierenBtnClick(); });
-    AllesDeaktivierenBtn = Knopf("AllesDeaktivierenBtn", QStringLiteral("Alles deaktivieren"), QIcon(kreuz),
+    AllesDeaktivierenBtn = Knopf("AllesDeaktivierenBtn", QStringLiteral("Alles deaktivieren"), QIcon(KreuzBild()),
                                  [this] { AllesDeaktivierenBtnClick(); });
     HundertProzentBtn = Knopf("HundertProzentBtn", hundertHinweis, QIcon(), [this] { HundertProzentBtnClick(); });
     HundertProzentBtn->setText(QStringLiteral("100%"));
@@ -240,20 +218,11 @@ void TSummenForm::FormCreate() {
         SBGrid->SetColWidth(c, s.Breite);
         SBGrid->SetColColor(c, s.Farbe);
     }
-    SBGrid->SetIniSectionName(text(fArt.Abschnitt));
-    IniLesen([&](const TMemIniFile& ini) {
-        SBGrid->LoadFromIniFile(ini);
-        PositionLesen(this, ini, text(fArt.Abschnitt));
-    });
+    GridUndPlatzLesen(*this, *SBGrid, text(fArt.Abschnitt));
     SetStatusbar();
 }
 
-void TSummenForm::FormDestroy() {
-    IniSchreiben([&](TMemIniFile& ini) {
-        SBGrid->SaveToIniFile(ini);
-        PositionSchreiben(this, ini, text(fArt.Abschnitt));
-    });
-}
+void TSummenForm::FormDestroy() { GridUndPlatzSchreiben(*this, *SBGrid, text(fArt.Abschnitt)); }
 
 // ---- status and grid ----
 
@@ -362,12 +331,7 @@ bool TSummenForm::GemeinsamerBefehl(int32_t aBefehl, int32_t Param1, int32_t Par
 
 // ---- menus ----
 
-void TSummenForm::Drucken1Click() {
-    QPrinter& p = Printer();
-    p.setPageOrientation(QPageLayout::Landscape);
-    p.setDocName(windowTitle());
-    SBGrid->Print();
-}
+void TSummenForm::Drucken1Click() { GridDrucken(*SBGrid, QPageLayout::Landscape, windowTitle()); }
 
 void TSummenForm::Allesmarkieren1Click() { SBGrid->SelectAll(); }
 
@@ -386,8 +350,5 @@ void TSummenForm::VideoHelpBtnClick() {
 }
 
 void TSummenForm::FarbeWaehlen(int spalte) {
-    TColor farbe = SBGrid->ColColor(spalte);
-    if (!Farbwahl || !Farbwahl(farbe)) return;
-    SBGrid->SetColColor(spalte, farbe);
-    SBGrid->InvalidateGrid();
+    if (SpaltenFarbeWaehlen(*SBGrid, spalte, spalte, Farbwahl)) SBGrid->InvalidateGrid();
 }

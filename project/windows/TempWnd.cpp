@@ -6,9 +6,9 @@
 #include "project/Vervielfaeltigung.h"
 #include "project/windows/ProjektForm.h"
 #include "shell/Globals.h"
-#include "shell/windows/Drucker.h"
 #include "shell/windows/Fensterdienste.h"
 #include "shell/windows/Frame.h"
+#include "shell/windows/GridFenster.h"
 #include "shell/windows/Info.h"
 #include "shell/windows/OnlineSpielschein.h"
 #include "shell/windows/SortBtnDrawGrid.h"
@@ -19,7 +19,6 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -139,20 +138,11 @@ void TTempWndForm::FormCreate() {
     // 2.
     TempKombinationenLeeren(TempKombinationen);
     // 3., 4.
-    SBGrid->SetIniSectionName(kAbschnitt);
-    IniLesen([&](const TMemIniFile& ini) {
-        SBGrid->LoadFromIniFile(ini);
-        PositionLesen(this, ini, kAbschnitt);
-    });
+    GridUndPlatzLesen(*this, *SBGrid, kAbschnitt);
     SetStatusbar();
 }
 
-void TTempWndForm::FormDestroy() {
-    IniSchreiben([&](TMemIniFile& ini) {
-        SBGrid->SaveToIniFile(ini);
-        PositionSchreiben(this, ini, kAbschnitt);
-    });
-}
+void TTempWndForm::FormDestroy() { GridUndPlatzSchreiben(*this, *SBGrid, kAbschnitt); }
 
 void TTempWndForm::SetStatusbar() {
     const QString text = QString::number(AnzahlTempKombinationen);
@@ -193,29 +183,18 @@ void TTempWndForm::VideoHelpBtnClick() {
     TScheinabgabeForm::ShowVideoHelp(QStringLiteral("Videohilfe ") + windowTitle(), 67);
 }
 
-void TTempWndForm::Drucken1Click() {
-    QPrinter& p = Printer();
-    p.setPageOrientation(QPageLayout::Portrait);
-    p.setDocName(windowTitle());
-    SBGrid->Print();
-}
+void TTempWndForm::Drucken1Click() { GridDrucken(*SBGrid, QPageLayout::Portrait, windowTitle()); }
 
 void TTempWndForm::AllesMarkieren1Click() { SBGrid->SelectAll(); }
 
 void TTempWndForm::Kopieren1Click() { SBGrid->CopyToClipboard(); }
 
 void TTempWndForm::Nummer1Click() {
-    TColor farbe = SBGrid->ColColor(1);
-    if (!farbeWaehlen(farbe)) return;
-    SBGrid->SetColColor(1, farbe);
-    SBGrid->InvalidateGrid();
+    if (SpaltenFarbeWaehlen(*SBGrid, 1, 1, farbeWaehlen)) SBGrid->InvalidateGrid();
 }
 
 void TTempWndForm::Z1Z61Click() {
-    TColor farbe = SBGrid->ColColor(2);
-    if (!farbeWaehlen(farbe)) return;
-    for (int c = 2; c <= 7; ++c) SBGrid->SetColColor(c, farbe);
-    SBGrid->InvalidateGrid();
+    if (SpaltenFarbeWaehlen(*SBGrid, 2, 7, farbeWaehlen)) SBGrid->InvalidateGrid();
 }
 
 void TTempWndForm::Hilfe1Click() { Hilfe::Oeffnen(kHilfeThema, this); }

@@ -10,10 +10,9 @@
 #include "project/Auswertungscache.h"
 #include "project/windows/ProjektForm.h"
 #include "shell/Globals.h"
-#include "shell/windows/BitmapContainer.h"
-#include "shell/windows/Drucker.h"
 #include "shell/windows/Fensterdienste.h"
 #include "shell/windows/Frame.h"
+#include "shell/windows/GridFenster.h"
 #include "shell/windows/Info.h"
 #include "shell/windows/OnlineSpielschein.h"
 #include "shell/windows/SortBtnDrawGrid.h"
@@ -33,8 +32,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
@@ -52,10 +49,6 @@ const QString kAuswaehlen = QStringLiteral("auswählen");
 const QString kLimitMeldung = QStringLiteral("Die maximale Scriptzeilen-Anzahl von 50 000 Zeilen ist erreicht!");
 constexpr int kZeilenhoehe = 15;
 constexpr int kParamGrenze = 99999999;  // eight digits
-
-QPixmap glyphe(const QPixmap TBitmapContainer::*bild, const char* name) {
-    return BitmapContainer ? BitmapContainer->*bild : TBitmapContainer::Laden(name);
-}
 
 struct TSpalte {
     const char16_t* titel;
@@ -132,12 +125,7 @@ TSimForm::TSimForm() {
     SBGridScript->setObjectName(QStringLiteral("SBGridScript"));
     StatusBar = new TStatusBar(Panel5);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    StatusBar->Add(55, QStringLiteral("Elemente"));
-    StatusBar->Add(60, QStringLiteral("1"));
-    StatusBar->Add(30, QStringLiteral("A"))->SetGlyph(glyphe(&TBitmapContainer::bmpHacken, "HACKEN"));
-    StatusBar->Add(60, QStringLiteral("1"));
-    StatusBar->Add(30, QStringLiteral("D"))->SetGlyph(glyphe(&TBitmapContainer::bmpKreuz, "KREUZ"));
-    StatusBar->Add(60, QStringLiteral("0"));
+    ZaehlPanelsAnlegen(*StatusBar, {.zahlen = {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")}});
     StatusBar->Add(400, QString());
     l5->addWidget(SBGridScript, 1);
     l5->addWidget(StatusBar);
@@ -295,15 +283,6 @@ QWidget* TSimForm::editorAnlegen() {
         connect(b, &QPushButton::clicked, this, tun);
         return b;
     };
-    const QPixmap haken = glyphe(&TBitmapContainer::bmpHacken, "HACKEN");
-    const QPixmap kreuz = glyphe(&TBitmapContainer::bmpKreuz, "KREUZ");
-    QPixmap beide(haken.width() + kreuz.width() + 1, std::max(haken.height(), kreuz.height()));
-    beide.fill(Qt::transparent);
-    {
-        QPainter m(&beide);
-        m.drawPixmap(0, 0, haken);
-        m.drawPixmap(haken.width() + 1, 0, kreuz);
-    }
     KombiSimBtn = werkzeug("KombiSimBtn", QStringLiteral("Simulations-Script ausführen"),
                            style()->standardIcon(QStyle::SP_MediaPlay), &TSimForm::KombiSimBtnClick);
     SpeedButton3 = werkzeug("SpeedButton3", QStringLiteral("Berechnung beenden"),
@@ -315,10 +294,11 @@ QWidget* TSimForm::editorAnlegen() {
                                &TSimForm::BefehlEinfuegenBtnClick);
     BefehlEinfuegenBtn->setDefault(true);
     BefehlTestBtn = knopf("BefehlTestBtn", QStringLiteral("Befehl ausführen"), &TSimForm::BefehlTestBtnClick);
-    SwapBtn = werkzeug("SwapBtn", QStringLiteral("Aktivierung umschalten"), QIcon(beide), &TSimForm::SwapBtnClick);
-    AktivierenBtn = werkzeug("AktivierenBtn", QStringLiteral("Alles aktivieren"), QIcon(haken), &TSimForm::AktivierenBtnClick);
+    SwapBtn = werkzeug("SwapBtn", QStringLiteral("Aktivierung umschalten"), QIcon(HakenKreuzBild()), &TSimForm::SwapBtnClick);
+    AktivierenBtn =
+        werkzeug("AktivierenBtn", QStringLiteral("Alles aktivieren"), QIcon(HakenBild()), &TSimForm::AktivierenBtnClick);
     DeaktivierenBtn =
-        werkzeug("DeaktivierenBtn", QStringLiteral("Alles deaktivieren"), QIcon(kreuz), &TSimForm::DeaktivierenBtnClick);
+        werkzeug("DeaktivierenBtn", QStringLiteral("Alles deaktivieren"), QIcon(KreuzBild()), &TSimForm::DeaktivierenBtnClick);
     for (QWidget* w : std::initializer_list<QWidget*>{KombiSimBtn, SpeedButton3, LeerzeileBtn, BefehlLoeschenBtn,
                                                       BefehlErsetzenBtn, BefehlEinfuegenBtn, BefehlTestBtn, SwapBtn,
                                                       AktivierenBtn, DeaktivierenBtn})
@@ -993,25 +973,20 @@ void TSimForm::FormClose() {
 
 // ---- the rest of the menus ----
 
-void TSimForm::Drucken1Click() {
-    QPrinter& p = Printer();
-    p.setPageOrientation(QPageLayout::Landscape);
-    p.setDocName(windowTitle());
-    SBGrid->Print();
-}
+void TSimForm::Drucken1Click() { GridDrucken(*SBGrid, QPageLayout::Landscape, windowTitle()); }
 
 void TSimForm::FarbeWaehlen(int eintrag) {
-    std::vector<int> spalten;
-    if (eintrag == 0) spalten = {1};
-    if (eintrag == 1) spalten = {2, 3, 4};
-    if (eintrag == 2) spalten = {5};
-    if (eintrag == 3) spalten = {6};
-    if (eintrag >= 4 && eintrag <= 10) spalten = {3 + eintrag};
-    if (spalten.empty()) return;
-    TColor farbe = SBGrid->ColColor(spalten.front());
-    if (!Farbwahl || !Farbwahl(farbe)) return;
-    for (int c : spalten) SBGrid->SetColColor(c, farbe);
-    if (eintrag >= 4) SimulationTreffersummeSBGrid->SetColColor(eintrag - 3, farbe);
+    // first and last column of the entry
+    std::pair<int, int> spalten{0, 0};
+    if (eintrag == 0) spalten = {1, 1};
+    if (eintrag == 1) spalten = {2, 4};
+    if (eintrag == 2) spalten = {5, 5};
+    if (eintrag == 3) spalten = {6, 6};
+    if (eintrag >= 4 && eintrag <= 10) spalten = {3 + eintrag, 3 + eintrag};
+    if (spalten.first == 0) return;
+    const std::optional<TColor> farbe = SpaltenFarbeWaehlen(*SBGrid, spalten.first, spalten.second, Farbwahl);
+    if (!farbe) return;
+    if (eintrag >= 4) SimulationTreffersummeSBGrid->SetColColor(eintrag - 3, *farbe);
     SBGrid->InvalidateGrid();
     SimulationTreffersummeSBGrid->InvalidateGrid();
 }

@@ -14,6 +14,7 @@
 #include "shell/windows/BitmapContainer.h"
 #include "shell/windows/Fensterdienste.h"
 #include "shell/windows/Frame.h"
+#include "shell/windows/GridFenster.h"
 #include "shell/windows/OnlineSpielschein.h"
 #include "shell/windows/SortBtnDrawGrid.h"
 #include "shell/windows/StatusBar.h"
@@ -63,10 +64,6 @@ const QString kMarkenFehlen =
 const QString kZuViele = QStringLiteral(
     "Die Anzahl möglicher Kombinationen (13 983 816) im Projektfenster\r\nwird überschritten...\r\n\r\nFunktion wird "
     "abgebrochen!");
-
-QPixmap glyphe(const QPixmap TBitmapContainer::*bild, const char* name) {
-    return BitmapContainer ? BitmapContainer->*bild : TBitmapContainer::Laden(name);
-}
 
 // Waits ms while pending events are processed.
 void wartenUndPumpen(int ms) {
@@ -298,12 +295,7 @@ QWidget* TGarantieSystemForm::variationsteilAnlegen(bool intern) {
 
     auto* status = new TStatusBar(teil);
     status->setObjectName(QLatin1String(intern ? "StatusBar1" : "StatusBar2"));
-    status->Add(60, QStringLiteral("Elemente"));
-    status->Add(60, QStringLiteral("0"));
-    status->Add(30, QString())->SetGlyph(glyphe(&TBitmapContainer::bmpHacken, "HACKEN"));
-    status->Add(60, QStringLiteral("0"));
-    status->Add(30, QString())->SetGlyph(glyphe(&TBitmapContainer::bmpKreuz, "KREUZ"));
-    status->Add(60, QStringLiteral("0"));
+    ZaehlPanelsAnlegen(*status, {.elemente = 60, .aktiv = QString(), .deaktiv = QString()});
 
     auto* l = new QVBoxLayout(teil);
     l->setContentsMargins(0, 0, 0, 0);
@@ -390,22 +382,13 @@ void TGarantieSystemForm::FormCreate() {
     VariationExternLbl->setText(QStringLiteral("Variationen außerhalb der Systemzahlen  :  49"));
     SetStatusbar();
     // 5.
-    SBGridIntern->SetIniSectionName(kAbschnitt);
-    IniLesen([&](const TMemIniFile& ini) {
-        SBGridIntern->LoadFromIniFile(ini);
-        PositionLesen(this, ini, kAbschnitt);
-    });
+    GridUndPlatzLesen(*this, *SBGridIntern, kAbschnitt);
     setFixedWidth(812);
     // 6.
     Anwendung::HauptfensterFreigeben();
 }
 
-void TGarantieSystemForm::FormDestroy() {
-    IniSchreiben([&](TMemIniFile& ini) {
-        SBGridIntern->SaveToIniFile(ini);
-        PositionSchreiben(this, ini, kAbschnitt);
-    });
-}
+void TGarantieSystemForm::FormDestroy() { GridUndPlatzSchreiben(*this, *SBGridIntern, kAbschnitt); }
 
 // ---- the selection ----
 

@@ -4,6 +4,7 @@
 #include "platform/Leerlauf.h"
 #include "platform/windows/Hilfe.h"
 #include "platform/windows/Meldungen.h"
+#include "project/windows/Fensterteile.h"
 #include "shell/Farben.h"
 #include "shell/Globals.h"
 #include "shell/windows/BitmapContainer.h"
@@ -410,26 +411,12 @@ void TEigeneZahlenForm::Speichernals1Click() {
     if (Bereit == 0) return;
     Bereit = 0;
     statusUndPumpen(QStringLiteral("Eigene Zahlen werden gespeichert"));
-    for (;;) {
-        const QString name = Meldungen::DateiWaehlen(
-            {Meldungen::DateiDialogArt::Speichern, kEigeneZahlenFilter, QStringLiteral("qez"), ProjekteOrdner, fFilename},
-            this);
-        if (name.isEmpty()) return;
-        if (QFileInfo::exists(name)) {
-            const auto antwort = Meldungen::Box(
-                Meldungen::Art::Frage, QStringLiteral("Bestätigen"),
-                QStringLiteral("Die Datei ") + name + QStringLiteral(" existiert bereits! \n\rSoll die Datei überschrieben werden?"),
-                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-            if (antwort == QMessageBox::No) continue;
-            // not confirmed: the list keeps the name it had, so that "Speichern" does
-            // not overwrite that file later without a question
-            if (antwort != QMessageBox::Yes) return;
-        }
-        fFilename = name;
-        hasFilename = true;
-        SaveToFile(fFilename);
-        return;
-    }
+    const QString name = SpeichernUnterWaehlen(
+        {Meldungen::DateiDialogArt::Speichern, kEigeneZahlenFilter, QStringLiteral("qez"), ProjekteOrdner, fFilename}, this);
+    if (name.isEmpty()) return;
+    fFilename = name;
+    hasFilename = true;
+    SaveToFile(fFilename);
 }
 
 void TEigeneZahlenForm::Drucken1Click() { GridDrucken(*SBGrid, QPageLayout::Portrait, windowTitle()); }

@@ -8,6 +8,7 @@
 #include "project/Projektnotizen.h"
 #include "project/Sortierung.h"
 #include "project/Teilmengen.h"
+#include "project/windows/Fensterteile.h"
 #include "project/windows/KleineDialoge.h"
 #include "project/windows/ProjektInfo.h"
 #include "platform/Leerlauf.h"
@@ -328,24 +329,12 @@ void TProjektFenster::Projekt1Click() {
 void TProjektFenster::Projectspeichernals1Click() {
     if (!bereitNehmen()) return;
     StatusSetzen(QStringLiteral("Projekt wird gespeichert"));
-    for (;;) {
-        const QString name = Meldungen::DateiWaehlen(
-            projektDatei(Meldungen::DateiDialogArt::Speichern, ProjekteOrdner, fFilename), this);
-        if (name.isEmpty()) return;
-        if (QFileInfo::exists(name)) {
-            const auto antwort = Meldungen::Box(
-                Meldungen::Art::Frage, QStringLiteral("Bestätigen"),
-                QStringLiteral("Die Datei ") + name + QStringLiteral(" existiert bereits! \n\rSoll die Datei überschrieben werden?"),
-                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-            if (antwort == QMessageBox::No) continue;
-            // not confirmed: the project keeps the name it had
-            if (antwort != QMessageBox::Yes) return;
-        }
-        fFilename = name;
-        hasFileName = true;
-        SaveToFile(fFilename, ProjektInfo2);
-        return;
-    }
+    const QString name =
+        SpeichernUnterWaehlen(projektDatei(Meldungen::DateiDialogArt::Speichern, ProjekteOrdner, fFilename), this);
+    if (name.isEmpty()) return;
+    fFilename = name;
+    hasFileName = true;
+    SaveToFile(fFilename, ProjektInfo2);
 }
 
 // ---- activation, removal, sorting ----

@@ -164,32 +164,16 @@ void TEigeneEingebenDlg::ZelleKlicken(Qt::MouseButton aButton, int c, int r) {
 // ---- the window ----
 
 TEigeneZahlenForm::TEigeneZahlenForm() {
-    setObjectName(QStringLiteral("EigeneZahlenForm"));
-    setWindowTitle(kEigeneZahlenTitel);
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
-    kleineSchrift(this);
-
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    MainMenu1->setNativeMenuBar(false);
+    ToolFensterEinrichten(this, "EigeneZahlenForm", kEigeneZahlenTitel);
+    MainMenu1 = FensterMenue(this);
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(41);
-    auto knopf = [this](const char* name, const QString& hinweis, QStyle::StandardPixmap bild) {
-        auto* b = new QToolButton(Panel1);
-        b->setObjectName(QLatin1String(name));
-        b->setToolTip(hinweis);
-        b->setIcon(style()->standardIcon(bild));
-        b->setIconSize(QSize(24, 24));
-        b->setAutoRaise(true);
-        b->setFixedSize(40, 34);
-        return b;
-    };
-    SpeedButton3 = knopf("SpeedButton3", QStringLiteral("Neue Zahlenreihe eingeben"), QStyle::SP_FileDialogNewFolder);
-    VideoHelpBtn = knopf("VideoHelpBtn", QStringLiteral("Video-Hilfe über eigene Zahlen eingeben aufrufen"),
-                         QStyle::SP_DialogHelpButton);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TEigeneZahlenForm::NeueZahlenreiheeingeben1Click);
-    connect(VideoHelpBtn, &QToolButton::clicked, this, &TEigeneZahlenForm::VideoHelpBtnClick);
+    SpeedButton3 = LeistenKnopf(Panel1, "SpeedButton3", QStringLiteral("Neue Zahlenreihe eingeben"),
+                                style()->standardIcon(QStyle::SP_FileDialogNewFolder),
+                                [this] { NeueZahlenreiheeingeben1Click(); });
+    VideoHelpBtn = LeistenKnopf(Panel1, "VideoHelpBtn", QStringLiteral("Video-Hilfe über eigene Zahlen eingeben aufrufen"),
+                                style()->standardIcon(QStyle::SP_DialogHelpButton), [this] { VideoHelpBtnClick(); });
     auto* leiste = new QHBoxLayout(Panel1);
     leiste->setContentsMargins(8, 4, 8, 3);
     leiste->addWidget(SpeedButton3);

@@ -4,6 +4,7 @@
 #include "platform/windows/Hilfe.h"
 #include "platform/windows/Meldungen.h"
 #include "project/Vervielfaeltigung.h"
+#include "project/windows/Fensterteile.h"
 #include "project/windows/ProjektForm.h"
 #include "shell/Globals.h"
 #include "shell/windows/Fensterdienste.h"
@@ -41,30 +42,16 @@ bool farbeWaehlen(TColor& farbe) {
 } // namespace
 
 TTempWndForm::TTempWndForm() {
-    setObjectName(QStringLiteral("TempWndForm"));
-    setWindowTitle(QStringLiteral("Temporäres Fenster"));
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
-    QFont schrift(QStringLiteral("MS Sans Serif"));
-    schrift.setPixelSize(11);
-    setFont(schrift);
-
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    MainMenu1->setNativeMenuBar(false);
+    ToolFensterEinrichten(this, "TempWndForm", QStringLiteral("Temporäres Fenster"), "MS Sans Serif");
+    MainMenu1 = FensterMenue(this);
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(41);
     auto* leiste = new QHBoxLayout(Panel1);
     leiste->setContentsMargins(8, 4, 8, 3);
     leiste->addStretch(1);
-    VideoHelpBtn = new QToolButton(Panel1);
-    VideoHelpBtn->setObjectName(QStringLiteral("VideoHelpBtn"));
-    VideoHelpBtn->setToolTip(QStringLiteral("Video-Hilfe über das Temporäre Fenster aufrufen"));
-    VideoHelpBtn->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    VideoHelpBtn->setIconSize(QSize(24, 24));
-    VideoHelpBtn->setAutoRaise(true);
-    VideoHelpBtn->setFixedSize(40, 34);
-    connect(VideoHelpBtn, &QToolButton::clicked, this, &TTempWndForm::VideoHelpBtnClick);
+    VideoHelpBtn = LeistenKnopf(Panel1, "VideoHelpBtn", QStringLiteral("Video-Hilfe über das Temporäre Fenster aufrufen"),
+                                style()->standardIcon(QStyle::SP_DialogHelpButton), [this] { VideoHelpBtnClick(); });
     leiste->addWidget(VideoHelpBtn);
 
     SBGrid = new TSortBtnDrawGrid(this);

@@ -1,5 +1,7 @@
 #include "platform/Parallel.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -55,7 +57,8 @@ private:
     static inline thread_local bool tInAufgabe = false;
 
     Pool() {
-        const int kerne = static_cast<int>(std::thread::hardware_concurrency());
+        // the cores this process may run on
+        const int kerne = QThread::idealThreadCount();
         const int worker = std::clamp(kerne, 1, 16) - 1;
         for (int i = 0; i < worker; ++i) fWorker.emplace_back([this] { schleife(); });
     }

@@ -62,6 +62,7 @@ public:
     void Zaehlen(uint32_t n) { fZaehler += n; }
     // Tests: pump at every call (a stop hook then sees every record).
     static void SetzeJedesMal(bool jedesMal);
+    static bool JedesMal() { return sJedesMal; }
     // Pump now when the interval has passed.
     void wennFaellig();
     // True when wennFaellig() would pump now (a caller can refresh its progress text first).

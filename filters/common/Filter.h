@@ -19,6 +19,7 @@
 #include "filters/common/Sortierung.h"
 #include "filters/common/Zaehltabelle.h"
 #include "platform/Leerlauf.h"
+#include "platform/Parallel.h"
 #include "project/Kombination.h"
 #include "shell/Globals.h"
 
@@ -565,6 +566,54 @@ bool Durchlaufen(Tabelle<R>& t, const TAblauf& a, V&& vorher, F&& arbeit) {
 template <class R, class F>
 bool Durchlaufen(Tabelle<R>& t, const TAblauf& a, F&& arbeit) {
     return Durchlaufen(t, a, [](const R&) {}, std::forward<F>(arbeit));
+}
+
+// Durchlaufen for work that touches only its own record and reads only what stays
+// put between two pump ticks (the rows, the run's snapshot): the records between two
+// ticks are shared among the worker threads, in blocks of kParallelBlock records (by
+// place in the table, visited or not), and a tick falls at the first visited record
+// after a block, as Durchlaufen's tick falls at a record. What each record gets is
+// what Durchlaufen gives it, stops included: Abbruch changes only while the pump
+// pumps. Small tables, and tests that pump at every record, take Durchlaufen itself.
+inline constexpr int32_t kParallelBlock = 1 << 19;
+template <class R, class F>
+bool DurchlaufenUnabhaengig(Tabelle<R>& t, const TAblauf& a, F&& arbeit) {
+    constexpr int32_t kBlock = kParallelBlock;
+    const int32_t n = t.Anzahl;
+    if (n < 2 * kBlock || Pumpe::JedesMal() || Parallel::Anzahl() < 2) return Durchlaufen(t, a, arbeit);
+    R* const erster = t.begin();
+    const bool nurAktive = a.nurAktive, pumpt = a.pumptJeDatensatz;
+    const bool vorPumpe = a.stopp == Stopp::VorPumpe, nachPumpe = a.stopp == Stopp::NachPumpe;
+    auto besucht = [&](int32_t i) { return !nurAktive || erster[i].Aktiv == 1; };
+    Pumpe pumpe;
+    int32_t i = 0;
+    for (;;) {
+        if ((vorPumpe || nachPumpe) && Abbruch == 1) {
+            // stopped at the next visited record
+            for (; i < n; ++i)
+                if (besucht(i)) return true;
+            return false;
+        }
+        if (pumpt && Bereit != 0) Bereit = 0;
+        if (i >= n) return false;
+        if (pumpt && pumpe.Faellig()) {
+            while (i < n && !besucht(i)) ++i;
+            if (i >= n) return false;
+            pumpe.jetzt();
+            if (Bereit != 0) Bereit = 0;
+            if (nachPumpe && Abbruch == 1) return true;
+            arbeit(erster[i++]);
+            continue;
+        }
+        const int32_t von = i, bis = n - i > kBlock ? i + kBlock : n;
+        Parallel::Fuer(bis - von, kBlock / 16, [&](int64_t a0, int64_t b0) {
+            R* e = erster + von + a0;
+            R* const ende = erster + von + b0;
+            for (; e < ende; ++e)
+                if (!nurAktive || e->Aktiv == 1) arbeit(*e);
+        });
+        i = bis;
+    }
 }
 
 template <class F>

@@ -200,7 +200,7 @@ protected:
         }
         if (a.ohneInaktiveNichts && !IrgendeineInaktiv(aktiv)) return false;
         auto anwenden = [&](auto& t, const auto& besteht) {
-            return Durchlaufen(t, a, [&](auto& e) {
+            return DurchlaufenUnabhaengig(t, a, [&](auto& e) {
                 if (e.Aktiv != 0 && !besteht(e)) e.Aktiv = 0;
             });
         };

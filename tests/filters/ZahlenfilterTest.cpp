@@ -275,6 +275,8 @@ protected:
         Bereit = 1;
         Abbruch = 0;
         VollsystemIsRunning = 0;
+        // the grid texts are German, whatever a test before left as the default
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     }
     void TearDown() override {
         SetzePumpHook({});

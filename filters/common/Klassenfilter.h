@@ -145,15 +145,17 @@ protected:
                                      : Besteht((*fU.Kombinationen)[i], aktiv, fArt.regel, fArt.ohneKlasseBesteht, fKlassen);
     }
 
-    // The counting loop with any classification; gezaehlt = the records counted.
-    // Over a large project, with up to kVerteiltZeilen rows and a classification that
-    // reads only the record, the worker threads share it (the sums are the same
-    // whatever the order). Under a run that copies, a count from the draws first rebuilds the copies of
-    // the active draws: each active draw is copied before the stop check, so a
-    // stopped count holds the draw it stopped at in the copies, uncounted.
     // What a classification given to ZaehlenMit reads and writes: only the record (it
     // may then run on several threads at once), or state of its own as well.
     static constexpr bool kNurDerDatensatz = true, kMitZustand = false;
+
+    // The counting loop with any classification; gezaehlt = the records counted.
+    // Over a large project, with up to kVerteiltZeilen rows and a classification that
+    // reads only the record, the worker threads share it (the sums are the same
+    // whatever the order). Under a run that copies, a count from the draws first
+    // rebuilds the copies of the active draws: each active draw is copied before the
+    // stop check, so a stopped count holds the draw it stopped at in the copies,
+    // uncounted.
     template <class K>
     bool ZaehlenMit(Ort quelle, const TAblauf& a, const K& klassen, int64_t& gezaehlt, bool nurDerDatensatz = kMitZustand) {
         int32_t* anzahl = fZeilen.AnzahlDaten();

@@ -118,7 +118,7 @@ TMehrlingeFilter::TMehrlingeFilter(TFilterUmgebung umgebung) : TKlassenFilter(kM
 const TFilterBefehle& TMehrlingeFilter::Befehle() const { return MehrlingeBefehle(); }
 
 bool TMehrlingeFilter::ZaehleDatensaetze(Ort quelle, const TAblauf& a, int64_t& gezaehlt) {
-    return ZaehlenMit(quelle, a, TMehrlingeRegeln{}, gezaehlt);
+    return ZaehlenMit(quelle, a, TMehrlingeRegeln{}, gezaehlt, kNurDerDatensatz);
 }
 
 const TFilterBefehle& MehrlingeBefehle() {

@@ -576,11 +576,16 @@ bool Durchlaufen(Tabelle<R>& t, const TAblauf& a, F&& arbeit) {
 // what Durchlaufen gives it, stops included: Abbruch changes only while the pump
 // pumps. Small tables, and tests that pump at every record, take Durchlaufen itself.
 inline constexpr int32_t kParallelBlock = 1 << 19;
-template <class R, class F>
-bool DurchlaufenUnabhaengig(Tabelle<R>& t, const TAblauf& a, F&& arbeit) {
+
+// Whether a walk over n records is shared among the worker threads.
+inline bool Verteilt(int32_t n) { return n >= 2 * kParallelBlock && !Pumpe::JedesMal() && Parallel::Anzahl() >= 2; }
+
+// The shared walk: bereich(von, bis) works the visited records of [von, bis) and is
+// called on disjoint ranges at once; it is called with the one record a tick falls at.
+template <class R, class B>
+bool DurchlaufenInBereichen(Tabelle<R>& t, const TAblauf& a, B&& bereich) {
     constexpr int32_t kBlock = kParallelBlock;
     const int32_t n = t.Anzahl;
-    if (n < 2 * kBlock || Pumpe::JedesMal() || Parallel::Anzahl() < 2) return Durchlaufen(t, a, arbeit);
     R* const erster = t.begin();
     const bool nurAktive = a.nurAktive, pumpt = a.pumptJeDatensatz;
     const bool vorPumpe = a.stopp == Stopp::VorPumpe, nachPumpe = a.stopp == Stopp::NachPumpe;
@@ -602,18 +607,25 @@ bool DurchlaufenUnabhaengig(Tabelle<R>& t, const TAblauf& a, F&& arbeit) {
             pumpe.jetzt();
             if (Bereit != 0) Bereit = 0;
             if (nachPumpe && Abbruch == 1) return true;
-            arbeit(erster[i++]);
+            bereich(erster + i, erster + i + 1);
+            ++i;
             continue;
         }
         const int32_t von = i, bis = n - i > kBlock ? i + kBlock : n;
-        Parallel::Fuer(bis - von, kBlock / 16, [&](int64_t a0, int64_t b0) {
-            R* e = erster + von + a0;
-            R* const ende = erster + von + b0;
-            for (; e < ende; ++e)
-                if (!nurAktive || e->Aktiv == 1) arbeit(*e);
-        });
+        Parallel::Fuer(bis - von, kBlock / 16,
+                       [&](int64_t a0, int64_t b0) { bereich(erster + von + a0, erster + von + b0); });
         i = bis;
     }
+}
+
+template <class R, class F>
+bool DurchlaufenUnabhaengig(Tabelle<R>& t, const TAblauf& a, F&& arbeit) {
+    if (!Verteilt(t.Anzahl)) return Durchlaufen(t, a, arbeit);
+    const bool nurAktive = a.nurAktive;
+    return DurchlaufenInBereichen(t, a, [&](R* e, R* ende) {
+        for (; e < ende; ++e)
+            if (!nurAktive || e->Aktiv == 1) arbeit(*e);
+    });
 }
 
 template <class F>

@@ -59,7 +59,7 @@ private:
             this->Melden(quelle, text(this->fArt.Gruppen->Zaehlen, g), a);
             this->Neufuellen(a);
             int64_t n = 0;
-            const bool gestoppt = this->ZaehlenMit(quelle, a, Gruppe(g), n);
+            const bool gestoppt = this->ZaehlenMit(quelle, a, Gruppe(g), n, this->kNurDerDatensatz);
             this->ZaehlungAbschliessen(n, gestoppt && a.stoppNullt, a);
         });
     }

@@ -10,7 +10,9 @@
 #include "project/Teilmengen.h"
 #include "shell/Zahlen.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <climits>
 
@@ -111,6 +113,8 @@ struct TPositionsKlasse {
 template <class Klassen>
 class TKlassenFilter : public TFilter {
 public:
+    // Counts of tables with up to this many rows are shared among the worker threads.
+    static constexpr int32_t kVerteiltZeilen = 4096;
     using TFilter::TFilter;
     int32_t Schluessel(int32_t rang, int index) const override { return Klassen::Schluessel(rang, index); }
 
@@ -131,7 +135,7 @@ public:
 
 protected:
     bool ZaehleDatensaetze(Ort quelle, const TAblauf& a, int64_t& gezaehlt) override {
-        return ZaehlenMit(quelle, a, fKlassen, gezaehlt);
+        return ZaehlenMit(quelle, a, fKlassen, gezaehlt, kNurDerDatensatz);
     }
     void WendeAn(Ort ziel, const TAblauf& a) override {
         AnwendenMit(ziel, a, fKlassen, fArt.regel, fArt.ohneKlasseBesteht);
@@ -141,12 +145,19 @@ protected:
                                      : Besteht((*fU.Kombinationen)[i], aktiv, fArt.regel, fArt.ohneKlasseBesteht, fKlassen);
     }
 
+    // What a classification given to ZaehlenMit reads and writes: only the record (it
+    // may then run on several threads at once), or state of its own as well.
+    static constexpr bool kNurDerDatensatz = true, kMitZustand = false;
+
     // The counting loop with any classification; gezaehlt = the records counted.
-    // Under a run that copies, a count from the draws first rebuilds the copies of
-    // the active draws: each active draw is copied before the stop check, so a
-    // stopped count holds the draw it stopped at in the copies, uncounted.
+    // Over a large project, with up to kVerteiltZeilen rows and a classification that
+    // reads only the record, the worker threads share it (the sums are the same
+    // whatever the order). Under a run that copies, a count from the draws first
+    // rebuilds the copies of the active draws: each active draw is copied before the
+    // stop check, so a stopped count holds the draw it stopped at in the copies,
+    // uncounted.
     template <class K>
-    bool ZaehlenMit(Ort quelle, const TAblauf& a, const K& klassen, int64_t& gezaehlt) {
+    bool ZaehlenMit(Ort quelle, const TAblauf& a, const K& klassen, int64_t& gezaehlt, bool nurDerDatensatz = kMitZustand) {
         int32_t* anzahl = fZeilen.AnzahlDaten();
         int64_t n = 0;
         auto zaehle = [&](const auto& e) {
@@ -158,7 +169,28 @@ protected:
             });
         };
         bool gestoppt;
-        if (quelle == Ort::Projekt) {
+        if (quelle == Ort::Projekt && nurDerDatensatz && fZeilen.N() <= kVerteiltZeilen &&
+            Verteilt(fU.Kombinationen->Anzahl)) {
+            // each range counts into its own table, which it adds to the rows
+            const int32_t zeilen = fZeilen.N();
+            gestoppt = DurchlaufenInBereichen(*fU.Kombinationen, a, [&](TKombination* e, TKombination* ende) {
+                std::array<int32_t, kVerteiltZeilen + 1> eigene;
+                std::fill_n(eigene.begin(), zeilen + 1, 0);
+                int64_t m = 0;
+                for (; e < ende; ++e) {
+                    if (e->Aktiv != 1) continue;
+                    ++m;
+                    klassen(*e, [&eigene](int32_t r) {
+                        ++eigene[static_cast<size_t>(r)];
+                        return true;
+                    });
+                }
+                for (int32_t r = 0; r <= zeilen; ++r)
+                    if (eigene[static_cast<size_t>(r)] != 0)
+                        std::atomic_ref<int32_t>(anzahl[r]).fetch_add(eigene[static_cast<size_t>(r)], std::memory_order_relaxed);
+                std::atomic_ref<int64_t>(n).fetch_add(m, std::memory_order_relaxed);
+            });
+        } else if (quelle == Ort::Projekt) {
             gestoppt = Durchlaufen(*fU.Kombinationen, a, zaehle);
         } else if (a.kopiertAktive && fU.AktiveZiehungen) {
             ZiehungsTabelle& kopien = *fU.AktiveZiehungen;

@@ -53,7 +53,7 @@ bool THoheTiefeFilter::ZaehleDatensaetze(Ort quelle, const TAblauf& a, int64_t& 
         f(THoheTiefeKlassen::Hohe(e.Z) + 1);
         return 1;
     };
-    return ZaehlenMit(quelle, a, gezaehlteKlasse, gezaehlt);
+    return ZaehlenMit(quelle, a, gezaehlteKlasse, gezaehlt, kNurDerDatensatz);
 }
 
 const TFilterBefehle& HoheTiefeBefehle() {

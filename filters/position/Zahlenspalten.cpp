@@ -191,7 +191,7 @@ bool TZahlenSpaltenFilter2::ZaehleDatensaetze(Ort quelle, const TAblauf& a, int6
         f(K::Klasse(1, e.Z[0]));
         return 1;
     };
-    return ZaehlenMit(quelle, a, ersteSpalte, gezaehlt);
+    return ZaehlenMit(quelle, a, ersteSpalte, gezaehlt, kNurDerDatensatz);
 }
 
 void TZahlenSpaltenFilter2::SpalteBerechnen(int k) {

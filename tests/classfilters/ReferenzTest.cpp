@@ -166,3 +166,18 @@ TEST_F(ReferenzFall, CountsAppliesAndPredicatesMatchThePlainRules) {
         }
     }
 }
+
+// Over a project large enough to be shared among the worker threads (with damaged
+// records and scattered marks), each filter counts and applies as on one thread.
+TEST_F(ReferenzFall, SharedAmongTheWorkersTheyCountAndApplyAsOnOneThread) {
+    if (Parallel::Anzahl() < 2) GTEST_SKIP() << "one core";
+    const int kombis = 2 * kParallelBlock + 4321;
+    std::mt19937 g(4711);
+    FilterDaten d;
+    d.kombis.Anlegen(kombis);
+    Fuellen(d, g, 120, kombis);
+    for (const Eintrag& e : Alle()) {
+        SCOPED_TRACE(e.name);
+        WieAufEinemFaden(e.machen, d, 99);
+    }
+}

@@ -7,6 +7,9 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
 #include <initializer_list>
 #include <random>
 #include <utility>
@@ -74,6 +77,46 @@ struct FilterDaten {
         return u;
     }
 };
+
+// A filter's count from the project and its apply to the project give, shared
+// among the worker threads, the rows and marks that they give on one thread; the
+// project of `d` must be large enough to be shared (kParallelBlock). The rows are
+// marked at random from `saat`; the project's marks are restored after each run.
+inline void WieAufEinemFaden(const std::function<std::unique_ptr<TFilter>(TFilterUmgebung)>& machen, FilterDaten& d,
+                             uint32_t saat) {
+    struct Ergebnis {
+        bool gezaehlt = false, angewandt = false;
+        std::vector<int32_t> anzahl;
+        std::vector<uint8_t> aktiv;
+    };
+    ASSERT_TRUE(Verteilt(d.kombis.Anzahl) || Parallel::Anzahl() < 2);
+    const std::vector<uint8_t> vorher = AktivBytes(d.kombis);
+    auto lauf = [&](int faeden) {
+        Parallel::SetzeHoechstzahl(faeden);
+        for (int32_t i = 1; i <= d.kombis.Anzahl; ++i) d.kombis[i].Aktiv = vorher[static_cast<size_t>(i - 1)];
+        std::unique_ptr<TFilter> f = machen(d.Umgebung());
+        Ergebnis e;
+        Bereit = 1;
+        e.gezaehlt = f->NeuBerechnenAusKombifenster();
+        std::mt19937 g(saat);
+        for (int32_t r = 1; r <= f->Zeilen().N(); ++r) {
+            e.anzahl.push_back(f->Zeilen().Anzahl(r));
+            f->Zeilen().Aktiv(r) = g() % 3 != 0;
+        }
+        Bereit = 1;
+        e.angewandt = f->AnwendenAufProjekt();
+        e.aktiv = AktivBytes(d.kombis);
+        Parallel::SetzeHoechstzahl(0);
+        return e;
+    };
+    const Ergebnis eins = lauf(1), alle = lauf(0);
+    EXPECT_EQ(eins.gezaehlt, alle.gezaehlt);
+    EXPECT_TRUE(eins.anzahl == alle.anzahl) << "counts";
+    EXPECT_EQ(eins.angewandt, alle.angewandt);
+    EXPECT_TRUE(eins.aktiv == alle.aktiv) << "marks";
+    EXPECT_NE(eins.aktiv, vorher) << "the apply cleared nothing";
+    for (int32_t i = 1; i <= d.kombis.Anzahl; ++i) d.kombis[i].Aktiv = vorher[static_cast<size_t>(i - 1)];
+}
 
 // The project of all 13983816 combinations (made once per test program), every
 // combination active.

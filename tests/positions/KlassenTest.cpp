@@ -5,6 +5,8 @@
 #include "filters/position/HoheTiefe.h"
 #include "filters/position/RandInnen.h"
 #include "filters/position/Rzd.h"
+#include "filters/position/Zahlenspalten.h"
+#include "filters/position/Ziffern.h"
 
 #include <QLocale>
 
@@ -244,6 +246,29 @@ TEST_F(PositionsTest, PredicatesSayWhatTheFiltersOwnApplyDoes) {
             f->Sortieren(4, true);
             PraedikateWieAnwenden(*f, e);
         }
+    }
+}
+
+// Over a project large enough to be shared among the worker threads (with damaged
+// records and scattered marks), each of the six counts and applies as on one thread.
+TEST_F(PositionsTest, SharedAmongTheWorkersTheyCountAndApplyAsOnOneThread) {
+    if (Parallel::Anzahl() < 2) GTEST_SKIP() << "one core";
+    Pumpe::SetzeJedesMal(false);
+    const int kombis = 2 * kParallelBlock + 4321;
+    FilterDaten e;
+    e.kombis.Anlegen(kombis);
+    for (int i = 0; i < kombis; ++i) Hinzufuegen(e.kombis, ZufallsSechs(zufall, true), zufall() % 5 != 0);
+    const std::pair<const char*, std::function<std::unique_ptr<TFilter>(TFilterUmgebung)>> filter[] = {
+        {"HoheTiefe", [](TFilterUmgebung u) { return std::make_unique<THoheTiefeFilter>(std::move(u)); }},
+        {"RandInnen", [](TFilterUmgebung u) { return std::make_unique<TRandInnenFilter>(std::move(u)); }},
+        {"Rzd", [](TFilterUmgebung u) { return std::make_unique<TRzdFilter>(std::move(u)); }},
+        {"Spalten", [](TFilterUmgebung u) { return std::make_unique<TZahlenSpaltenFilter>(std::move(u)); }},
+        {"Spalten2", [](TFilterUmgebung u) { return std::make_unique<TZahlenSpaltenFilter2>(std::move(u)); }},
+        {"Ziffern", [](TFilterUmgebung u) { return std::make_unique<TZiffernFilter>(std::move(u)); }},
+    };
+    for (const auto& [name, machen] : filter) {
+        SCOPED_TRACE(name);
+        WieAufEinemFaden(machen, e, 7);
     }
 }
 

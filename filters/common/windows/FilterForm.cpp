@@ -5,8 +5,7 @@
 #include "platform/windows/Hilfe.h"
 #include "platform/windows/Meldungen.h"
 #include "shell/Globals.h"
-#include "shell/windows/BitmapContainer.h"
-#include "shell/windows/Drucker.h"
+#include "shell/windows/GridFenster.h"
 #include "shell/windows/Fensterdienste.h"
 #include "shell/windows/Frame.h"
 #include "shell/windows/Info.h"
@@ -22,8 +21,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPrinter>
 #include <QSplitter>
 #include <QStyle>
 #include <QToolButton>
@@ -48,23 +45,6 @@ constexpr TColor kGridFarbe = 0xFFFFFFu;
 constexpr TColor kGridFarbe2 = 16768477u;
 constexpr TColor kBalkenFarbe = 16711808u;
 constexpr int kZeilenhoehe = 15;
-
-QPixmap glyphe(const QPixmap TBitmapContainer::*bild, const char* name) {
-    return BitmapContainer ? BitmapContainer->*bild : TBitmapContainer::Laden(name);
-}
-
-// Tick and cross side by side: the picture of the swap button.
-QIcon tauschBild() {
-    const QPixmap haken = glyphe(&TBitmapContainer::bmpHacken, "HACKEN");
-    const QPixmap kreuz = glyphe(&TBitmapContainer::bmpKreuz, "KREUZ");
-    QPixmap p(haken.width() + kreuz.width() + 1, std::max(haken.height(), kreuz.height()));
-    p.fill(Qt::transparent);
-    QPainter m(&p);
-    m.drawPixmap(0, 0, haken);
-    m.drawPixmap(haken.width() + 1, 0, kreuz);
-    m.end();
-    return QIcon(p);
-}
 
 } // namespace
 
@@ -243,11 +223,11 @@ void TFilterForm::knoepfeAnlegen() {
              [this] { aufSamstagsziehungen1Click(); });
     knopfMit(SpeedButton3, "SpeedButton3", art.HinweisAufProjekt, bild(QStyle::SP_ArrowForward),
              [this] { aufalleKombinationen1Click(); });
-    knopfMit(SwapBtn, "SwapBtn", art.HinweisTauschen, tauschBild(), [this] { fFilter->Tauschen(); });
-    knopfMit(AllesAktivierenBtn, "AllesAktivierenBtn", art.HinweisAlle, QIcon(glyphe(&TBitmapContainer::bmpHacken, "HACKEN")),
+    knopfMit(SwapBtn, "SwapBtn", art.HinweisTauschen, QIcon(HakenKreuzBild()), [this] { fFilter->Tauschen(); });
+    knopfMit(AllesAktivierenBtn, "AllesAktivierenBtn", art.HinweisAlle, QIcon(HakenBild()),
              [this] { fFilter->Alle(1); });
     knopfMit(AllesDeaktivierenBtn, "AllesDeaktivierenBtn", art.HinweisKeine,
-             QIcon(glyphe(&TBitmapContainer::bmpKreuz, "KREUZ")), [this] { fFilter->Alle(0); });
+             QIcon(KreuzBild()), [this] { fFilter->Alle(0); });
     knopfMit(HundertProzentBtn, "HundertProzentBtn", art.HinweisHundert, QIcon(), [this] { fFilter->HundertProzent(); });
     if (HundertProzentBtn) {
         HundertProzentBtn->setText(QStringLiteral("100%"));
@@ -299,12 +279,7 @@ void TFilterForm::LeisteHinzufuegen(QWidget* w) {
 
 TStatusBar* TFilterForm::statusleiste(bool zustand) {
     auto* sb = new TStatusBar(this);
-    sb->Add(55, QStringLiteral("Elemente"));
-    sb->Add(60, QStringLiteral("0"));
-    sb->Add(30, QStringLiteral("A"))->SetGlyph(glyphe(&TBitmapContainer::bmpHacken, "HACKEN"));
-    sb->Add(60, QStringLiteral("0"));
-    sb->Add(30, QStringLiteral("D"))->SetGlyph(glyphe(&TBitmapContainer::bmpKreuz, "KREUZ"));
-    sb->Add(60, QStringLiteral("0"));
+    ZaehlPanelsAnlegen(*sb);
     if (zustand) sb->Add(50, QString());
     return sb;
 }
@@ -525,10 +500,7 @@ void TFilterForm::aufSamstagsziehungen1Click() { fFilter->AnwendenAufGezogene();
 void TFilterForm::aufalleKombinationen1Click() { fFilter->AnwendenAufProjekt(); }
 
 void TFilterForm::Drucken1Click() {
-    QPrinter& p = Printer();
-    p.setPageOrientation(fFilter->Art().Querformat ? QPageLayout::Landscape : QPageLayout::Portrait);
-    p.setDocName(windowTitle());
-    SBGrid->Print();
+    GridDrucken(*SBGrid, fFilter->Art().Querformat ? QPageLayout::Landscape : QPageLayout::Portrait, windowTitle());
 }
 
 void TFilterForm::Allesmarkieren1Click() { (LastSelected == 2 && SBGrid2 ? SBGrid2 : SBGrid)->SelectAll(); }

@@ -103,9 +103,8 @@ bool TProjektFenster::Importieren(const QString& aFilename, const QString& aStat
 // ---- view and navigation ----
 
 void TProjektFenster::spaltenFarbe(int von, int bis, int summenSpalte) {
-    const std::optional<TColor> farbe = SpaltenFarbeWaehlen(*SBGrid, von, bis, Farbwahl ? Farbwahl : FarbDialog);
-    if (!farbe) return;
-    if (summenSpalte > 0) ProjectTreffersummenSBGrid->SetColColor(summenSpalte, *farbe);
+    if (!SpaltenFarbeWaehlen(*SBGrid, von, bis, Farbwahl ? Farbwahl : FarbDialog)) return;
+    if (summenSpalte > 0) ProjectTreffersummenSBGrid->SetColColor(summenSpalte, SBGrid->ColColor(von));
     SBGrid->InvalidateGrid();
     ProjectTreffersummenSBGrid->InvalidateGrid();
 }

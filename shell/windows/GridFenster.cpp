@@ -58,10 +58,9 @@ void GridUndPlatzSchreiben(const QWidget& fenster, const TSortBtnDrawGrid& grid,
     });
 }
 
-std::optional<TColor> SpaltenFarbeWaehlen(TSortBtnDrawGrid& grid, int von, int bis,
-                                          const std::function<bool(TColor&)>& wahl) {
+bool SpaltenFarbeWaehlen(TSortBtnDrawGrid& grid, int von, int bis, const std::function<bool(TColor&)>& wahl) {
     TColor farbe = grid.ColColor(von);
-    if (!wahl || !wahl(farbe)) return std::nullopt;
+    if (!wahl || !wahl(farbe)) return false;
     for (int c = von; c <= bis; ++c) grid.SetColColor(c, farbe);
-    return farbe;
+    return true;
 }

@@ -10,7 +10,6 @@
 #include <QString>
 #include <array>
 #include <functional>
-#include <optional>
 
 class QWidget;
 class TSortBtnDrawGrid;
@@ -45,8 +44,8 @@ void GridDrucken(TSortBtnDrawGrid& grid, QPageLayout::Orientation lage, const QS
 void GridUndPlatzLesen(QWidget& fenster, TSortBtnDrawGrid& grid, const QString& abschnitt);
 void GridUndPlatzSchreiben(const QWidget& fenster, const TSortBtnDrawGrid& grid, const QString& abschnitt);
 
-// The colour of columns von..bis: wahl starts with column von's colour. Returns the
-// colour the columns now have, or nothing (and the grid unchanged) when there is no
-// choice or it was cancelled. The caller repaints.
-std::optional<TColor> SpaltenFarbeWaehlen(TSortBtnDrawGrid& grid, int von, int bis,
-                                          const std::function<bool(TColor&)>& wahl);
+// The colour of columns von..bis: wahl starts with column von's colour. Returns whether
+// the columns took a new colour (then grid.ColColor(von) is it); without a choice, or
+// when it was cancelled, the grid stays unchanged. The caller repaints.
+bool SpaltenFarbeWaehlen(TSortBtnDrawGrid& grid, int von, int bis,
+                         const std::function<bool(TColor&)>& wahl);

@@ -984,9 +984,8 @@ void TSimForm::FarbeWaehlen(int eintrag) {
     if (eintrag == 3) spalten = {6, 6};
     if (eintrag >= 4 && eintrag <= 10) spalten = {3 + eintrag, 3 + eintrag};
     if (spalten.first == 0) return;
-    const std::optional<TColor> farbe = SpaltenFarbeWaehlen(*SBGrid, spalten.first, spalten.second, Farbwahl);
-    if (!farbe) return;
-    if (eintrag >= 4) SimulationTreffersummeSBGrid->SetColColor(eintrag - 3, *farbe);
+    if (!SpaltenFarbeWaehlen(*SBGrid, spalten.first, spalten.second, Farbwahl)) return;
+    if (eintrag >= 4) SimulationTreffersummeSBGrid->SetColColor(eintrag - 3, SBGrid->ColColor(spalten.first));
     SBGrid->InvalidateGrid();
     SimulationTreffersummeSBGrid->InvalidateGrid();
 }

@@ -74,14 +74,12 @@ TEST(SpaltenFarbe, ChoiceStartsAtTheFirstColumnAndSetsOnlyTheRange) {
     for (int c = 1; c <= 8; ++c) g.SetColColor(c, static_cast<TColor>(c));
 
     TColor angeboten = clNone;
-    const auto gewaehlt = SpaltenFarbeWaehlen(g, 2, 7, [&](TColor& f) {
+    EXPECT_TRUE(SpaltenFarbeWaehlen(g, 2, 7, [&](TColor& f) {
         angeboten = f;
         f = clRed;
         return true;
-    });
+    }));
     EXPECT_EQ(angeboten, 2u);
-    ASSERT_TRUE(gewaehlt.has_value());
-    EXPECT_EQ(*gewaehlt, clRed);
     EXPECT_EQ(g.ColColor(1), 1u);
     for (int c = 2; c <= 7; ++c) EXPECT_EQ(g.ColColor(c), clRed) << c;
     EXPECT_EQ(g.ColColor(8), 8u);

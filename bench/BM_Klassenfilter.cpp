@@ -1,7 +1,7 @@
 // The ten classification filters over all 13983816 combinations: one apply to the
 // project and one count from the project each, with the real Saturday history as
 // the draws (the backlog and previous-draws filters read their reference from it).
-#include "BenchFilter.h"
+#include "BenchUmgebung.h"
 #include "filters/classification/Abstand.h"
 #include "filters/classification/Dekaden.h"
 #include "filters/classification/Differenz.h"
@@ -21,8 +21,7 @@ namespace {
 ZiehungsTabelle& Samstage() {
     static ZiehungsTabelle z = [] {
         ZiehungsTabelle t(kMaxZiehungen);
-        DrawsLaden(t, BenchDatei("losa.txt"));
-        for (TZiehung& e : t) e.Aktiv = 1;
+        SamstageLaden(t);
         return t;
     }();
     return z;
@@ -36,15 +35,7 @@ void ApplyFull(benchmark::State& state) {
     Bereit = 1;
     f.NeuBerechnen();  // the backlog filter's lags
     for (int32_t r = 1; r <= f.Zeilen().N(); ++r) f.Zeilen().Aktiv(r) = r % 2;
-    for (auto _ : state) {
-        state.PauseTiming();
-        AlleAktiv(k);
-        Bereit = 1;
-        Abbruch = 0;
-        state.ResumeTiming();
-        if (!f.AnwendenAufProjekt()) state.SkipWithError("refused");
-    }
-    state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
+    AnwendenMessen(state, f, k);
 }
 
 template <class F>
@@ -52,11 +43,7 @@ void CountFull(benchmark::State& state) {
     KombiTabelle& k = VolleKombinationen();
     AlleAktiv(k);
     F f(FilterOhneFenster(&Samstage(), &k));
-    for (auto _ : state) {
-        Bereit = 1;
-        if (!f.NeuBerechnenAusKombifenster()) state.SkipWithError("refused");
-    }
-    state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
+    ZaehlenMessen(state, f, k);
 }
 
 } // namespace

@@ -24,27 +24,15 @@ void Anwenden(benchmark::State& state) {
     Bereit = 1;
     f.NeuBerechnenAusKombifenster();
     Haelfte(f);
-    for (auto _ : state) {
-        state.PauseTiming();
-        AlleAktiv(k);
-        Bereit = 1;
-        Abbruch = 0;
-        state.ResumeTiming();
-        if (!f.AnwendenAufProjekt()) state.SkipWithError("refused");
-    }
-    state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
+    AnwendenMessen(state, f, k);
 }
 
 template <class F>
 void Zaehlen(benchmark::State& state) {
     KombiTabelle& k = VolleKombinationen();
     F f(FilterOhneFenster(&Ziehungen, &k));
-    for (auto _ : state) {
-        Bereit = 1;
-        if (!f.NeuBerechnenAusKombifenster()) state.SkipWithError("refused");
-    }
+    ZaehlenMessen(state, f, k);
     if (f.Zeilen().SummeAnzahl(1) == 0) state.SkipWithError("nothing counted");
-    state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "BenchFilter.h"
+#include "BenchUmgebung.h"
 #include "filters/number/Zweier.h"
 #include "shell/Globals.h"
 

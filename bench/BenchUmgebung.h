@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 
 inline QString BenchDatei(const char* name) { return QStringLiteral(BRISO_TESTDATEN "/") + QLatin1String(name); }
 
@@ -57,4 +58,26 @@ inline TFilterUmgebung FilterOhneFenster(ZiehungsTabelle* z, KombiTabelle* k, Zi
 inline void SamstageLaden(ZiehungsTabelle& t) {
     LeseZiehungsdatei(BenchDatei("losa.txt"), t);
     for (TZiehung& e : t) e.Aktiv = 1;
+}
+
+// An apply of filter f to the project k, from every combination active each time.
+inline void AnwendenMessen(benchmark::State& state, TFilter& f, KombiTabelle& k) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        AlleAktiv(k);
+        Bereit = 1;
+        Abbruch = 0;
+        state.ResumeTiming();
+        if (!f.AnwendenAufProjekt()) state.SkipWithError("refused");
+    }
+    state.SetItemsProcessed(state.iterations() * k.Anzahl);
+}
+
+// A count of filter f over its project.
+inline void ZaehlenMessen(benchmark::State& state, TFilter& f, const KombiTabelle& k) {
+    for (auto _ : state) {
+        Bereit = 1;
+        if (!f.NeuBerechnenAusKombifenster()) state.SkipWithError("refused");
+    }
+    state.SetItemsProcessed(state.iterations() * k.Anzahl);
 }

@@ -29,17 +29,16 @@ std::vector<TFarbEintrag> Farben(const char16_t* nummer, const char16_t* schlues
 }
 
 std::array<TAblauf, kAnzahlOps> Klassenablaeufe(TKlassenlauf lauf, std::initializer_list<std::pair<Op, TAblauf>> weitere) {
-    constexpr TAblauf zaehlen{.waechter = Waechter::BereitNichtNull, .danach = Danach::Null, .pumptZuBeginn = true,
-                              .nurAktive = true};
+    TAblauf projekt = kAnwendenProjekt;
+    projekt.nurAktive = lauf.nurAktiveKombis;
+    projekt.schnappschuss = lauf.schnappschuss;
     std::array<TAblauf, kAnzahlOps> t = AblaufTabelle({
-        {Op::NeuBerechnen, zaehlen},
-        {Op::NeuBerechnenAusKombifenster, zaehlen},
+        {Op::NeuBerechnen, kZaehlen},
+        {Op::NeuBerechnenAusKombifenster, kZaehlen},
         {Op::AnwendenAufGezogene, {.waechter = Waechter::BereitNichtNull, .danach = Danach::Null, .pumptZuBeginn = true,
                                    .pumptJeDatensatz = true, .nurAktive = lauf.nurAktiveZiehungen,
                                    .schnappschuss = lauf.schnappschuss}},
-        {Op::AnwendenAufProjekt, {.waechter = Waechter::BereitNichtNull, .ohneAbbruch = true, .danach = Danach::Null,
-                                  .pumptZuBeginn = true, .pumptJeDatensatz = true, .nurAktive = lauf.nurAktiveKombis,
-                                  .stopp = Stopp::VorPumpe, .schnappschuss = lauf.schnappschuss}},
+        {Op::AnwendenAufProjekt, projekt},
         {Op::Tauschen, kKnopf},
         {Op::HundertProzent, kKnopf},
         {Op::AnzahlVonBis, kAnzahlBereich},

@@ -34,6 +34,13 @@ std::vector<TSpalte> Spalten(std::initializer_list<TSchluessel> schluessel, std:
 std::vector<TFarbEintrag> Farben(const char16_t* nummer, const char16_t* schluessel, int schluesselSpalten,
                                  const char16_t* anzahl, const char16_t* prozent);
 
+// A count, as above.
+inline constexpr TAblauf kZaehlen{.waechter = Waechter::BereitNichtNull, .danach = Danach::Null, .pumptZuBeginn = true,
+                                  .nurAktive = true};
+// Applying to the project, as above, visiting every combination.
+inline constexpr TAblauf kAnwendenProjekt{.waechter = Waechter::BereitNichtNull, .ohneAbbruch = true,
+                                          .danach = Danach::Null, .pumptZuBeginn = true, .pumptJeDatensatz = true,
+                                          .stopp = Stopp::VorPumpe};
 // A tool that needs Bereit = 1 and clears it.
 inline constexpr TAblauf kKnopf{.waechter = Waechter::BereitEins, .danach = Danach::Null};
 // "aktiviere alle mit Anzahl ab .. bis ..": needs Bereit <> 0 and clears it.

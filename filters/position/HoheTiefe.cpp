@@ -1,14 +1,13 @@
 #include "filters/position/HoheTiefe.h"
 
 #include "filters/common/FilterBefehle.h"
-#include "filters/position/Laeufe.h"
+#include "filters/common/Muster.h"
 #include "shell/Befehlskatalog.h"
 
 const TFilterArt kHoheTiefeArt{
     .Titel = u"Hohe / Tiefe-Filter",
     .Menue = u"&Hohe / Tiefe",
-    .Farben = {{u"&Nummer", {1}}, {u"&Hohe / Tiefe", {2, 3}}, {u"&Anzahl", {4}}, {u"&Prozent", {5}}, {u"-", {}},
-               {u"&Chart", {}}},
+    .Farben = Muster::Farben(u"&Nummer", u"&Hohe / Tiefe", 2, u"&Anzahl", u"&Prozent"),
     .Objekt = Objekt::HoheTiefe,
     .Abschnitt = u"Hoch_Tief_Filter",
     .Hilfethema = u"hohetiefefilter/hohetiefefilter",
@@ -18,13 +17,7 @@ const TFilterArt kHoheTiefeArt{
     .HinweisVideo = u"Video-Hilfe über Hohe/Tiefe-Filter aufrufen",
     .Zeilen = 7,
     .Zusatzspalten = 0,
-    .Spalten = {{u"NR", 13, Farbe::Schwarz, Inhalt::NR, 0, Inhalt::NR},
-                {u"Hohe", 11, Farbe::Rot, Inhalt::Schluessel, 0, Inhalt::Schluessel, 0},
-                {u"Tiefe", 11, Farbe::Rot, Inhalt::Schluessel, 1, Inhalt::Schluessel, 1},
-                {u"Anzahl", 15, Farbe::Gruen, Inhalt::Anzahl, 0, Inhalt::Anzahl},
-                {u"Prozent", 18, Farbe::Blau, Inhalt::Prozent, 0, Inhalt::Prozent},
-                {u"Chart", 18, Farbe::Schwarz, Inhalt::Balken, 0, Inhalt::Prozent},
-                {u"Aktiv", 13, Farbe::Schwarz, Inhalt::Aktiv, 0, Inhalt::Aktiv}},
+    .Spalten = Muster::Spalten({{u"Hohe"}, {u"Tiefe"}}, {13, 11, 11, 15, 18, 18, 13}),
     .teiler = Teiler::Datensaetze,
     .prozentDoppelt = false,
     .prozentStellen = 2,
@@ -37,7 +30,7 @@ const TFilterArt kHoheTiefeArt{
     .TextAnwendenProjekt = u"Hoch/Tief-Filter wird ausgeführt!",
     .wiederholung = true,
     .erzeugen = Erzeugen::Zaehlen,
-    .ablaeufe = Positionslauf::Ablaeufe(true),
+    .ablaeufe = Muster::Klassenablaeufe({.nurAktiveZiehungen = true}),
     .Platz = {.Links = 752, .Oben = 232, .Breite = 382, .Hoehe = 210},
     .popup = false,
     .praedikat = {.ziehungen = EigenesAktiv::InaktivBesteht, .kombinationen = EigenesAktiv::InaktivBesteht},
@@ -57,7 +50,7 @@ bool THoheTiefeFilter::ZaehleDatensaetze(Ort quelle, const TAblauf& a, int64_t& 
 }
 
 const TFilterBefehle& HoheTiefeBefehle() {
-    static const TFilterBefehle befehle = Positionslauf::Befehle(kHoheTiefeArt, {}, {1, 2, 3, 4, 5, 7});
+    static const TFilterBefehle befehle = Standardbefehle::Musterbefehle(kHoheTiefeArt);
     return befehle;
 }
 

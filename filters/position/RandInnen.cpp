@@ -1,7 +1,7 @@
 #include "filters/position/RandInnen.h"
 
 #include "filters/common/FilterBefehle.h"
-#include "filters/position/Laeufe.h"
+#include "filters/common/Muster.h"
 #include "shell/Befehlskatalog.h"
 
 namespace {
@@ -10,13 +10,13 @@ namespace {
 // visit every record and need Abbruch = 0. The count from the project is guarded like
 // the other, so that it never resets the rows under a running apply.
 TAblauf Zaehlen(Danach danach) {
-    TAblauf a = Positionslauf::kZaehlen;
+    TAblauf a = Muster::kZaehlen;
     a.meldeort = Meldeort::Ziehungen;
     a.danach = danach;
     return a;
 }
 TAblauf Anwenden() {
-    TAblauf a = Positionslauf::kAnwendenProjekt;
+    TAblauf a = Muster::kAnwendenProjekt;
     a.meldeort = Meldeort::Projekt;
     return a;
 }
@@ -26,8 +26,7 @@ TAblauf Anwenden() {
 const TFilterArt kRandInnenArt{
     .Titel = u"Randzahlen / Innenzahlen Filter",
     .Menue = u"&Randzahlen",
-    .Farben = {{u"&Nummer", {1}}, {u"&Rand / Mitte", {2, 3}}, {u"&Anzahl", {4}}, {u"&Prozent", {5}}, {u"-", {}},
-               {u"&Chart", {}}},
+    .Farben = Muster::Farben(u"&Nummer", u"&Rand / Mitte", 2, u"&Anzahl", u"&Prozent"),
     .Objekt = Objekt::RandInnen,
     .Abschnitt = u"Rand_Innen_Filter",
     .Hilfethema = u"randinnenfilter/randinnenfilter",
@@ -37,13 +36,7 @@ const TFilterArt kRandInnenArt{
     .HinweisVideo = u"Video-Hilfe über Randzahlen/Innenzahlen-Filter aufrufen",
     .Zeilen = 7,
     .Zusatzspalten = 0,
-    .Spalten = {{u"NR", 13, Farbe::Schwarz, Inhalt::NR, 0, Inhalt::NR},
-                {u"Rand", 11, Farbe::Rot, Inhalt::Schluessel, 0, Inhalt::Schluessel, 0},
-                {u"Innen", 11, Farbe::Rot, Inhalt::Schluessel, 1, Inhalt::Schluessel, 1},
-                {u"Anzahl", 15, Farbe::Gruen, Inhalt::Anzahl, 0, Inhalt::Anzahl},
-                {u"Prozent", 18, Farbe::Blau, Inhalt::Prozent, 0, Inhalt::Prozent},
-                {u"Chart", 18, Farbe::Schwarz, Inhalt::Balken, 0, Inhalt::Prozent},
-                {u"Aktiv", 13, Farbe::Schwarz, Inhalt::Aktiv, 0, Inhalt::Aktiv}},
+    .Spalten = Muster::Spalten({{u"Rand"}, {u"Innen"}}, {13, 11, 11, 15, 18, 18, 13}),
     .teiler = Teiler::SummeAnzahl,
     .prozentDoppelt = false,
     .prozentStellen = 2,
@@ -60,9 +53,9 @@ const TFilterArt kRandInnenArt{
                                {Op::NeuBerechnenAusKombifenster, Zaehlen(Danach::Unveraendert)},
                                {Op::AnwendenAufGezogene, Anwenden()},
                                {Op::AnwendenAufProjekt, Anwenden()},
-                               {Op::Tauschen, Positionslauf::kKnopf},
-                               {Op::HundertProzent, Positionslauf::kKnopf},
-                               {Op::AnzahlVonBis, Positionslauf::kAnzahl}}),
+                               {Op::Tauschen, Muster::kKnopf},
+                               {Op::HundertProzent, Muster::kKnopf},
+                               {Op::AnzahlVonBis, Muster::kAnzahlBereich}}),
     .Platz = {.Links = 752, .Oben = 232, .Breite = 382, .Hoehe = 210},
     .popup = false,
     .MenueAufGezogene = u"auf &gezogene Zahlen",
@@ -74,7 +67,7 @@ TRandInnenFilter::TRandInnenFilter(TFilterUmgebung umgebung) : TKlassenFilter(kR
 const TFilterBefehle& TRandInnenFilter::Befehle() const { return RandInnenBefehle(); }
 
 const TFilterBefehle& RandInnenBefehle() {
-    static const TFilterBefehle befehle = Positionslauf::Befehle(kRandInnenArt, {.neuDirekt = true}, {1, 2, 3, 4, 5, 7});
+    static const TFilterBefehle befehle = Standardbefehle::Musterbefehle(kRandInnenArt, {.neuDirekt = true});
     return befehle;
 }
 

@@ -1,13 +1,13 @@
 #include "filters/position/Rzd.h"
 
 #include "filters/common/FilterBefehle.h"
-#include "filters/position/Laeufe.h"
+#include "filters/common/Muster.h"
 #include "shell/Befehlskatalog.h"
 
 const TFilterArt kRzdArt{
     .Titel = u"Rekursive Zahlen Differenz Filter",
     .Menue = u"&Zahlendifferenz",
-    .Farben = {{u"&Nummer", {1}}, {u"&RZD", {2}}, {u"&Anzahl", {3}}, {u"&Prozent", {4}}, {u"-", {}}, {u"&Chart", {}}},
+    .Farben = Muster::Farben(u"&Nummer", u"&RZD", 1, u"&Anzahl", u"&Prozent"),
     .Objekt = Objekt::RZD,
     .Abschnitt = u"RZD_Filter",
     .Hilfethema = u"rzdfilter/rzdfilter",
@@ -17,12 +17,7 @@ const TFilterArt kRzdArt{
     .HinweisVideo = u"Video-Hilfe über Rekursive Zahlen Differenz-Filter aufrufen",
     .Zeilen = TRzdKlassen::kZeilen,
     .Zusatzspalten = 0,
-    .Spalten = {{u"NR", 13, Farbe::Schwarz, Inhalt::NR, 0, Inhalt::NR},
-                {u"RZD", 13, Farbe::Rot, Inhalt::Schluessel, 0, Inhalt::Schluessel},
-                {u"Anzahl", 17, Farbe::Gruen, Inhalt::Anzahl, 0, Inhalt::Anzahl},
-                {u"Prozent", 20, Farbe::Blau, Inhalt::Prozent, 0, Inhalt::Prozent},
-                {u"Chart", 22, Farbe::Schwarz, Inhalt::Balken, 0, Inhalt::Prozent},
-                {u"Aktiv", 14, Farbe::Schwarz, Inhalt::Aktiv, 0, Inhalt::Aktiv}},
+    .Spalten = Muster::Spalten({{u"RZD"}}, {13, 13, 17, 20, 22, 14}),
     .teiler = Teiler::SummeAnzahl,
     .prozentDoppelt = true,
     .prozentStellen = 3,
@@ -35,7 +30,7 @@ const TFilterArt kRzdArt{
     .TextAnwendenProjekt = u"RZD-Filter wird ausgeführt!",
     .wiederholung = true,
     .erzeugen = Erzeugen::Zaehlen,
-    .ablaeufe = Positionslauf::Ablaeufe(true),
+    .ablaeufe = Muster::Klassenablaeufe({.nurAktiveZiehungen = true}),
     .Platz = {.Links = 752, .Oben = 232, .Breite = 382, .Hoehe = 404},
     .MenueAufProjekt = u"auf alle Kombinationen",
     .HinweisAlle = u"Alle aktivieren",
@@ -49,7 +44,7 @@ TRzdFilter::TRzdFilter(TFilterUmgebung umgebung) : TKlassenFilter(kRzdArt, std::
 const TFilterBefehle& TRzdFilter::Befehle() const { return RzdBefehle(); }
 
 const TFilterBefehle& RzdBefehle() {
-    static const TFilterBefehle befehle = Positionslauf::Befehle(kRzdArt, {.alle = QStringLiteral("alle Aktivieren"), .keine = QStringLiteral("alle Deaktivieren")}, {1, 2, 3, 4, 6});
+    static const TFilterBefehle befehle = Standardbefehle::Musterbefehle(kRzdArt, {.alle = QStringLiteral("alle Aktivieren"), .keine = QStringLiteral("alle Deaktivieren")});
     return befehle;
 }
 

@@ -1,7 +1,7 @@
 #include "filters/position/Zahlenspalten.h"
 
 #include "filters/common/FilterBefehle.h"
-#include "filters/position/Laeufe.h"
+#include "filters/common/Muster.h"
 #include "shell/Befehlskatalog.h"
 
 #include <algorithm>
@@ -11,7 +11,6 @@ namespace {
 
 using K = TZahlenSpaltenKlassen;
 
-using namespace Positionslauf;
 // the cascade's "100 %" counts column 1 with its text and pump
 constexpr TAblauf kHundertKaskade{.waechter = Waechter::BereitEins, .danach = Danach::Null, .pumptZuBeginn = true};
 
@@ -101,7 +100,7 @@ const TFilterArt kZahlenSpaltenArt = [] {
     a.TextBerechnen = u"Zahlenspalten-Filter wird berechnet!";
     a.TextAnwenden = a.TextAnwendenProjekt = u"Zahlenspalten-Filter wird ausgeführt!";
     a.MenueDrucken = u"&Drucken";
-    a.ablaeufe = Ablaeufe(false);
+    a.ablaeufe = Muster::Klassenablaeufe({});
     a.UndZeile = 1;
     return a;
 }();
@@ -118,7 +117,7 @@ const TFilterArt kZahlenSpalten2Art = [] {
     a.TextAnwenden = a.TextAnwendenProjekt = u"Zahlenspalten-Filter (abhängig) wird ausgeführt!";
     a.MenueAusKombifenster = nullptr;
     a.wiederholung = false;
-    a.ablaeufe = Ablaeufe(false);
+    a.ablaeufe = Muster::Klassenablaeufe({});
     a.ablaeufe[static_cast<size_t>(Op::NeuBerechnenAusKombifenster)] = {};
     a.ablaeufe[static_cast<size_t>(Op::HundertProzent)] = kHundertKaskade;
     a.UndZeile = 2;

@@ -1,7 +1,7 @@
 #include "filters/position/Ziffern.h"
 
 #include "filters/common/FilterBefehle.h"
-#include "filters/position/Laeufe.h"
+#include "filters/common/Muster.h"
 #include "shell/Befehlskatalog.h"
 
 #include <array>
@@ -37,7 +37,7 @@ const TFilterArt kZiffernArt = [] {
         .TextAnwendenProjekt = u"Ziffern-Filter wird ausgeführt!",
         .wiederholung = true,
         .erzeugen = Erzeugen::Zaehlen,
-        .ablaeufe = Positionslauf::Ablaeufe(true),
+        .ablaeufe = Muster::Klassenablaeufe({.nurAktiveZiehungen = true}),
         .Platz = {.Links = 200, .Oben = 232, .Breite = 934, .Hoehe = 234, .MinBreite = 700, .MinHoehe = 200},
         .MenueAufGezogene = u"auf gezogene Zahlen",
         .MenueAnsicht = u"Ansicht",

@@ -14,6 +14,7 @@
 // run also when it is refused. Its texts are TFilterArt::Gruppen.
 #include "filters/common/FilterBefehle.h"
 #include "filters/common/Klassenfilter.h"
+#include "filters/common/Muster.h"
 
 template <int K>
 class TGruppenFilter : public TKlassenFilter<TTeilmengenKlassen<K>> {
@@ -111,17 +112,16 @@ struct TGrosseAblaeufe {
 };
 inline std::array<TAblauf, kAnzahlOps> GrosseGruppenAblaeufe(const TGrosseAblaeufe& g) {
     constexpr TAblauf anwenden{.waechter = Waechter::BereitEins, .danach = Danach::Eins};
-    constexpr TAblauf knopf{.waechter = Waechter::BereitEins, .danach = Danach::Null};
     return AblaufTabelle({{Op::NeuBerechnen, g.zaehlenZiehungen},
                           {Op::NeuBerechnenAusKombifenster, g.zaehlenProjekt},
                           {Op::AnwendenAufGezogene, anwenden},
                           {Op::AnwendenAufProjekt, anwenden},
-                          {Op::Alle, knopf},
-                          {Op::PopupAlle, knopf},
-                          {Op::Tauschen, knopf},
-                          {Op::HundertProzent, knopf},
-                          {Op::AnzahlVonBis, knopf},
-                          {Op::Sortierknopf, knopf},
+                          {Op::Alle, Muster::kKnopf},
+                          {Op::PopupAlle, Muster::kKnopf},
+                          {Op::Tauschen, Muster::kKnopf},
+                          {Op::HundertProzent, Muster::kKnopf},
+                          {Op::AnzahlVonBis, Muster::kKnopf},
+                          {Op::Sortierknopf, Muster::kKnopf},
                           {Op::GruppeAusZiehungen, g.gruppeAusZiehungen},
                           {Op::GruppeAufZiehungen, g.gruppeAufZiehungen},
                           {Op::GruppeAusProjekt, g.gruppeAusProjekt},

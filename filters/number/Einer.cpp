@@ -1,5 +1,6 @@
 #include "filters/number/Einer.h"
 
+#include "filters/common/Muster.h"
 #include "shell/Befehlskatalog.h"
 
 namespace {
@@ -8,7 +9,6 @@ namespace {
 // at every active draw, the one from the project once before its loop); the
 // activation buttons need 1 and leave 0 for the idle pass.
 constexpr TAblauf kAnwenden{.waechter = Waechter::BereitEins, .danach = Danach::Eins};
-constexpr TAblauf kKnopf{.waechter = Waechter::BereitEins, .danach = Danach::Null};
 // The group operations: unguarded but the count from the project, which needs 1 and
 // leaves 0; the apply to the project pumps at every combination.
 constexpr TAblauf kGruppeZiehungen{.pumptZuBeginn = true, .nurAktive = true};
@@ -50,11 +50,11 @@ const TFilterArt kEinerArt{
                                                                   .pumptZuBeginn = true, .nurAktive = true}},
                                {Op::AnwendenAufGezogene, kAnwenden},
                                {Op::AnwendenAufProjekt, kAnwenden},
-                               {Op::Alle, kKnopf},
-                               {Op::PopupAlle, kKnopf},
-                               {Op::Tauschen, kKnopf},
-                               {Op::HundertProzent, kKnopf},
-                               {Op::AnzahlVonBis, kKnopf},
+                               {Op::Alle, Muster::kKnopf},
+                               {Op::PopupAlle, Muster::kKnopf},
+                               {Op::Tauschen, Muster::kKnopf},
+                               {Op::HundertProzent, Muster::kKnopf},
+                               {Op::AnzahlVonBis, Muster::kKnopf},
                                {Op::GruppeAusZiehungen, kGruppeZiehungen},
                                {Op::GruppeAufZiehungen, kGruppeZiehungen},
                                {Op::GruppeAusProjekt, {.waechter = Waechter::BereitEins, .danach = Danach::Null,

@@ -1,6 +1,7 @@
 #include "filters/number/Vollsystem.h"
 
 #include "filters/common/FilterBefehle.h"
+#include "filters/common/Muster.h"
 #include "shell/Befehlskatalog.h"
 
 #include <algorithm>
@@ -22,7 +23,6 @@ constexpr TAblauf kAnwendenProjekt{.waechter = Waechter::BereitEins, .ohneAbbruc
                                    .pumptZuBeginn = true, .pumptJeDatensatz = true, .stopp = Stopp::VorPumpe,
                                    .ohneInaktiveNichts = true};
 // swap, "100 %" and the count range; all / none and the popup have no guard
-constexpr TAblauf kKnopf{.waechter = Waechter::BereitEins, .danach = Danach::Null};
 
 } // namespace
 
@@ -66,9 +66,9 @@ const TFilterArt kVollsystemArt{
                                {Op::NeuBerechnenAusKombifenster, kZaehlenProjekt},
                                {Op::AnwendenAufGezogene, kAnwendenZiehungen},
                                {Op::AnwendenAufProjekt, kAnwendenProjekt},
-                               {Op::Tauschen, kKnopf},
-                               {Op::HundertProzent, kKnopf},
-                               {Op::AnzahlVonBis, kKnopf}}),
+                               {Op::Tauschen, Muster::kKnopf},
+                               {Op::HundertProzent, Muster::kKnopf},
+                               {Op::AnzahlVonBis, Muster::kKnopf}}),
     .Platz = {.Links = 706, .Oben = 265, .Breite = 382, .Hoehe = 404},
     // the predicates: no active row fails every record; the record's own Aktiv is not asked
     .praedikat = {.ohneAktiveZeileFalsch = true},

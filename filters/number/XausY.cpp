@@ -1,6 +1,7 @@
 #include "filters/number/XausY.h"
 
 #include "filters/common/FilterBefehle.h"
+#include "filters/common/Muster.h"
 #include "shell/Befehlskatalog.h"
 
 namespace {
@@ -10,7 +11,6 @@ namespace {
 // leave 0 for the idle pass.
 constexpr TAblauf kZaehlen{.pumptZuBeginn = true, .nurAktive = true, .nebenLeeren = true};
 constexpr TAblauf kAnwenden{.pumptZuBeginn = true, .nurAktive = true};
-constexpr TAblauf kKnopf{.waechter = Waechter::BereitEins, .danach = Danach::Null};
 
 const TNebentabelle kAnzahlTabelle{
     .Titel = u"Anzahl Zahlen aus Zahlenbereich",
@@ -58,10 +58,10 @@ const TFilterArt kXausYArt{
                                {Op::NeuBerechnenAusKombifenster, kZaehlen},
                                {Op::AnwendenAufGezogene, kAnwenden},
                                {Op::AnwendenAufProjekt, kAnwenden},
-                               {Op::Alle, kKnopf},
-                               {Op::PopupAlle, kKnopf},
-                               {Op::Tauschen, kKnopf},
-                               {Op::HundertProzent, kKnopf},
+                               {Op::Alle, Muster::kKnopf},
+                               {Op::PopupAlle, Muster::kKnopf},
+                               {Op::Tauschen, Muster::kKnopf},
+                               {Op::HundertProzent, Muster::kKnopf},
                                {Op::AnzahlVonBis, {.waechter = Waechter::BereitNichtNull, .danach = Danach::Null}}}),
     .Platz = {.Links = 673, .Oben = 300, .Breite = 382, .Hoehe = 404, .MinBreite = 390, .MinHoehe = 400},
     .Nebentabelle = &kAnzahlTabelle,

@@ -1,5 +1,6 @@
 #include "filters/number/Zweier.h"
 
+#include "filters/common/Muster.h"
 #include "shell/Befehlskatalog.h"
 
 namespace {
@@ -12,7 +13,6 @@ constexpr TAblauf kZaehlenProjekt{.waechter = Waechter::BereitEins, .danach = Da
                                   .pumptJeDatensatz = true, .nurAktive = true};
 constexpr TAblauf kAnwendenZiehungen{.waechter = Waechter::BereitEins, .danach = Danach::Eins};
 constexpr TAblauf kAnwendenProjekt{.waechter = Waechter::BereitEins, .danach = Danach::Eins, .pumptJeDatensatz = true};
-constexpr TAblauf kKnopf{.waechter = Waechter::BereitEins, .danach = Danach::Null};
 // The group operations, reached through script commands only.
 constexpr TAblauf kGruppeZiehungen{.pumptZuBeginn = true, .nurAktive = true};
 constexpr TAblauf kGruppeZaehlenProjekt{.waechter = Waechter::BereitEins, .pumptZuBeginn = true,
@@ -61,11 +61,11 @@ const TFilterArt kZweierArt{
                                {Op::NeuBerechnenAusKombifenster, kZaehlenProjekt},
                                {Op::AnwendenAufGezogene, kAnwendenZiehungen},
                                {Op::AnwendenAufProjekt, kAnwendenProjekt},
-                               {Op::Alle, kKnopf},
-                               {Op::PopupAlle, kKnopf},
-                               {Op::Tauschen, kKnopf},
-                               {Op::HundertProzent, kKnopf},
-                               {Op::AnzahlVonBis, kKnopf},
+                               {Op::Alle, Muster::kKnopf},
+                               {Op::PopupAlle, Muster::kKnopf},
+                               {Op::Tauschen, Muster::kKnopf},
+                               {Op::HundertProzent, Muster::kKnopf},
+                               {Op::AnzahlVonBis, Muster::kKnopf},
                                {Op::GruppeAusZiehungen, kGruppeZiehungen},
                                {Op::GruppeAufZiehungen, kGruppeZiehungen},
                                {Op::GruppeAusProjekt, kGruppeZaehlenProjekt},

@@ -5,9 +5,7 @@
 #include "shell/Befehlskatalog.h"
 
 TVorrundeKlassen TVorrundeKlassen::Aus(const ZiehungsTabelle& z) {
-    int32_t s = z.Anzahl;
-    while (s >= 1 && z[s].Aktiv != 1) --s;
-    if (s < 1) s = z.Anzahl;
+    const int32_t s = Bezugsziehung(z);
     if (s < 1) return {};
     return {KombiBitmaske(z[s].Z), true};
 }

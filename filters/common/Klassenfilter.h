@@ -110,6 +110,14 @@ struct TPositionsKlasse {
     }
 };
 
+// The draw the backlog and previous-draws filters count from: the newest active one,
+// the last one when none is active, 0 with no draws.
+inline int32_t Bezugsziehung(const ZiehungsTabelle& z) {
+    int32_t s = z.Anzahl;
+    while (s >= 1 && z[s].Aktiv != 1) --s;
+    return s >= 1 ? s : z.Anzahl;
+}
+
 template <class Klassen>
 class TKlassenFilter : public TFilter {
 public:
@@ -252,9 +260,7 @@ protected:
     template <class K>
     void RueckstaendeZaehlen(const K& klassen) {
         const ZiehungsTabelle& z = *fU.Ziehungen;
-        int32_t s = z.Anzahl;
-        while (s >= 1 && z[s].Aktiv != 1) --s;
-        if (s < 1) s = z.Anzahl;
+        const int32_t s = Bezugsziehung(z);
         constexpr int32_t kOffen = INT32_MIN;
         fZeilen.Neu(kOffen);
         int32_t* anzahl = fZeilen.AnzahlDaten();

@@ -7,15 +7,9 @@
 
 namespace {
 
-struct Eintrag {
-    const char16_t* text;
-    uint8_t hatP1, hatP2;
-    int32_t p1Min, p1Max, p2Min, p2Max;
-};
-
 constexpr int32_t kKombis = 13983816;
 
-const Eintrag kBefehle[kSimulationsBefehle] = {
+const TBefehlsEintrag kBefehle[kSimulationsBefehle] = {
     {u"speichere alle Simulationsergebnisse", 0, 0, 0, 0, 0, 0},
     {u"Speichere wenn Kombis < oder = [P1]", 1, 0, 1, kKombis, 0, 0},
     {u"Speichere wenn Kombis > oder = [P1]", 1, 0, 1, kKombis, 0, 0},
@@ -77,13 +71,7 @@ float ratioNach(const TRatios& r, int32_t i) {
 
 } // namespace
 
-void SimulationBefehleRegistrieren() {
-    for (int32_t nr = 1; nr <= kSimulationsBefehle; ++nr) {
-        const Eintrag& e = kBefehle[nr - 1];
-        BefehlRegistrieren(Objekt::Simulation, nr, QString::fromUtf16(e.text), e.hatP1, e.hatP2, e.p1Min, e.p1Max,
-                           e.p2Min, e.p2Max);
-    }
-}
+void SimulationBefehleRegistrieren() { ObjektBefehleRegistrieren(Objekt::Simulation, kBefehle, kSimulationsBefehle); }
 
 bool SpeicherBedingung(int32_t befehl, int32_t p1, int32_t p2, const TSimErgebnisse& e) {
     const bool zeilen = e.Anzahl() > 0;

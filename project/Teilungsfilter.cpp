@@ -1,5 +1,6 @@
 #include "project/Teilungsfilter.h"
 
+#include "filters/common/Sortierung.h"
 #include "project/Aktivierungswerkzeuge.h"
 #include "project/Zeilenbefehle.h"
 #include "shell/Befehlskatalog.h"
@@ -141,11 +142,7 @@ bool TeilungenSortieren(TeilungTabelle& t, int spalte, bool aufsteigend) {
     for (int32_t p = 1; p <= n; ++p) wert[static_cast<size_t>(p)] = schluessel(t[p], spalte);
     std::vector<int32_t> ordnung(static_cast<size_t>(n) + 1);
     std::iota(ordnung.begin(), ordnung.end(), 0);
-    auto vor = [&](int32_t x, int32_t y) {
-        const double a = wert[static_cast<size_t>(x)], b = wert[static_cast<size_t>(y)];
-        return aufsteigend ? a < b : a > b;
-    };
-    std::stable_sort(ordnung.begin() + 1, ordnung.end(), vor);
+    StabilSortieren(ordnung, wert, aufsteigend);
     Summenzeilen::Umordnen(t, ordnung);
     return true;
 }

@@ -40,7 +40,6 @@ void TTrefferVerteilung::rechteck(int x0, int y0, int x1, int y1, uint32_t farbe
 
 int32_t TTrefferVerteilung::Zeichnen(const KombiTabelle& k, int klasse, int breite, int hoehe, uint32_t hintergrund) {
     const int32_t n = k.Anzahl;
-    fGezeichnet = 0;
     if (n < 1) return 0;
     klasse = std::clamp(klasse, 0, 6);
     std::fill(fMalen.begin(), fMalen.end(), 0);
@@ -53,6 +52,7 @@ int32_t TTrefferVerteilung::Zeichnen(const KombiTabelle& k, int klasse, int brei
     const uint32_t blau = BildFarbe(clBlue), hellblau = BildFarbe(16763080u);
     const TKombination* c = k.begin();
     int64_t m = 0;
+    int32_t gezeichnet = 0;
     for (int32_t r = 1; r <= fRaster.Zeilen; ++r) {
         const int y = fRaster.Y[static_cast<size_t>(r)];
         for (int32_t s = 1; s <= fRaster.Spalten; ++s) {
@@ -65,10 +65,10 @@ int32_t TTrefferVerteilung::Zeichnen(const KombiTabelle& k, int klasse, int brei
                     fTreffer[index(i, j)] = 1;
             rechteck(x - p, y - p, x + p, y + p, blau);
             rechteck(x - p + 1, y - p + 1, x + p - 1, y + p - 1, hellblau);
-            ++fGezeichnet;
+            ++gezeichnet;
         }
     }
-    return fGezeichnet;
+    return gezeichnet;
 }
 
 void TTrefferVerteilung::rot(int x, int y) {

@@ -66,7 +66,6 @@ public:
     int32_t Anwenden(KombiTabelle& k) const;
 
     const TVerteilungsRaster& Raster() const { return fRaster; }
-    int32_t Gezeichnet() const { return fGezeichnet; }
     int Breite() const { return fBreite; }
     int Hoehe() const { return fHoehe; }
     const uint32_t* Bild() const { return fBild.data(); }
@@ -87,5 +86,4 @@ private:
     std::vector<uint32_t> fBild;
     int fBreite = 0, fHoehe = 0;
     TVerteilungsRaster fRaster;
-    int32_t fGezeichnet = 0;
 };

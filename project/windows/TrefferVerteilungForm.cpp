@@ -3,6 +3,7 @@
 #include "platform/IniDatei.h"
 #include "platform/windows/Hilfe.h"
 #include "platform/windows/Meldungen.h"
+#include "project/Leerlaufzaehlung.h"
 #include "project/windows/Fensterteile.h"
 #include "shell/Globals.h"
 #include "shell/windows/Farbe.h"
@@ -167,9 +168,7 @@ void TTrefferVerteilungForm::showEvent(QShowEvent* e) {
 
 void TTrefferVerteilungForm::warnen() {
     if (Klasse() > 4) return;
-    int32_t aktive = 0;
-    for (const TKombination& k : Kombinationen) aktive += k.Aktiv == 1;
-    if (aktive > 1000000)
+    if (AktiveKombinationenZaehlen(Kombinationen) > 1000000)
         Meldungen::ShowMessage(QStringLiteral("Die Anzahl darzustellender Treffer ist eventuell zu groß!\n"
                                               "Die Darstellung kann einige Zeit in Anspruch nehmen!"),
                                this);

@@ -8,6 +8,7 @@
 #include "platform/windows/Hilfe.h"
 #include "platform/windows/Meldungen.h"
 #include "project/Auswertungscache.h"
+#include "project/windows/Fensterteile.h"
 #include "project/windows/ProjektForm.h"
 #include "shell/Globals.h"
 #include "shell/windows/Fensterdienste.h"
@@ -80,20 +81,13 @@ QSpinBox* zahlenfeld(QWidget* eltern, const char* name, int min, int max, int we
 } // namespace
 
 TSimForm::TSimForm() {
-    setObjectName(QStringLiteral("SimForm"));
-    setWindowTitle(kTitel + kScriptStandardName);
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+    ToolFensterEinrichten(this, "SimForm", kTitel + kScriptStandardName);
     setMinimumSize(790, 550);
     resize(900, 680);
-    QFont schrift = font();
-    schrift.setPixelSize(11);
-    setFont(schrift);
     fSim = std::make_unique<TSimulation>(Ziehungen, static_cast<TSimUmgebung&>(*this));
     Farbwahl = [](TColor& f) { return FarbDialog(f); };
 
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    MainMenu1->setNativeMenuBar(false);
+    MainMenu1 = FensterMenue(this);
 
     // Panel1: the button for the next draw and the video help
     Panel1 = new QWidget(this);

@@ -6,6 +6,7 @@
 #include "platform/windows/Hilfe.h"
 #include "platform/windows/Meldungen.h"
 #include "project/windows/EigeneZahlenForm.h"
+#include "project/windows/Fensterteile.h"
 #include "project/windows/ProjektForm.h"
 #include "shell/Befehlskatalog.h"
 #include "shell/Globals.h"
@@ -83,12 +84,7 @@ Systeme::TZahlZeilen zeilenVon(const std::function<Systeme::TZahlZeilen()>& quel
 } // namespace
 
 TGarantieSystemForm::TGarantieSystemForm() {
-    setObjectName(QStringLiteral("GarantieSystemForm"));
-    setWindowTitle(kGarantieSystemTitel);
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
-    QFont klein = font();
-    klein.setPixelSize(11);
-    setFont(klein);
+    ToolFensterEinrichten(this, "GarantieSystemForm", kGarantieSystemTitel);
 
     auto* oben = new QWidget(this);
     oben->setObjectName(QStringLiteral("Panel1"));

@@ -25,10 +25,6 @@ void BefehlsMethodeAnmelden(int32_t aObjekt, QObject* fenster, TBefehlsMethode m
     eintraege()[static_cast<size_t>(aObjekt)] = {fenster, std::move(methode)};
 }
 
-void BefehlsMethodeAbmelden(int32_t aObjekt) {
-    if (gueltig(aObjekt)) eintraege()[static_cast<size_t>(aObjekt)] = {};
-}
-
 void BefehlsMethodenLeeren() {
     for (Eintrag& e : eintraege()) e = {};
 }

@@ -25,7 +25,6 @@ void BefehlsMethodeAnmelden(int32_t aObjekt, F* fenster, void (F::*methode)(int3
                            [fenster, methode](int32_t b, int32_t p1, int32_t p2) { (fenster->*methode)(b, p1, p2); });
 }
 
-void BefehlsMethodeAbmelden(int32_t aObjekt);
 // Forgets every registration (tests).
 void BefehlsMethodenLeeren();
 

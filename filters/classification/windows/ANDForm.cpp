@@ -1,13 +1,11 @@
 #include "filters/classification/windows/ANDForm.h"
 
 #include "shell/Befehlskatalog.h"
-#include "simulation/Befehlsverteiler.h"
 
 #include <QBoxLayout>
 #include <QToolButton>
 
 TANDForm::TANDForm() : TFilterForm({"ANDForm", "UndFilter", 5}, Erzeuger<TUndFilter>) {
-    BefehlsMethodeAnmelden(Objekt::AND, this, &TANDForm::ANDBefehl);
     // the buttons "Alles aktivieren" and "Alles deaktivieren" come before the swap
     SpeedButton4 = AllesAktivierenBtn;
     SpeedButton5 = AllesDeaktivierenBtn;

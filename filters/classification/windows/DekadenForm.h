@@ -3,13 +3,10 @@
 // "DekadenFilter").
 #include "filters/classification/Dekaden.h"
 #include "filters/common/windows/FilterForm.h"
-#include "simulation/Befehlsverteiler.h"
 
 class TDekadenForm : public TFilterForm {
 public:
-    TDekadenForm() : TFilterForm({"DekadenForm", "DekadenFilter", 7}, Erzeuger<TDekadenFilter>) {
-        BefehlsMethodeAnmelden(Objekt::Dekaden, this, &TDekadenForm::DekadenBefehl);
-    }
+    TDekadenForm() : TFilterForm({"DekadenForm", "DekadenFilter", 7}, Erzeuger<TDekadenFilter>) {}
     TDekadenFilter& Filter() { return static_cast<TDekadenFilter&>(TFilterForm::Filter()); }
     // One of its 34 script commands.
     void DekadenBefehl(int32_t aBefehl, int32_t Param1, int32_t Param2) { Befehl(aBefehl, Param1, Param2); }

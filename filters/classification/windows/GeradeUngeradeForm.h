@@ -4,13 +4,10 @@
 // active combinations again.
 #include "filters/classification/GeradeUngerade.h"
 #include "filters/common/windows/FilterForm.h"
-#include "simulation/Befehlsverteiler.h"
 
 class TGeradeUngeradeForm : public TFilterForm {
 public:
-    TGeradeUngeradeForm() : TFilterForm({"GeradeUngeradeForm", "GeradeUngeradeFilter", 9}, Erzeuger<TGeradeUngeradeFilter>) {
-        BefehlsMethodeAnmelden(Objekt::GeradeUngerade, this, &TGeradeUngeradeForm::GeradeUngeradeBefehl);
-    }
+    TGeradeUngeradeForm() : TFilterForm({"GeradeUngeradeForm", "GeradeUngeradeFilter", 9}, Erzeuger<TGeradeUngeradeFilter>) {}
     TGeradeUngeradeFilter& Filter() { return static_cast<TGeradeUngeradeFilter&>(TFilterForm::Filter()); }
     // One of its 28 script commands.
     void GeradeUngeradeBefehl(int32_t aBefehl, int32_t Param1, int32_t Param2) { Befehl(aBefehl, Param1, Param2); }

@@ -3,13 +3,10 @@
 // "SpiegelFilter").
 #include "filters/classification/Spiegel.h"
 #include "filters/common/windows/FilterForm.h"
-#include "simulation/Befehlsverteiler.h"
 
 class TSpiegelForm : public TFilterForm {
 public:
-    TSpiegelForm() : TFilterForm({"SpiegelForm", "SpiegelFilter", 32}, Erzeuger<TSpiegelFilter>) {
-        BefehlsMethodeAnmelden(Objekt::Spiegel, this, &TSpiegelForm::SpiegelBefehl);
-    }
+    TSpiegelForm() : TFilterForm({"SpiegelForm", "SpiegelFilter", 32}, Erzeuger<TSpiegelFilter>) {}
     TSpiegelFilter& Filter() { return static_cast<TSpiegelFilter&>(TFilterForm::Filter()); }
     // One of its 28 script commands.
     void SpiegelBefehl(int32_t aBefehl, int32_t Param1, int32_t Param2) { Befehl(aBefehl, Param1, Param2); }

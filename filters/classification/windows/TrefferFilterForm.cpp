@@ -3,7 +3,6 @@
 #include "project/windows/ProjektForm.h"
 #include "shell/Befehlskatalog.h"
 #include "shell/Globals.h"
-#include "simulation/Befehlsverteiler.h"
 #include "shell/windows/SortBtnDrawGrid.h"
 
 #include <QAction>
@@ -23,7 +22,6 @@ QFont fett(QFont f) {
 } // namespace
 
 TTrefferFilterForm::TTrefferFilterForm() : TFilterForm({"TrefferFilterForm", "TrefferFilter", 39}, Erzeuger<TTrefferFilter>) {
-    BefehlsMethodeAnmelden(Objekt::Trefferfilter, this, &TTrefferFilterForm::TrefferFensterBefehl);
     Image2->hide();  // no replay
     NeuBerechnenBtn = SpeedButton1;
     AufAlleKombisAnwendenBtn = SpeedButton3;

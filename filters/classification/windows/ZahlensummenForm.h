@@ -3,13 +3,10 @@
 // "Zahlensummen").
 #include "filters/classification/Summen.h"
 #include "filters/common/windows/FilterForm.h"
-#include "simulation/Befehlsverteiler.h"
 
 class TZahlensummenForm : public TFilterForm {
 public:
-    TZahlensummenForm() : TFilterForm({"ZahlensummenForm", "Zahlensummen", 23}, Erzeuger<TSummenFilter>) {
-        BefehlsMethodeAnmelden(Objekt::Summen, this, &TZahlensummenForm::SummenBefehl);
-    }
+    TZahlensummenForm() : TFilterForm({"ZahlensummenForm", "Zahlensummen", 23}, Erzeuger<TSummenFilter>) {}
     TSummenFilter& Filter() { return static_cast<TSummenFilter&>(TFilterForm::Filter()); }
     // The snapshot of the rows that the combination predicate reads (the AND filter
     // takes it before each apply).

@@ -12,6 +12,7 @@
 #include "shell/windows/OnlineSpielschein.h"
 #include "shell/windows/SortBtnDrawGrid.h"
 #include "shell/windows/StatusBar.h"
+#include "simulation/Befehlsverteiler.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -56,6 +57,8 @@ void TBildKnopf::mousePressEvent(QMouseEvent* e) {
 TFilterForm::TFilterForm(const TFilterFensterKennung& kennung, const ErzeugerFn& erzeuger) : fKennung(kennung) {
     fFilter = erzeuger(umgebung());
     const TFilterArt& art = fFilter->Art();
+    // the script object's commands reach this window while it lives
+    BefehlsMethodeAnmelden(art.Objekt, this, &TFilterForm::Befehl);
     setObjectName(QLatin1String(kennung.Name));
     setWindowTitle(text(art.Titel));
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);

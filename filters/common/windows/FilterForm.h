@@ -11,14 +11,13 @@
 // and their hints, the menus' items and captions, a seventh status panel, the
 // display-mode buttons of a column table, sortable or not. A filter's window is a
 // class deriving from TFilterForm that names the window (TFilterFensterKennung),
-// makes its filter and adds its script method; controls of its own it adds in its
-// constructor (LeistenKnopf, LeisteHinzufuegen, the menus below):
+// makes its filter and names its script method; the window registers Befehl for its
+// filter's script object (TFilterArt::Objekt) itself. Controls of its own it adds in
+// its constructor (LeistenKnopf, LeisteHinzufuegen, the menus below):
 //
 //   class TZweierForm : public TFilterForm {
 //   public:
-//       TZweierForm() : TFilterForm({"ZweierForm", "ZweierFilter", 28}, Erzeuger<TZweierFilter>) {
-//           BefehlsMethodeAnmelden(Objekt::Zweier, this, &TZweierForm::ZweierBefehl);
-//       }
+//       TZweierForm() : TFilterForm({"ZweierForm", "ZweierFilter", 28}, Erzeuger<TZweierFilter>) {}
 //       void ZweierBefehl(int32_t aBefehl, int32_t Param1, int32_t Param2) { Befehl(aBefehl, Param1, Param2); }
 //   };
 #include "filters/common/Filter.h"

@@ -4,13 +4,10 @@
 // commands.
 #include "filters/common/windows/FilterForm.h"
 #include "filters/number/Dreier.h"
-#include "simulation/Befehlsverteiler.h"
 
 class TDreierForm : public TFilterForm {
 public:
-    TDreierForm() : TFilterForm({"DreierForm", "DreierFilter", 29}, Erzeuger<TDreierFilter>) {
-        BefehlsMethodeAnmelden(Objekt::Dreier, this, &TDreierForm::DreierBefehl);
-    }
+    TDreierForm() : TFilterForm({"DreierForm", "DreierFilter", 29}, Erzeuger<TDreierFilter>) {}
     TDreierFilter& Filter() { return static_cast<TDreierFilter&>(TFilterForm::Filter()); }
     // One of the filter's script commands.
     void DreierBefehl(int32_t aBefehl, int32_t Param1, int32_t Param2) { Befehl(aBefehl, Param1, Param2); }

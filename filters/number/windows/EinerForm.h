@@ -5,13 +5,10 @@
 #include "filters/common/windows/FilterForm.h"
 #include "filters/number/Einer.h"
 #include "filters/number/windows/Systemzeilen.h"
-#include "simulation/Befehlsverteiler.h"
 
 class TEinerForm : public TFilterForm {
 public:
-    TEinerForm() : TFilterForm({"EinerForm", "EinerFilter", 27}, Erzeuger<TEinerFilter>) {
-        BefehlsMethodeAnmelden(Objekt::Einer, this, &TEinerForm::EinerBefehl);
-    }
+    TEinerForm() : TFilterForm({"EinerForm", "EinerFilter", 27}, Erzeuger<TEinerFilter>) {}
     TEinerFilter& Filter() { return static_cast<TEinerFilter&>(TFilterForm::Filter()); }
     // One of the filter's script commands.
     void EinerBefehl(int32_t aBefehl, int32_t Param1, int32_t Param2) { Befehl(aBefehl, Param1, Param2); }

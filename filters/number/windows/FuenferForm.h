@@ -4,13 +4,10 @@
 // script commands.
 #include "filters/common/windows/FilterForm.h"
 #include "filters/number/Fuenfer.h"
-#include "simulation/Befehlsverteiler.h"
 
 class TFuenferForm : public TFilterForm {
 public:
-    TFuenferForm() : TFilterForm({"FuenferForm", "FuenferFilter", 31}, Erzeuger<TFuenferFilter>) {
-        BefehlsMethodeAnmelden(Objekt::Fuenfer, this, &TFuenferForm::FuenferBefehl);
-    }
+    TFuenferForm() : TFilterForm({"FuenferForm", "FuenferFilter", 31}, Erzeuger<TFuenferFilter>) {}
     TFuenferFilter& Filter() { return static_cast<TFuenferFilter&>(TFilterForm::Filter()); }
     // One of the filter's script commands.
     void FuenferBefehl(int32_t aBefehl, int32_t Param1, int32_t Param2) { Befehl(aBefehl, Param1, Param2); }

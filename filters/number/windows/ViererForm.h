@@ -4,13 +4,10 @@
 // script commands.
 #include "filters/common/windows/FilterForm.h"
 #include "filters/number/Vierer.h"
-#include "simulation/Befehlsverteiler.h"
 
 class TViererForm : public TFilterForm {
 public:
-    TViererForm() : TFilterForm({"ViererForm", "ViererFilter", 30}, Erzeuger<TViererFilter>) {
-        BefehlsMethodeAnmelden(Objekt::Vierer, this, &TViererForm::ViererBefehl);
-    }
+    TViererForm() : TFilterForm({"ViererForm", "ViererFilter", 30}, Erzeuger<TViererFilter>) {}
     TViererFilter& Filter() { return static_cast<TViererFilter&>(TFilterForm::Filter()); }
     // One of the filter's script commands.
     void ViererBefehl(int32_t aBefehl, int32_t Param1, int32_t Param2) { Befehl(aBefehl, Param1, Param2); }

@@ -4,13 +4,10 @@
 #include "filters/common/windows/FilterForm.h"
 #include "filters/number/Vollsystem.h"
 #include "filters/number/windows/Systemzeilen.h"
-#include "simulation/Befehlsverteiler.h"
 
 class TVollsystemForm : public TFilterForm {
 public:
-    TVollsystemForm() : TFilterForm({"VollsystemForm", "EinzelzahlenFilter", 10}, Erzeuger<TVollsystemFilter>) {
-        BefehlsMethodeAnmelden(Objekt::Vollsystemfilter, this, &TVollsystemForm::VollsystemBefehl);
-    }
+    TVollsystemForm() : TFilterForm({"VollsystemForm", "EinzelzahlenFilter", 10}, Erzeuger<TVollsystemFilter>) {}
     TVollsystemFilter& Filter() { return static_cast<TVollsystemFilter&>(TFilterForm::Filter()); }
     // One of the filter's script commands.
     void VollsystemBefehl(int32_t aBefehl, int32_t Param1, int32_t Param2) { Befehl(aBefehl, Param1, Param2); }

@@ -4,13 +4,10 @@
 // its script commands.
 #include "filters/common/windows/FilterForm.h"
 #include "filters/number/Zweier.h"
-#include "simulation/Befehlsverteiler.h"
 
 class TZweierForm : public TFilterForm {
 public:
-    TZweierForm() : TFilterForm({"ZweierForm", "ZweierFilter", 28}, Erzeuger<TZweierFilter>) {
-        BefehlsMethodeAnmelden(Objekt::Zweier, this, &TZweierForm::ZweierBefehl);
-    }
+    TZweierForm() : TFilterForm({"ZweierForm", "ZweierFilter", 28}, Erzeuger<TZweierFilter>) {}
     TZweierFilter& Filter() { return static_cast<TZweierFilter&>(TFilterForm::Filter()); }
     // One of the pair filter's 34 script commands.
     void ZweierBefehl(int32_t aBefehl, int32_t Param1, int32_t Param2) { Befehl(aBefehl, Param1, Param2); }

@@ -4,14 +4,11 @@
 // (grid 22, action "Spaltenfilterabhaengig").
 #include "filters/common/windows/FilterForm.h"
 #include "filters/position/Zahlenspalten.h"
-#include "simulation/Befehlsverteiler.h"
 
 class TZahlenSpaltenForm : public TFilterForm {
 public:
     TZahlenSpaltenForm()
-        : TFilterForm({"ZahlenSpaltenForm", "SpaltenfilterUnabhaengig", 21}, Erzeuger<TZahlenSpaltenFilter>) {
-        BefehlsMethodeAnmelden(Objekt::Spaltenfilter1, this, &TZahlenSpaltenForm::Spaltenfilter1Befehl);
-    }
+        : TFilterForm({"ZahlenSpaltenForm", "SpaltenfilterUnabhaengig", 21}, Erzeuger<TZahlenSpaltenFilter>) {}
     TZahlenSpaltenFilter& Filter() { return static_cast<TZahlenSpaltenFilter&>(TFilterForm::Filter()); }
     // One of the independent column filter's 23 script commands.
     void Spaltenfilter1Befehl(int32_t aBefehl, int32_t Param1, int32_t Param2) { Befehl(aBefehl, Param1, Param2); }
@@ -20,9 +17,7 @@ public:
 class TZahlenSpaltenForm2 : public TFilterForm {
 public:
     TZahlenSpaltenForm2()
-        : TFilterForm({"ZahlenSpaltenForm2", "Spaltenfilterabhaengig", 22}, Erzeuger<TZahlenSpaltenFilter2>) {
-        BefehlsMethodeAnmelden(Objekt::Spaltenfilter2, this, &TZahlenSpaltenForm2::Spaltenfilter2Befehl);
-    }
+        : TFilterForm({"ZahlenSpaltenForm2", "Spaltenfilterabhaengig", 22}, Erzeuger<TZahlenSpaltenFilter2>) {}
     TZahlenSpaltenFilter2& Filter() { return static_cast<TZahlenSpaltenFilter2&>(TFilterForm::Filter()); }
     // One of the dependent column filter's 21 script commands.
     void Spaltenfilter2Befehl(int32_t aBefehl, int32_t Param1, int32_t Param2) { Befehl(aBefehl, Param1, Param2); }

@@ -3,13 +3,10 @@
 // "ZiffernFilter").
 #include "filters/common/windows/FilterForm.h"
 #include "filters/position/Ziffern.h"
-#include "simulation/Befehlsverteiler.h"
 
 class TZiffernfilterForm : public TFilterForm {
 public:
-    TZiffernfilterForm() : TFilterForm({"ZiffernfilterForm", "ZiffernFilter", 13}, Erzeuger<TZiffernFilter>) {
-        BefehlsMethodeAnmelden(Objekt::Ziffernfilter, this, &TZiffernfilterForm::ZiffernBefehl);
-    }
+    TZiffernfilterForm() : TFilterForm({"ZiffernfilterForm", "ZiffernFilter", 13}, Erzeuger<TZiffernFilter>) {}
     TZiffernFilter& Filter() { return static_cast<TZiffernFilter&>(TFilterForm::Filter()); }
     // One of the digit filter's 21 script commands.
     void ZiffernBefehl(int32_t aBefehl, int32_t Param1, int32_t Param2) { Befehl(aBefehl, Param1, Param2); }

@@ -154,4 +154,22 @@ void Gruppen(TFilterBefehle& b, const QString& alle, const QString& eine = {}) {
         b.push_back({eine, kGruppe, kOhne, true, [=](TFilter& f, int32_t p1, int32_t) { g(f).RueckstandBerechnen(p1); }});
 }
 
+// The command table of a group window, in its order: Anfang, the sort commands of
+// every grid column but the bars and the extra columns, Zeilen(rows),
+// AnzeigenVerbergen, AnzahlVonBis, Gruppen<K>(alle, eine), BestenProzent.
+template <int K>
+TFilterBefehle Gruppenbefehle(const TFilterArt& art, const QString& alle, const QString& eine = {}) {
+    TFilterBefehle b;
+    Anfang(b);
+    for (size_t i = 0; i < art.Spalten.size(); ++i)
+        if (art.Spalten[i].inhalt != Inhalt::Balken && art.Spalten[i].inhalt != Inhalt::Zusatz)
+            Sortieren(b, art, {static_cast<int>(i + 1)});
+    Zeilen(b, art.Zeilen);
+    AnzeigenVerbergen(b);
+    AnzahlVonBis(b);
+    Gruppen<K>(b, alle, eine);
+    BestenProzent(b);
+    return b;
+}
+
 } // namespace Standardbefehle

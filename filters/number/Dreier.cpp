@@ -80,15 +80,8 @@ void TDreierFilter::NachZaehlung(Ort quelle) {
 const TFilterBefehle& DreierBefehle() {
     static const TFilterBefehle befehle = [] {
         namespace S = Standardbefehle;
-        TFilterBefehle b;
-        S::Anfang(b);
-        S::Sortieren(b, kDreierArt, {1, 2, 3, 4, 5, 6, 10});
-        S::Zeilen(b, kDreierArt.Zeilen);
-        S::AnzeigenVerbergen(b);
-        S::AnzahlVonBis(b);
-        S::Gruppen<3>(b, QStringLiteral("Dreier-Rückstände aller Gruppen berechnen"),
-                      QStringLiteral("Dreier-Rückstände Gruppe [P1] berechnen"));
-        S::BestenProzent(b);
+        TFilterBefehle b = S::Gruppenbefehle<3>(kDreierArt, QStringLiteral("Dreier-Rückstände aller Gruppen berechnen"),
+                                                QStringLiteral("Dreier-Rückstände Gruppe [P1] berechnen"));
         S::Sortieren(b, kDreierArt, {8, 9});
         S::Rueckstandsauswahl(b, TDreierFilter::kLetzterRueckstand, TDreierFilter::kRueckstand);
         return b;

@@ -70,18 +70,8 @@ TEinerFilter::TEinerFilter(TFilterUmgebung umgebung) : TGruppenFilter(kEinerArt,
 const TFilterBefehle& TEinerFilter::Befehle() const { return EinerBefehle(); }
 
 const TFilterBefehle& EinerBefehle() {
-    static const TFilterBefehle befehle = [] {
-        namespace S = Standardbefehle;
-        TFilterBefehle b;
-        S::Anfang(b);
-        S::Sortieren(b, kEinerArt, {1, 2, 3, 4, 6});
-        S::Zeilen(b, kEinerArt.Zeilen);
-        S::AnzeigenVerbergen(b);
-        S::AnzahlVonBis(b);
-        S::Gruppen<1>(b, QStringLiteral("Einer-Rückstände berechnen"));
-        S::BestenProzent(b);
-        return b;
-    }();
+    static const TFilterBefehle befehle = Standardbefehle::Gruppenbefehle<1>(
+        kEinerArt, QStringLiteral("Einer-Rückstände berechnen"));
     return befehle;
 }
 

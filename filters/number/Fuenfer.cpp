@@ -52,19 +52,9 @@ TFuenferFilter::TFuenferFilter(TFilterUmgebung umgebung) : TGruppenFilter(kFuenf
 const TFilterBefehle& TFuenferFilter::Befehle() const { return FuenferBefehle(); }
 
 const TFilterBefehle& FuenferBefehle() {
-    static const TFilterBefehle befehle = [] {
-        namespace S = Standardbefehle;
-        TFilterBefehle b;
-        S::Anfang(b);
-        S::Sortieren(b, kFuenferArt, {1, 2, 3, 4, 5, 6, 7, 8, 10});
-        S::Zeilen(b, kFuenferArt.Zeilen);
-        S::AnzeigenVerbergen(b);
-        S::AnzahlVonBis(b);
-        S::Gruppen<5>(b, QStringLiteral("Fünfer-Rückstände aller Gruppen berechnen"),
-                      QStringLiteral("Fünfer-Rückstände Gruppe [P1] berechnen"));
-        S::BestenProzent(b);
-        return b;
-    }();
+    static const TFilterBefehle befehle = Standardbefehle::Gruppenbefehle<5>(
+        kFuenferArt, QStringLiteral("Fünfer-Rückstände aller Gruppen berechnen"),
+        QStringLiteral("Fünfer-Rückstände Gruppe [P1] berechnen"));
     return befehle;
 }
 

@@ -45,19 +45,9 @@ TViererFilter::TViererFilter(TFilterUmgebung umgebung) : TGruppenFilter(kViererA
 const TFilterBefehle& TViererFilter::Befehle() const { return ViererBefehle(); }
 
 const TFilterBefehle& ViererBefehle() {
-    static const TFilterBefehle befehle = [] {
-        namespace S = Standardbefehle;
-        TFilterBefehle b;
-        S::Anfang(b);
-        S::Sortieren(b, kViererArt, {1, 2, 3, 4, 5, 6, 7, 9});
-        S::Zeilen(b, kViererArt.Zeilen);
-        S::AnzeigenVerbergen(b);
-        S::AnzahlVonBis(b);
-        S::Gruppen<4>(b, QStringLiteral("Vierer-Rückstände aller Gruppen berechnen"),
-                      QStringLiteral("Vierer-Rückstände Gruppe [P1] berechnen"));
-        S::BestenProzent(b);
-        return b;
-    }();
+    static const TFilterBefehle befehle = Standardbefehle::Gruppenbefehle<4>(
+        kViererArt, QStringLiteral("Vierer-Rückstände aller Gruppen berechnen"),
+        QStringLiteral("Vierer-Rückstände Gruppe [P1] berechnen"));
     return befehle;
 }
 

@@ -120,19 +120,9 @@ bool TZweierFilter::JedeZweierkombimax1malaufalleKombinationen() {
 }
 
 const TFilterBefehle& ZweierBefehle() {
-    static const TFilterBefehle befehle = [] {
-        namespace S = Standardbefehle;
-        TFilterBefehle b;
-        S::Anfang(b);
-        S::Sortieren(b, kZweierArt, {1, 2, 3, 4, 5, 7});
-        S::Zeilen(b, kZweierArt.Zeilen);
-        S::AnzeigenVerbergen(b);
-        S::AnzahlVonBis(b);
-        S::Gruppen<2>(b, QStringLiteral("Zweier-Rückstände aller Gruppen berechnen"),
-                      QStringLiteral("Zweier-Rückstände Gruppe [P1] berechnen"));
-        S::BestenProzent(b);
-        return b;
-    }();
+    static const TFilterBefehle befehle = Standardbefehle::Gruppenbefehle<2>(
+        kZweierArt, QStringLiteral("Zweier-Rückstände aller Gruppen berechnen"),
+        QStringLiteral("Zweier-Rückstände Gruppe [P1] berechnen"));
     return befehle;
 }
 

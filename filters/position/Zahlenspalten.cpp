@@ -15,7 +15,8 @@ using K = TZahlenSpaltenKlassen;
 constexpr TAblauf kHundertKaskade{.waechter = Waechter::BereitEins, .danach = Danach::Null, .pumptZuBeginn = true};
 
 // What the two windows share: six groups "Z<k>", "Anzahl", the value column (bars or
-// percentages), "Aktiv"; the colour items three per group; the two display modes.
+// percentages), "Aktiv"; the colour items three per group; the two display modes;
+// the runs of a classification window.
 TFilterArt Grundart() {
     static const char16_t* const kZ[] = {u"Z1", u"Z2", u"Z3", u"Z4", u"Z5", u"Z6"};
     static const char16_t* const kFarben[][3] = {
@@ -49,7 +50,7 @@ TFilterArt Grundart() {
         .TextAnwendenProjekt = u"",
         .wiederholung = true,
         .erzeugen = Erzeugen::Zaehlen,
-        .ablaeufe = {},
+        .ablaeufe = Muster::Klassenablaeufe({}),
         .Platz = {.Links = 200, .Oben = 232, .Breite = 942, .Hoehe = 404, .MinBreite = 700, .MinHoehe = 200},
         .Bloecke = 6,
         .Anzeigen = {{Wertart::Balken, u"--", u"Chartbalken anzeigen", u"Chart", true},
@@ -100,7 +101,6 @@ const TFilterArt kZahlenSpaltenArt = [] {
     a.TextBerechnen = u"Zahlenspalten-Filter wird berechnet!";
     a.TextAnwenden = a.TextAnwendenProjekt = u"Zahlenspalten-Filter wird ausgeführt!";
     a.MenueDrucken = u"&Drucken";
-    a.ablaeufe = Muster::Klassenablaeufe({});
     a.UndZeile = 1;
     return a;
 }();
@@ -117,9 +117,7 @@ const TFilterArt kZahlenSpalten2Art = [] {
     a.TextAnwenden = a.TextAnwendenProjekt = u"Zahlenspalten-Filter (abhängig) wird ausgeführt!";
     a.MenueAusKombifenster = nullptr;
     a.wiederholung = false;
-    a.ablaeufe = Muster::Klassenablaeufe({});
-    a.ablaeufe[static_cast<size_t>(Op::NeuBerechnenAusKombifenster)] = {};
-    a.ablaeufe[static_cast<size_t>(Op::HundertProzent)] = kHundertKaskade;
+    a.ablaeufe = Muster::Klassenablaeufe({}, {{Op::NeuBerechnenAusKombifenster, {}}, {Op::HundertProzent, kHundertKaskade}});
     a.UndZeile = 2;
     return a;
 }();

@@ -21,7 +21,7 @@ constexpr TGruppenTexte kTexte{u"Einer-Filter aus Gruppe %1 wird berechnet!", u"
 const TFilterArt kEinerArt{
     .Titel = u"Einer-Filter",
     .Menue = u"&Einer",
-    .Farben = {{u"Nummer", {1}}, {u"Zahl", {2}}, {u"Anzahl", {3}}, {u"Prozent", {4}}, {u"-", {}}, {u"&Chart", {}}},
+    .Farben = Muster::Farben(u"Nummer", u"Zahl", 1, u"Anzahl", u"Prozent"),
     .Objekt = Objekt::Einer,
     .Abschnitt = u"Einer_Filter",
     .Hilfethema = u"Einer/Einer",

@@ -1,6 +1,7 @@
 #include "filters/number/Fuenfer.h"
 
 #include "filters/number/Vierer.h"
+#include "filters/common/Muster.h"
 #include "shell/Befehlskatalog.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr TGruppenTexte kTexte{u"Fuenfer-Filter aus Gruppe %1 wird berechnet!", 
 const TFilterArt kFuenferArt{
     .Titel = u"Fuenfer-Filter",
     .Menue = u"&Fünfer",
-    .Farben = {{u"Nummer", {1}}, {u"Zahl", {2, 3, 4, 5, 6}}, {u"Anzahl", {7}}, {u"Prozent", {8}}, {u"-", {}}, {u"&Chart", {}}},
+    .Farben = Muster::Farben(u"Nummer", u"Zahl", 5, u"Anzahl", u"Prozent"),
     .Objekt = Objekt::Fuenfer,
     .Abschnitt = u"Fuenfer_Filter",
     .Hilfethema = u"Fuenfer/Fuenfer",

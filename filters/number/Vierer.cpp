@@ -1,5 +1,6 @@
 #include "filters/number/Vierer.h"
 
+#include "filters/common/Muster.h"
 #include "shell/Befehlskatalog.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr TGruppenTexte kTexte{u"Vierer-Filter aus Gruppe %1 wird berechnet!", u
 const TFilterArt kViererArt{
     .Titel = u"Vierer-Filter",
     .Menue = u"&Vierer",
-    .Farben = {{u"Nummer", {1}}, {u"Zahl", {2, 3, 4, 5}}, {u"Anzahl", {6}}, {u"Prozent", {7}}, {u"-", {}}, {u"&Chart", {}}},
+    .Farben = Muster::Farben(u"Nummer", u"Zahl", 4, u"Anzahl", u"Prozent"),
     .Objekt = Objekt::Vierer,
     .Abschnitt = u"Vierer_Filter",
     .Hilfethema = u"Vierer/Vierer",

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -198,152 +199,255 @@ void nachNR(TKombination* a, int32_t n) {
     for (int32_t r = 0; r < n; ++r) a[r].NR = nr[static_cast<size_t>(r)];
 }
 
-// Ascending positions (below 2^24): by their low and then their high 12 bits.
-void positionenSortieren(int32_t* p, int32_t m, std::vector<int32_t>& puffer) {
-    if (m < 2048) {
-        std::sort(p, p + m);
+// Sorts p[0..m), positions from `unten` on, into `nach` (which must hold m; p is
+// used as scratch): a few by comparison, more by their bytes above `unten`, lowest
+// first, leaving out a byte that all share.
+void positionenSortieren(int32_t* p, int32_t m, int32_t unten, int32_t* nach) {
+    uint32_t alle = 0;
+    for (int32_t i = 0; i < m; ++i) alle |= static_cast<uint32_t>(p[i] - unten);
+    if (m < 256 || alle >= (1u << 24)) {
+        std::copy(p, p + m, nach);
+        std::sort(nach, nach + m);
         return;
     }
-    puffer.resize(static_cast<size_t>(m));
-    int32_t* von = p;
-    int32_t* nach = puffer.data();
-    for (int schicht = 0; schicht < 2; ++schicht) {
-        const int verschiebung = 12 * schicht;
-        int32_t zahl[4097] = {};
-        for (int32_t i = 0; i < m; ++i) ++zahl[((von[i] >> verschiebung) & 4095) + 1];
-        for (int b = 0; b < 4096; ++b) zahl[b + 1] += zahl[b];
-        for (int32_t i = 0; i < m; ++i) nach[zahl[(von[i] >> verschiebung) & 4095]++] = von[i];
-        std::swap(von, nach);
+    int32_t zahl[3][257] = {};
+    for (int32_t i = 0; i < m; ++i) {
+        const auto w = static_cast<uint32_t>(p[i] - unten);
+        ++zahl[0][(w & 255) + 1];
+        ++zahl[1][((w >> 8) & 255) + 1];
+        ++zahl[2][(w >> 16) + 1];
     }
-    // two passes: the result is back in p
+    int schichten[3], anzahl = 0;
+    for (int s = 0; s < 3; ++s) {
+        bool eine = false;
+        for (int b = 1; b <= 256 && !eine; ++b) eine = zahl[s][b] == m;
+        if (!eine) schichten[anzahl++] = s;
+    }
+    int32_t* von = p;
+    int32_t* ziel = nach;
+    for (int k = 0; k < anzahl; ++k) {
+        const int s = schichten[k];
+        int32_t* z = zahl[s];
+        for (int b = 0; b < 256; ++b) z[b + 1] += z[b];
+        for (int32_t i = 0; i < m; ++i) ziel[z[(static_cast<uint32_t>(von[i] - unten) >> (8 * s)) & 255]++] = von[i];
+        std::swap(von, ziel);
+    }
+    if (von != nach) std::copy(von, von + m, nach);
 }
 
-// The three bytes no one reads carry a record's bucket entry while the values are
-// collected (so it moves with the record); their own content is kept aside.
-inline uint32_t reserve(const TKombination& k) {
-    return uint32_t{k.Reserve[0]} | uint32_t{k.Reserve[1]} << 8 | uint32_t{k.Reserve[2]} << 16;
-}
-inline void setzeReserve(TKombination& k, uint32_t v) {
-    k.Reserve[0] = static_cast<uint8_t>(v);
-    k.Reserve[1] = static_cast<uint8_t>(v >> 8);
-    k.Reserve[2] = static_cast<uint8_t>(v >> 16);
-}
+constexpr int32_t kVoraus = 32;  // records fetched ahead of the swaps
 
-// Value collection: fach(record) is the record's value as its turn (0 first), or -1
-// for a value that is never collected. For each turn b: the positions the entries of
-// b hold at that moment, ascending, p1 < p2 < ..., and swap(j, p1), swap(j+1, p2), ...
-// exactly as the scan over j..N meets and swaps them. An entry swapped out of the way
-// moves to a higher position; its bucket learns the new one.
-constexpr int32_t kVoraus = 16;  // records fetched ahead of the swaps
-
-// The passes that read every record (counting the values, writing the entries,
-// giving the reserve bytes back) are shared among the worker threads from this many
-// records on: each part counts its values, then writes its entries behind those of
-// the parts before it, so each value's entries stand in the order of their positions
-// as one pass writes them.
+// The passes that read every record (counting the values, writing the entries) are
+// shared among the worker threads from this many records on: each part counts its
+// values, then writes its entries behind those of the parts before it, so each
+// value's entries stand in the order of their positions as one pass writes them.
 constexpr int32_t kVerteiltAb = 1 << 18;
 
+// Consecutive turns whose windows together hold at most this many places are
+// worked out together, and their records moved once (see TSammlung). A group's
+// records are set aside meanwhile, 28 bytes a place: with the entries, all the
+// memory the sort takes, and the program's largest.
+constexpr int32_t kGruppe = 1 << 17;
+
+// Value collection: fach(record) is the record's value as its turn (0 first), or -1
+// for a value that is never collected. Turn b owns the window j..j+m-1 (m entries
+// of b): the scan over j..N meets b's entries at their positions at that moment,
+// ascending, p1 < p2 < ..., and swaps j with p1, j+1 with p2, ... .
+//
+// Where each entry is at its turn. Each value's entries start as their positions in
+// the table, ascending (`wo`, the entries of b at wo[j..j+m), where its window will
+// be). A record moves before its turn only when it lies in an earlier value's
+// window: that turn sends it from its place p in the window to a place beyond, the
+// same for whichever record lies at p then. So once a turn is done its entries are
+// no longer needed, and wo[p] for p in its window takes where the record at p went
+// (its hop). A record of a later value whose position lies before that value's
+// window follows those hops to its place at its turn; every other entry is still
+// where it was. Each hop is taken by one record only: the one at p at p's turn.
+//
+// Moving the records. A turn whose window is large swaps its records at once (as
+// the scan does). Smaller ones are taken in groups of consecutive turns, whose
+// windows make up the range R: the turns are worked out on the entries alone, and
+// then the records are moved once, from where they were before the group to where
+// they are after it. A record of the group's values goes from its place at the
+// group's start (its first place from R on, `anfang`) to its place in its window; a
+// place beyond R that one of them left takes the record that ends there, which came
+// from a place in R where no record of the group's values stood (that record's hops
+// in R are joined into one, so a record of a later value crosses a group in one
+// hop). The hops of the entries up to R, their sorting and the moves run on the
+// worker threads; only the turns themselves run in order, on data that stays in the
+// cache. The records a group sends beyond R go there in the pass of the next
+// group's hops up to its R (the one touches only records, the other only entries).
 template <class Fach>
-void sammeln(TKombination* a, int32_t n, int32_t faecher, Fach fach) {
-    // (a count per value and part: a few parts per thread, at most 16)
-    const int teile = n >= kVerteiltAb ? std::clamp(Parallel::Teile(), 1, 16) : 1;
-    const int32_t teil = (n + teile - 1) / teile;
-    auto inTeilen = [&](auto&& f) {
-        Parallel::Fuer(teile, 1, [&](int64_t erster, int64_t ende) {
-            for (auto i = static_cast<int>(erster); i < static_cast<int>(ende); ++i)
-                f(i, std::min(n, i * teil), std::min(n, (i + 1) * teil));
-        });
-    };
-    // slot faecher: the values never collected, whose entries come after all buckets
-    const size_t f1 = static_cast<size_t>(faecher) + 1;
-    auto slot = [&](const TKombination& k) {
-        const int32_t b = fach(k);
-        return b >= 0 ? static_cast<size_t>(b) : static_cast<size_t>(faecher);
-    };
-    std::vector<int32_t> naechst(static_cast<size_t>(teile) * f1, 0);
-    std::atomic<bool> mitReserve{false};
-    inTeilen([&](int i, int32_t von, int32_t bis) {
-        int32_t* zahl = naechst.data() + static_cast<size_t>(i) * f1;
-        uint32_t reserven = 0;
-        for (int32_t p = von; p < bis; ++p) {
-            ++zahl[slot(a[p])];
-            reserven |= reserve(a[p]);
+class TSammlung {
+public:
+    TSammlung(TKombination* a, int32_t n, int32_t faecher, Fach fach) : a(a), n(n), faecher(faecher), fach(fach) {}
+
+    void operator()() {
+        eintraegeAnlegen();
+        // (a place fits into 24 bits of the table that pairs the places beyond R)
+        const bool inGruppen = n < (1 << 24);
+        int32_t j = 0;
+        for (int32_t b = 0; b < faecher;) {
+            const int32_t m = anzahl(b);
+            if (m == 0) {
+                ++b;
+                continue;
+            }
+            // the last value's entries are all that is left: each is swapped with itself
+            if (j + m == n) break;
+            if (m > kGruppe || !inGruppen) {
+                bewegen();
+                direkt(b, j, m);
+                j += m;
+                ++b;
+                continue;
+            }
+            int32_t e = b, r1 = j;
+            for (; e < faecher; ++e) {
+                const int32_t me = anzahl(e);
+                if (me > kGruppe || r1 - j + me > kGruppe || (me > 0 && r1 + me == n)) break;
+                r1 += me;
+            }
+            gruppe(b, e, j, r1);
+            j = r1;
+            b = e;
         }
-        if (reserven != 0) mitReserve = true;
-    });
-    std::vector<int32_t> start(f1 + 1, 0);
-    for (size_t b = 0; b < f1; ++b) {
-        int32_t s = start[b];
-        for (int i = 0; i < teile; ++i) {
-            int32_t& z = naechst[static_cast<size_t>(i) * f1 + b];
-            const int32_t anzahl = z;
-            z = s;
-            s += anzahl;
-        }
-        start[b + 1] = s;
+        bewegen();
     }
-    const int32_t gesammelt = start[static_cast<size_t>(faecher)];
-    // Overwritten whole, so neither is cleared; the records' own reserve bytes are
-    // kept only when one of them is not 0 (they carry nothing: usually all are).
-    TPuffer<int32_t> wo(static_cast<size_t>(n));  // position of each bucket entry
-    TPuffer<uint32_t> rest(mitReserve ? static_cast<size_t>(n) : 0);  // by entry
-    const bool behalten = mitReserve;
-    inTeilen([&](int i, int32_t von, int32_t bis) {
-        int32_t* weiter = naechst.data() + static_cast<size_t>(i) * f1;
-        for (int32_t p = von; p < bis; ++p) {
-            const int32_t e = weiter[slot(a[p])]++;
-            wo[static_cast<size_t>(e)] = p;
-            if (behalten) rest[static_cast<size_t>(e)] = reserve(a[p]);
-            setzeReserve(a[p], static_cast<uint32_t>(e));
+
+private:
+    int32_t anzahl(int32_t b) const { return start[static_cast<size_t>(b) + 1] - start[static_cast<size_t>(b)]; }
+
+    void eintraegeAnlegen() {
+        // (a count per value and part: a few parts per thread, at most 16)
+        const int teile = n >= kVerteiltAb ? std::clamp(Parallel::Teile(), 1, 16) : 1;
+        const int32_t teil = (n + teile - 1) / teile;
+        auto inTeilen = [&](auto&& f) {
+            Parallel::Fuer(teile, 1, [&](int64_t erster, int64_t ende) {
+                for (auto i = static_cast<int>(erster); i < static_cast<int>(ende); ++i)
+                    f(i, std::min(n, i * teil), std::min(n, (i + 1) * teil));
+            });
+        };
+        // slot faecher: the values never collected, whose entries come after all buckets
+        const size_t f1 = static_cast<size_t>(faecher) + 1;
+        auto slot = [&](const TKombination& k) {
+            const int32_t b = fach(k);
+            return b >= 0 ? static_cast<size_t>(b) : static_cast<size_t>(faecher);
+        };
+        std::vector<int32_t> naechst(static_cast<size_t>(teile) * f1, 0);
+        inTeilen([&](int i, int32_t von, int32_t bis) {
+            int32_t* zahl = naechst.data() + static_cast<size_t>(i) * f1;
+            for (int32_t p = von; p < bis; ++p) ++zahl[slot(a[p])];
+        });
+        start.assign(f1 + 1, 0);
+        for (size_t b = 0; b < f1; ++b) {
+            int32_t s = start[b];
+            for (int i = 0; i < teile; ++i) {
+                int32_t& z = naechst[static_cast<size_t>(i) * f1 + b];
+                const int32_t anzahl = z;
+                z = s;
+                s += anzahl;
+            }
+            start[b + 1] = s;
         }
-    });
-    std::vector<int32_t> puffer;
-    std::vector<uint8_t> fortsetzung;  // by swap: the continuation of a chain
-    int32_t j = 0;
-    for (int32_t b = 0; b < faecher; ++b) {
+        // Overwritten whole, so not cleared.
+        wo.Anlegen(static_cast<size_t>(n));
+        inTeilen([&](int i, int32_t von, int32_t bis) {
+            int32_t* weiter = naechst.data() + static_cast<size_t>(i) * f1;
+            for (int32_t p = von; p < bis; ++p) wo[static_cast<size_t>(weiter[slot(a[p])]++)] = p;
+        });
+    }
+
+    // The entries pos[von..bis) below `grenze` follow their hops until they reach it.
+    // The hops of one entry depend on each other, those of different entries do not:
+    // kImFlug entries at a time, each waiting for its next hop to arrive from memory
+    // while the others take theirs.
+    void folgen(int32_t* pos, int32_t von, int32_t bis, int32_t grenze) {
+        constexpr int kImFlug = 32;
+        int32_t eintrag[kImFlug], platz[kImFlug];
+        int flug = 0;
+        int32_t k = von;
+        auto naechster = [&](int f) {
+            for (; k < bis; ++k)
+                if (pos[k] < grenze) {
+                    eintrag[f] = k;
+                    platz[f] = pos[k++];
+                    __builtin_prefetch(wo.data() + platz[f]);
+                    return true;
+                }
+            return false;
+        };
+        while (flug < kImFlug && naechster(flug)) ++flug;
+        while (flug > 0)
+            for (int f = 0; f < flug;) {
+                const int32_t p = wo[static_cast<size_t>(platz[f])];
+                if (p < grenze) {
+                    platz[f++] = p;
+                    __builtin_prefetch(wo.data() + p);
+                    continue;
+                }
+                pos[eintrag[f]] = p;
+                if (naechster(f)) {
+                    ++f;
+                } else {
+                    --flug;
+                    eintrag[f] = eintrag[flug];
+                    platz[f] = platz[flug];
+                }
+            }
+    }
+
+    // For the window j..j+m-1 whose entries pos[0..m) are sorted: where the record at
+    // each place of the window goes, the far end of its chain (see direkt), for the
+    // chains that pass a place in the window taken from the far end back; written over
+    // pos, so into wo at the window's places. (A place that held an entry of the value
+    // is nobody's hop.)
+    static void hopsSchreiben(int32_t* pos, int32_t j, int32_t m) {
+        const int32_t imFenster = static_cast<int32_t>(std::lower_bound(pos, pos + m, j + m) - pos);
+        for (int32_t k = imFenster - 1; k >= 0; --k)
+            if (pos[k] != j + k) pos[k] = pos[pos[k] - j];
+    }
+
+    // A large turn on its own: the records are where the entries say.
+    void direkt(int32_t b, int32_t j, int32_t m) {
         int32_t* pos = wo.data() + start[static_cast<size_t>(b)];
-        const int32_t m = start[static_cast<size_t>(b) + 1] - start[static_cast<size_t>(b)];
-        if (m == 0) continue;
-        // the last value's entries are all that is left: each is swapped with itself
-        if (j + m == n) break;
-        if (!std::is_sorted(pos, pos + m)) positionenSortieren(pos, m, puffer);
+        // The entries before the window were moved (they stand first, ascending):
+        // each follows its hops to where it is now, and takes a place beyond j that
+        // no other entry holds.
+        const int32_t bewegt = static_cast<int32_t>(std::lower_bound(pos, pos + m, j) - pos);
+        if (bewegt >= kVerteiltAb / 16)
+            Parallel::Fuer(bewegt, kVerteiltAb / 64, [&](int64_t von, int64_t bis) {
+                folgen(pos, static_cast<int32_t>(von), static_cast<int32_t>(bis), j);
+            });
+        else
+            folgen(pos, 0, bewegt, j);
+        if (bewegt > 0) {
+            sortiert.resize(static_cast<size_t>(bewegt));
+            positionenSortieren(pos, bewegt, j, sortiert.data());
+            // merged with the entries that stayed (behind them in pos, so that the
+            // merge never overtakes what it has still to read)
+            std::merge(sortiert.begin(), sortiert.end(), pos + bewegt, pos + m, pos);
+        }
         // Swap i meets another one only where pos[i] lies in the window j..j+m-1: it
         // is then the target j+k of a later swap k, which carries on the record swap i
         // displaced. So the swaps form chains, each going up the window, that touch
-        // places and bucket entries no other chain touches. On a large bucket the
-        // worker threads take the chains by their first swaps, each chain in its
-        // order: the result of the scan.
-        // (where most of the value's places lie in its window, the chains are long and
-        // one thread walking the window in order is faster)
-        const int32_t imFenster = m >= kVerteiltAb / 16
-                                      ? static_cast<int32_t>(std::lower_bound(pos, pos + m, j + m) - pos)
-                                      : m;  // pos[0..imFenster) lie in the window
-        const bool verteilt = imFenster <= m / 2;
+        // places no other chain touches. On a large bucket the worker threads take
+        // the chains by their first swaps, each chain in its order: the result of the
+        // scan. (Where most of the value's places lie in its window, the chains are
+        // long and one thread walking the window in order is faster.)
+        const int32_t imFenster = static_cast<int32_t>(std::lower_bound(pos, pos + m, j + m) - pos);
+        const bool verteilt = m >= kVerteiltAb / 16 && imFenster <= m / 2;
         if (verteilt) {
             fortsetzung.assign(static_cast<size_t>(m), 0);
             for (int32_t k = 0; k < imFenster; ++k)
                 if (pos[k] != j + k) fortsetzung[static_cast<size_t>(pos[k] - j)] = 1;
         }
-        auto tauschen = [&](int32_t i) {
-            const int32_t ziel = j + i, q = pos[i];
-            if (ziel == q) return;
-            std::swap(a[ziel], a[q]);
-            const uint32_t e = reserve(a[q]);
-            if (e < static_cast<uint32_t>(gesammelt)) wo[e] = q;
-        };
         auto bereich = [&](int32_t von, int32_t bis) {
             for (int32_t i = von; i < bis; ++i) {
                 const bool vorIstFrei = i + kVoraus < bis && (!verteilt || !fortsetzung[static_cast<size_t>(i + kVoraus)]);
-                if (vorIstFrei) {
-                    // the record to fetch, and the bucket entry of the one it will displace
-                    const char* vor = reinterpret_cast<const char*>(a + pos[i + kVoraus]);
-                    __builtin_prefetch(vor, 1);
-                    __builtin_prefetch(vor + sizeof(TKombination) - 1, 1);
-                    const uint32_t weg = reserve(a[j + i + kVoraus]);
-                    if (weg < static_cast<uint32_t>(n)) __builtin_prefetch(wo.data() + weg, 1);
-                }
+                if (vorIstFrei) vorholen(a + pos[i + kVoraus]);
                 if (!verteilt) {
-                    tauschen(i);
+                    if (pos[i] != j + i) std::swap(a[j + i], a[pos[i]]);
                     continue;
                 }
                 if (fortsetzung[static_cast<size_t>(i)] || pos[i] == j + i) continue;  // its chain's first swap runs it
@@ -356,8 +460,6 @@ void sammeln(TKombination* a, int32_t n, int32_t faecher, Fach fach) {
                     a[j + k] = a[q];
                     if (k >= imFenster) {
                         a[q] = weg;
-                        const uint32_t e = reserve(weg);
-                        if (e < static_cast<uint32_t>(gesammelt)) wo[e] = q;
                         break;
                     }
                     k = q - j;  // (never a swap with itself: its place is another's)
@@ -370,11 +472,179 @@ void sammeln(TKombination* a, int32_t n, int32_t faecher, Fach fach) {
             });
         else
             bereich(0, m);
-        j += m;
+        hopsSchreiben(pos, j, m);
     }
-    inTeilen([&](int, int32_t von, int32_t bis) {
-        for (int32_t p = von; p < bis; ++p) setzeReserve(a[p], behalten ? rest[reserve(a[p])] : 0);
-    });
+
+    static void vorholen(const TKombination* k) {
+        __builtin_prefetch(k, 1);
+        __builtin_prefetch(reinterpret_cast<const char*>(k) + sizeof(TKombination) - 1, 1);
+    }
+
+    // The turns b0..b1-1, whose windows are R = r0..r1-1.
+    void gruppe(int32_t b0, int32_t b1, int32_t r0, int32_t r1) {
+        const int32_t laenge = r1 - r0;
+        // 1. (worker threads) Each entry from before R follows its hops up to R: its
+        //    place at the group's start. Those still before their window (`offen`,
+        //    first) follow the hops of the group's turns at their turn; the others are
+        //    where they will be then, and are sorted. (By value: its entries from
+        //    before its window, and from before R.)
+        offen.resize(static_cast<size_t>(b1 - b0));
+        vorR.resize(static_cast<size_t>(b1 - b0));
+        for (int32_t b = b0; b < b1; ++b) {
+            const int32_t s = start[static_cast<size_t>(b)];
+            int32_t* e = wo.data() + s;
+            const auto bewegt = std::lower_bound(e, e + anzahl(b), s);
+            offen[static_cast<size_t>(b - b0)] = static_cast<int32_t>(bewegt - e);
+            vorR[static_cast<size_t>(b - b0)] = static_cast<int32_t>(std::lower_bound(e, bewegt, r0) - e);
+        }
+        const int32_t vorher = bew.laenge;
+        Parallel::Fuer(vorher + laenge, stueck(vorher + laenge), [&](int64_t von, int64_t bis) {
+            if (von < vorher) bewegenTeil(static_cast<int32_t>(von), static_cast<int32_t>(std::min<int64_t>(bis, vorher)));
+            if (bis > vorher)
+                folgen(wo.data() + r0, static_cast<int32_t>(std::max<int64_t>(von, vorher) - vorher),
+                       static_cast<int32_t>(bis - vorher), r0);
+        });
+        bew.laenge = 0;
+        // (the scratch of the sorts, two places an entry, in the buffer the records of
+        // R are set aside in later)
+        beiseite.Mindestens(static_cast<size_t>(laenge) * kWorte);
+        Parallel::Fuer(b1 - b0, 1, [&](int64_t von, int64_t bis) {
+            for (auto b = static_cast<int32_t>(b0 + von); b < b0 + bis; ++b) {
+                const int32_t s = start[static_cast<size_t>(b)], m = anzahl(b);
+                int32_t* e = wo.data() + s;
+                const int32_t bewegt = offen[static_cast<size_t>(b - b0)];
+                const int32_t vorR = this->vorR[static_cast<size_t>(b - b0)];
+                int32_t* fertig = beiseite.data() + 2 * static_cast<size_t>(s - r0);
+                int32_t w = 0, f = 0;
+                for (int32_t k = 0; k < vorR; ++k)
+                    if (e[k] < s) e[w++] = e[k];
+                    else fertig[f++] = e[k];
+                for (int32_t k = vorR; k < bewegt; ++k) e[w++] = e[k];
+                offen[static_cast<size_t>(b - b0)] = w;
+                if (f == 0) continue;
+                positionenSortieren(fertig, f, s, fertig + f);
+                // (behind the open ones; the merge never overtakes what it reads)
+                std::merge(fertig + f, fertig + 2 * f, e + bewegt, e + m, e + w);
+            }
+        });
+       
+        // 2. (in order) The turns. anfang: by place in R, where the record that ends
+        //    there was at the group's start; steht: the places in R whose record at the
+        //    group's start is one of the group's values.
+        anfang.resize(static_cast<size_t>(laenge));
+        steht.assign(static_cast<size_t>(laenge + 63) / 64, 0);
+        for (int32_t b = b0; b < b1; ++b) {
+            const int32_t s = start[static_cast<size_t>(b)], m = anzahl(b);
+            if (m == 0) continue;
+            int32_t* e = wo.data() + s;
+            const int32_t o = offen[static_cast<size_t>(b - b0)];
+            paare.resize(static_cast<size_t>(o));
+            for (int32_t k = 0; k < o; ++k) {
+                const int32_t von = e[k];
+                int32_t p = von;
+                do p = wo[static_cast<size_t>(p)];
+                while (p < s);
+                paare[static_cast<size_t>(k)] = uint64_t{static_cast<uint32_t>(p)} << 32 | static_cast<uint32_t>(von);
+            }
+            std::sort(paare.begin(), paare.end());
+            // merged with the others into e, each with its place at the group's start
+            int32_t* hier = anfang.data() + (s - r0);
+            int32_t ia = 0, ib = o;
+            for (int32_t i = 0; i < m; ++i) {
+                int32_t p, von;
+                if (ib == m || (ia < o && static_cast<int32_t>(paare[static_cast<size_t>(ia)] >> 32) < e[ib])) {
+                    p = static_cast<int32_t>(paare[static_cast<size_t>(ia)] >> 32);
+                    von = static_cast<int32_t>(paare[static_cast<size_t>(ia)] & 0xFFFFFFFFu);
+                    ++ia;
+                } else {
+                    p = von = e[ib++];
+                }
+                e[i] = p;
+                hier[i] = von;
+                if (von < r1) steht[static_cast<size_t>(von - r0) >> 6] |= uint64_t{1} << ((von - r0) & 63);
+            }
+            hopsSchreiben(e, s, m);
+        }
+       
+        // 3. (worker threads) The records of R set aside. The hops of the records that
+        //    leave R joined into one (a hop reached from such a place lands on a place
+        //    whose record at the start was one of the group's values: no place another
+        //    thread writes).
+        Parallel::Fuer(laenge, stueck(laenge), [&](int64_t von, int64_t bis) {
+            std::memcpy(static_cast<void*>(beiseite.data() + kWorte * von), a + r0 + von,
+                        sizeof(TKombination) * static_cast<size_t>(bis - von));
+            for (auto k = static_cast<int32_t>(von); k < bis; ++k)
+                if (frei(k)) {
+                    int32_t p = wo[static_cast<size_t>(r0 + k)];
+                    while (p < r1) p = wo[static_cast<size_t>(p)];
+                    wo[static_cast<size_t>(r0 + k)] = p;
+                }
+        });
+       
+        // 4. (worker threads) Each place of R takes its record, from R (set aside) or
+        //    from beyond. The records that leave R go to their places beyond with the
+        //    next pass over the entries (bewegen).
+        Parallel::Fuer(laenge, stueck(laenge), [&](int64_t von, int64_t bis) {
+            for (auto k = static_cast<int32_t>(von); k < bis; ++k) {
+                if (k + kVoraus < bis && anfang[static_cast<size_t>(k + kVoraus)] >= r1)
+                    vorholen(a + anfang[static_cast<size_t>(k + kVoraus)]);
+                const int32_t q = anfang[static_cast<size_t>(k)];
+                a[r0 + k] = q >= r1 ? a[q] : seite(q - r0);
+            }
+        });
+        bew = {r0, laenge};
+       
+    }
+
+    // The moves of the last group, if not made yet.
+    void bewegen() {
+        if (bew.laenge == 0) return;
+        Parallel::Fuer(bew.laenge, stueck(bew.laenge),
+                       [&](int64_t von, int64_t bis) { bewegenTeil(static_cast<int32_t>(von), static_cast<int32_t>(bis)); });
+        bew.laenge = 0;
+    }
+
+    // The records set aside from places r0+von..r0+bis-1 of the last group's R that
+    // left it, to where they end.
+    void bewegenTeil(int32_t von, int32_t bis) {
+        const int32_t r0 = bew.r0;
+        for (int32_t k = von, vor = von; k < bis; ++k) {
+            for (; vor < bis && vor <= k + kVoraus; ++vor)
+                if (frei(vor)) vorholen(a + wo[static_cast<size_t>(r0 + vor)]);
+            if (frei(k)) a[wo[static_cast<size_t>(r0 + k)]] = seite(k);
+        }
+    }
+
+    bool frei(int32_t k) const { return !(steht[static_cast<size_t>(k) >> 6] >> (k & 63) & 1); }
+    TKombination seite(int32_t k) const {
+        TKombination t;
+        std::memcpy(static_cast<void*>(&t), beiseite.data() + kWorte * static_cast<size_t>(k), sizeof t);
+        return t;
+    }
+
+    static int64_t stueck(int64_t laenge) { return std::max<int64_t>(4096, laenge / std::max(1, Parallel::Teile())); }
+
+    TKombination* a;
+    int32_t n, faecher;
+    Fach fach;
+    std::vector<int32_t> start;  // by value: its first entry (its window's first place)
+    TPuffer<int32_t> wo;
+    std::vector<int32_t> sortiert, offen, vorR;
+    std::vector<uint8_t> fortsetzung;  // by swap: the continuation of a chain
+    // the last group: its R, whose records that left it are set aside while laenge > 0
+    struct TBewegung {
+        int32_t r0 = 0, laenge = 0;
+    } bew;
+    std::vector<int32_t> anfang;
+    std::vector<uint64_t> steht, paare;
+    static constexpr size_t kWorte = sizeof(TKombination) / sizeof(int32_t);
+    static_assert(sizeof(TKombination) % sizeof(int32_t) == 0);
+    TPuffer<int32_t> beiseite;  // the records of R, or the sorts' scratch before
+};
+
+template <class Fach>
+void sammeln(TKombination* a, int32_t n, int32_t faecher, Fach fach) {
+    TSammlung<Fach>(a, n, faecher, fach)();
 }
 
 void nachAktiv(TKombination* a, int32_t n, uint8_t vorn) {

@@ -200,8 +200,8 @@ void nachNR(TKombination* a, int32_t n) {
 }
 
 // Sorts p[0..m), positions from `unten` on, into `nach` (which must hold m; p is
-// used as scratch): a few by comparison, more by their bytes above `unten`, lowest
-// first, leaving out a byte that all share.
+// used as scratch): a few by comparison, more by their digits above `unten`, lowest
+// first, leaving out a digit that all share (digits of 8 bits, of 12 for many).
 void positionenSortieren(int32_t* p, int32_t m, int32_t unten, int32_t* nach) {
     uint32_t alle = 0;
     for (int32_t i = 0; i < m; ++i) alle |= static_cast<uint32_t>(p[i] - unten);
@@ -210,26 +210,22 @@ void positionenSortieren(int32_t* p, int32_t m, int32_t unten, int32_t* nach) {
         std::sort(nach, nach + m);
         return;
     }
-    int32_t zahl[3][257] = {};
+    const int bits = m >= 8192 ? 12 : 8;
+    const int stellen = 24 / bits;
+    const uint32_t maske = (1u << bits) - 1;
+    std::vector<int32_t> zahl(static_cast<size_t>(stellen) << (bits + 1), 0);  // (per digit, two rows' room)
+    const size_t zeile = size_t{1} << (bits + 1);
     for (int32_t i = 0; i < m; ++i) {
         const auto w = static_cast<uint32_t>(p[i] - unten);
-        ++zahl[0][(w & 255) + 1];
-        ++zahl[1][((w >> 8) & 255) + 1];
-        ++zahl[2][(w >> 16) + 1];
-    }
-    int schichten[3], anzahl = 0;
-    for (int s = 0; s < 3; ++s) {
-        bool eine = false;
-        for (int b = 1; b <= 256 && !eine; ++b) eine = zahl[s][b] == m;
-        if (!eine) schichten[anzahl++] = s;
+        for (int s = 0; s < stellen; ++s) ++zahl[static_cast<size_t>(s) * zeile + ((w >> (bits * s)) & maske) + 1];
     }
     int32_t* von = p;
     int32_t* ziel = nach;
-    for (int k = 0; k < anzahl; ++k) {
-        const int s = schichten[k];
-        int32_t* z = zahl[s];
-        for (int b = 0; b < 256; ++b) z[b + 1] += z[b];
-        for (int32_t i = 0; i < m; ++i) ziel[z[(static_cast<uint32_t>(von[i] - unten) >> (8 * s)) & 255]++] = von[i];
+    for (int s = 0; s < stellen; ++s) {
+        int32_t* z = zahl.data() + static_cast<size_t>(s) * zeile;
+        if (std::find(z + 1, z + maske + 2, m) != z + maske + 2) continue;  // all share this digit
+        for (uint32_t b = 0; b <= maske; ++b) z[b + 1] += z[b];
+        for (int32_t i = 0; i < m; ++i) ziel[z[(static_cast<uint32_t>(von[i] - unten) >> (bits * s)) & maske]++] = von[i];
         std::swap(von, ziel);
     }
     if (von != nach) std::copy(von, von + m, nach);
@@ -248,6 +244,9 @@ constexpr int32_t kVerteiltAb = 1 << 18;
 // records are set aside meanwhile, 28 bytes a place: with the entries, all the
 // memory the sort takes, and the program's largest.
 constexpr int32_t kGruppe = 1 << 17;
+// A turn of this many entries on is worked out and swapped on its own (its chains
+// shared among the worker threads, see TSammlung::direkt).
+constexpr int32_t kEinzeln = kVerteiltAb / 16;
 
 // Value collection: fach(record) is the record's value as its turn (0 first), or -1
 // for a value that is never collected. Turn b owns the window j..j+m-1 (m entries
@@ -295,7 +294,7 @@ public:
             }
             // the last value's entries are all that is left: each is swapped with itself
             if (j + m == n) break;
-            if (m > kGruppe || !inGruppen) {
+            if (m >= kEinzeln || !inGruppen) {
                 bewegen();
                 direkt(b, j, m);
                 j += m;
@@ -305,7 +304,7 @@ public:
             int32_t e = b, r1 = j;
             for (; e < faecher; ++e) {
                 const int32_t me = anzahl(e);
-                if (me > kGruppe || r1 - j + me > kGruppe || (me > 0 && r1 + me == n)) break;
+                if (me >= kEinzeln || r1 - j + me > kGruppe || (me > 0 && r1 + me == n)) break;
                 r1 += me;
             }
             gruppe(b, e, j, r1);
@@ -421,7 +420,9 @@ private:
             });
         else
             folgen(pos, 0, bewegt, j);
-        if (bewegt > 0) {
+        if (bewegt >= kEinzeln) {
+            verteiltSortieren(pos, m, bewegt, j);
+        } else if (bewegt > 0) {
             sortiert.resize(static_cast<size_t>(bewegt));
             positionenSortieren(pos, bewegt, j, sortiert.data());
             // merged with the entries that stayed (behind them in pos, so that the
@@ -436,7 +437,7 @@ private:
         // scan. (Where most of the value's places lie in its window, the chains are
         // long and one thread walking the window in order is faster.)
         const int32_t imFenster = static_cast<int32_t>(std::lower_bound(pos, pos + m, j + m) - pos);
-        const bool verteilt = m >= kVerteiltAb / 16 && imFenster <= m / 2;
+        const bool verteilt = m >= kEinzeln && imFenster <= m / 2;
         if (verteilt) {
             fortsetzung.assign(static_cast<size_t>(m), 0);
             for (int32_t k = 0; k < imFenster; ++k)
@@ -473,6 +474,65 @@ private:
         else
             bereich(0, m);
         hopsSchreiben(pos, j, m);
+    }
+
+    // pos[0..m) sorted, of which pos[bewegt..m) already are, all from j on, on the
+    // worker threads: the places j..n-1 cut into equal ranges, each range's moved
+    // entries gathered, sorted and merged with the range's others into its own part
+    // of pos.
+    void verteiltSortieren(int32_t* pos, int32_t m, int32_t bewegt, int32_t j) {
+        const int teile = std::max(1, Parallel::Teile());
+        const int64_t breite = n - j;
+        auto bereich = [&](int32_t p) { return static_cast<int>((p - j) * int64_t{teile} / breite); };
+        auto grenze = [&](int r) { return j + static_cast<int32_t>((breite * r + teile - 1) / teile); };  // first place of r
+        // by part of the moved entries and range: how many, then where they go
+        std::vector<int32_t> zahl(static_cast<size_t>(teile) * static_cast<size_t>(teile), 0);
+        auto stueck = [&](int t) { return std::pair{static_cast<int32_t>(int64_t{bewegt} * t / teile), static_cast<int32_t>(int64_t{bewegt} * (t + 1) / teile)}; };
+        Parallel::Fuer(teile, 1, [&](int64_t erster, int64_t letzter) {
+            for (auto t = static_cast<int>(erster); t < letzter; ++t) {
+                int32_t* z = zahl.data() + static_cast<size_t>(t) * static_cast<size_t>(teile);
+                for (auto [k, ende] = stueck(t); k < ende; ++k) ++z[bereich(pos[k])];
+            }
+        });
+        std::vector<int32_t> bewegtAb(static_cast<size_t>(teile) + 1, 0), bleibtAb(static_cast<size_t>(teile) + 1, 0);
+        int32_t summe = 0;
+        for (int r = 0; r < teile; ++r) {
+            bewegtAb[static_cast<size_t>(r)] = summe;
+            for (int t = 0; t < teile; ++t) {
+                int32_t& z = zahl[static_cast<size_t>(t) * static_cast<size_t>(teile) + static_cast<size_t>(r)];
+                const int32_t anzahl = z;
+                z = summe;
+                summe += anzahl;
+            }
+            bleibtAb[static_cast<size_t>(r)] =
+                static_cast<int32_t>(std::lower_bound(pos + bewegt, pos + m, grenze(r)) - (pos + bewegt));
+        }
+        bewegtAb[static_cast<size_t>(teile)] = bewegt;
+        bleibtAb[static_cast<size_t>(teile)] = m - bewegt;
+        sortiert.resize(static_cast<size_t>(m));  // the moved ones by range, then the others
+        int32_t* bewegte = sortiert.data();
+        int32_t* andere = sortiert.data() + bewegt;
+        Parallel::Fuer(teile, 1, [&](int64_t erster, int64_t letzter) {
+            for (auto t = static_cast<int>(erster); t < letzter; ++t) {
+                int32_t* z = zahl.data() + static_cast<size_t>(t) * static_cast<size_t>(teile);
+                for (auto [k, ende] = stueck(t); k < ende; ++k) bewegte[z[bereich(pos[k])]++] = pos[k];
+                const int32_t von = bleibtAb[static_cast<size_t>(t)], bis = bleibtAb[static_cast<size_t>(t) + 1];
+                std::copy(pos + bewegt + von, pos + bewegt + bis, andere + von);
+            }
+        });
+        Parallel::Fuer(teile, 1, [&](int64_t erster, int64_t letzter) {
+            for (auto r = static_cast<int>(erster); r < letzter; ++r) {
+                const int32_t b0 = bewegtAb[static_cast<size_t>(r)], b1 = bewegtAb[static_cast<size_t>(r) + 1];
+                const int32_t a0 = bleibtAb[static_cast<size_t>(r)], a1 = bleibtAb[static_cast<size_t>(r) + 1];
+                int32_t* ziel = pos + b0 + a0;
+                // sorted into the front of the range's part, then merged from the back
+                positionenSortieren(bewegte + b0, b1 - b0, grenze(r), ziel);
+                int32_t x = b1 - b0 - 1, y = a1 - 1;
+                for (int32_t w = b1 - b0 + a1 - a0 - 1; w >= 0 && x >= 0; --w)
+                    ziel[w] = y >= a0 && andere[y] > ziel[x] ? andere[y--] : ziel[x--];
+                std::copy(andere + a0, andere + y + 1, ziel);
+            }
+        });
     }
 
     static void vorholen(const TKombination* k) {
@@ -548,21 +608,26 @@ private:
             }
             std::sort(paare.begin(), paare.end());
             // merged with the others into e, each with its place at the group's start
+            // (theirs is where they are); the others between two open ones in one run
             int32_t* hier = anfang.data() + (s - r0);
-            int32_t ia = 0, ib = o;
-            for (int32_t i = 0; i < m; ++i) {
-                int32_t p, von;
-                if (ib == m || (ia < o && static_cast<int32_t>(paare[static_cast<size_t>(ia)] >> 32) < e[ib])) {
-                    p = static_cast<int32_t>(paare[static_cast<size_t>(ia)] >> 32);
-                    von = static_cast<int32_t>(paare[static_cast<size_t>(ia)] & 0xFFFFFFFFu);
-                    ++ia;
-                } else {
-                    p = von = e[ib++];
-                }
+            int32_t i = 0, ib = o;
+            auto lauf = [&](int32_t bis) {
+                std::copy(e + ib, e + bis, e + i);  // (never ahead of what it reads)
+                std::copy(e + i, e + i + (bis - ib), hier + i);
+                i += bis - ib;
+                ib = bis;
+            };
+            for (const uint64_t paar : paare) {
+                const auto p = static_cast<int32_t>(paar >> 32), von = static_cast<int32_t>(paar & 0xFFFFFFFFu);
+                lauf(static_cast<int32_t>(std::lower_bound(e + ib, e + m, p) - e));
                 e[i] = p;
-                hier[i] = von;
-                if (von < r1) steht[static_cast<size_t>(von - r0) >> 6] |= uint64_t{1} << ((von - r0) & 63);
+                hier[i++] = von;
+                steht[static_cast<size_t>(von - r0) >> 6] |= uint64_t{1} << ((von - r0) & 63);
             }
+            lauf(m);
+            // the others that stood in R (at the front: they are where they were)
+            for (int32_t k = 0; k < m && e[k] < r1; ++k)
+                steht[static_cast<size_t>(hier[k] - r0) >> 6] |= uint64_t{1} << ((hier[k] - r0) & 63);
             hopsSchreiben(e, s, m);
         }
        

@@ -213,8 +213,8 @@ void positionenSortieren(int32_t* p, int32_t m, int32_t unten, int32_t* nach) {
     const int bits = m >= 8192 ? 12 : 8;
     const int stellen = 24 / bits;
     const uint32_t maske = (1u << bits) - 1;
-    std::vector<int32_t> zahl(static_cast<size_t>(stellen) << (bits + 1), 0);  // (per digit, two rows' room)
-    const size_t zeile = size_t{1} << (bits + 1);
+    const size_t zeile = maske + 2;  // by digit: how many below each value, shifted by one
+    std::vector<int32_t> zahl(static_cast<size_t>(stellen) * zeile, 0);
     for (int32_t i = 0; i < m; ++i) {
         const auto w = static_cast<uint32_t>(p[i] - unten);
         for (int s = 0; s < stellen; ++s) ++zahl[static_cast<size_t>(s) * zeile + ((w >> (bits * s)) & maske) + 1];
@@ -283,8 +283,6 @@ public:
 
     void operator()() {
         eintraegeAnlegen();
-        // (a place fits into 24 bits of the table that pairs the places beyond R)
-        const bool inGruppen = n < (1 << 24);
         int32_t j = 0;
         for (int32_t b = 0; b < faecher;) {
             const int32_t m = anzahl(b);
@@ -294,7 +292,7 @@ public:
             }
             // the last value's entries are all that is left: each is swapped with itself
             if (j + m == n) break;
-            if (m >= kEinzeln || !inGruppen) {
+            if (m >= kEinzeln) {
                 bewegen();
                 direkt(b, j, m);
                 j += m;
@@ -407,14 +405,15 @@ private:
             if (pos[k] != j + k) pos[k] = pos[pos[k] - j];
     }
 
-    // A large turn on its own: the records are where the entries say.
+    // A large turn on its own (no group's moves are pending: every record stands
+    // where the entries say).
     void direkt(int32_t b, int32_t j, int32_t m) {
         int32_t* pos = wo.data() + start[static_cast<size_t>(b)];
         // The entries before the window were moved (they stand first, ascending):
         // each follows its hops to where it is now, and takes a place beyond j that
         // no other entry holds.
         const int32_t bewegt = static_cast<int32_t>(std::lower_bound(pos, pos + m, j) - pos);
-        if (bewegt >= kVerteiltAb / 16)
+        if (bewegt >= kEinzeln)
             Parallel::Fuer(bewegt, kVerteiltAb / 64, [&](int64_t von, int64_t bis) {
                 folgen(pos, static_cast<int32_t>(von), static_cast<int32_t>(bis), j);
             });
@@ -587,7 +586,6 @@ private:
                 std::merge(fertig + f, fertig + 2 * f, e + bewegt, e + m, e + w);
             }
         });
-       
         // 2. (in order) The turns. anfang: by place in R, where the record that ends
         //    there was at the group's start; steht: the places in R whose record at the
         //    group's start is one of the group's values.
@@ -630,7 +628,6 @@ private:
                 steht[static_cast<size_t>(hier[k] - r0) >> 6] |= uint64_t{1} << ((hier[k] - r0) & 63);
             hopsSchreiben(e, s, m);
         }
-       
         // 3. (worker threads) The records of R set aside. The hops of the records that
         //    leave R joined into one (a hop reached from such a place lands on a place
         //    whose record at the start was one of the group's values: no place another
@@ -645,7 +642,6 @@ private:
                     wo[static_cast<size_t>(r0 + k)] = p;
                 }
         });
-       
         // 4. (worker threads) Each place of R takes its record, from R (set aside) or
         //    from beyond. The records that leave R go to their places beyond with the
         //    next pass over the entries (bewegen).
@@ -658,7 +654,6 @@ private:
             }
         });
         bew = {r0, laenge};
-       
     }
 
     // The moves of the last group, if not made yet.

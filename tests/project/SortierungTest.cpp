@@ -170,18 +170,19 @@ TEST(Sortierung, LargeTablesAgreeWithTheStepByStepMethod) {
 }
 
 // One column whose values hold every size of bucket, on a table large enough for
-// the worker threads: a third of the table in one value between values of a few
-// hundred entries, values just below and just above 2^17 entries, values that do
-// not occur; and a number column with numbers outside 1..49, whose records are never
-// collected and move along with the others. Each sort against the step-by-step
-// method, one after the other.
+// the worker threads: a third of the table in one value and a seventh in another,
+// between values of a few hundred entries (which fill groups of turns worked out
+// together), values just below and just above 2^14 entries (from there a turn is
+// swapped on its own), values that do not occur; and a number column with numbers
+// outside 1..49, whose records are never collected and move along with the others.
+// Each sort against the step-by-step method, one after the other.
 TEST(Sortierung, BucketsOfEverySizeInOneColumn) {
     std::mt19937 rng(77);
     auto v = sortierTabelle(rng, 700000, Mischung::Verwuerfelt);
     std::uniform_int_distribution<int> tausend(0, 999);
     for (TKombination& k : v) {
         const int r = tausend(rng);
-        int wert = r < 300 ? 500 : r < 480 ? 301 : r < 675 ? 302 : tausend(rng);
+        int wert = r < 300 ? 500 : r < 450 ? 303 : r < 472 ? 301 : r < 497 ? 302 : tausend(rng);
         if (wert % 7 == 3) wert = 500;  // (values that do not occur)
         k.T[0] = static_cast<uint16_t>(wert);
         if (r % 97 == 0) k.Z[2] = static_cast<uint8_t>(r % 2 == 0 ? 0 : 50 + r % 200);

@@ -239,6 +239,45 @@ constexpr int32_t kVoraus = 32;  // records fetched ahead of the swaps
 // value's entries stand in the order of their positions as one pass writes them.
 constexpr int32_t kVerteiltAb = 1 << 18;
 
+// Items 0..n-1 into slots 0..faecher-1, each slot's items in their order: in
+// `teile` consecutive parts on the worker threads, each part counts its items by
+// slot, then writes them behind those of the parts before it. fach(i): item i's slot;
+// ablegen(i, platz): item i to its place; nebenbei(t) runs beside part t's writing.
+// The first place of each slot, and the end.
+template <class Fach, class Ablegen, class Nebenbei>
+std::vector<int32_t> verteilen(int32_t n, int teile, int32_t faecher, Fach fach, Ablegen ablegen, Nebenbei nebenbei) {
+    const auto f = static_cast<size_t>(faecher);
+    auto teil = [&](int t) {
+        return std::pair{static_cast<int32_t>(int64_t{n} * t / teile), static_cast<int32_t>(int64_t{n} * (t + 1) / teile)};
+    };
+    std::vector<int32_t> zahl(static_cast<size_t>(teile) * f, 0);  // by part and slot
+    auto jeTeil = [&](auto&& arbeit) {
+        Parallel::Fuer(teile, 1, [&](int64_t erster, int64_t letzter) {
+            for (auto t = static_cast<int>(erster); t < letzter; ++t) arbeit(t, zahl.data() + static_cast<size_t>(t) * f);
+        });
+    };
+    jeTeil([&](int t, int32_t* z) {
+        for (auto [i, ende] = teil(t); i < ende; ++i) ++z[fach(i)];
+    });
+    std::vector<int32_t> start(f + 1, 0);
+    int32_t summe = 0;
+    for (size_t b = 0; b < f; ++b) {
+        start[b] = summe;
+        for (int t = 0; t < teile; ++t) {
+            int32_t& z = zahl[static_cast<size_t>(t) * f + b];
+            const int32_t anzahl = z;
+            z = summe;
+            summe += anzahl;
+        }
+    }
+    start[f] = summe;
+    jeTeil([&](int t, int32_t* z) {
+        for (auto [i, ende] = teil(t); i < ende; ++i) ablegen(i, z[fach(i)]++);
+        nebenbei(t);
+    });
+    return start;
+}
+
 // Consecutive turns whose windows together hold at most this many places are
 // worked out together, and their records moved once (see TSammlung). A group's
 // records are set aside meanwhile, 28 bytes a place: with the entries, all the
@@ -316,43 +355,17 @@ private:
     int32_t anzahl(int32_t b) const { return start[static_cast<size_t>(b) + 1] - start[static_cast<size_t>(b)]; }
 
     void eintraegeAnlegen() {
-        // (a count per value and part: a few parts per thread, at most 16)
+        // (a count per value and part: a few parts per thread, at most 16; slot faecher:
+        // the values never collected, whose entries come after all buckets)
         const int teile = n >= kVerteiltAb ? std::clamp(Parallel::Teile(), 1, 16) : 1;
-        const int32_t teil = (n + teile - 1) / teile;
-        auto inTeilen = [&](auto&& f) {
-            Parallel::Fuer(teile, 1, [&](int64_t erster, int64_t ende) {
-                for (auto i = static_cast<int>(erster); i < static_cast<int>(ende); ++i)
-                    f(i, std::min(n, i * teil), std::min(n, (i + 1) * teil));
-            });
-        };
-        // slot faecher: the values never collected, whose entries come after all buckets
-        const size_t f1 = static_cast<size_t>(faecher) + 1;
-        auto slot = [&](const TKombination& k) {
-            const int32_t b = fach(k);
-            return b >= 0 ? static_cast<size_t>(b) : static_cast<size_t>(faecher);
-        };
-        std::vector<int32_t> naechst(static_cast<size_t>(teile) * f1, 0);
-        inTeilen([&](int i, int32_t von, int32_t bis) {
-            int32_t* zahl = naechst.data() + static_cast<size_t>(i) * f1;
-            for (int32_t p = von; p < bis; ++p) ++zahl[slot(a[p])];
-        });
-        start.assign(f1 + 1, 0);
-        for (size_t b = 0; b < f1; ++b) {
-            int32_t s = start[b];
-            for (int i = 0; i < teile; ++i) {
-                int32_t& z = naechst[static_cast<size_t>(i) * f1 + b];
-                const int32_t anzahl = z;
-                z = s;
-                s += anzahl;
-            }
-            start[b + 1] = s;
-        }
-        // Overwritten whole, so not cleared.
-        wo.Anlegen(static_cast<size_t>(n));
-        inTeilen([&](int i, int32_t von, int32_t bis) {
-            int32_t* weiter = naechst.data() + static_cast<size_t>(i) * f1;
-            for (int32_t p = von; p < bis; ++p) wo[static_cast<size_t>(weiter[slot(a[p])]++)] = p;
-        });
+        wo.Anlegen(static_cast<size_t>(n));  // (overwritten whole, so not cleared)
+        start = verteilen(
+            n, teile, faecher + 1,
+            [&](int32_t p) {
+                const int32_t b = fach(a[p]);
+                return static_cast<size_t>(b >= 0 ? b : faecher);
+            },
+            [&](int32_t p, int32_t e) { wo[static_cast<size_t>(e)] = p; }, [](int) {});
     }
 
     // The entries pos[von..bis) below `grenze` follow their hops until they reach it.
@@ -484,41 +497,22 @@ private:
         const int64_t breite = n - j;
         auto bereich = [&](int32_t p) { return static_cast<int>((p - j) * int64_t{teile} / breite); };
         auto grenze = [&](int r) { return j + static_cast<int32_t>((breite * r + teile - 1) / teile); };  // first place of r
-        // by part of the moved entries and range: how many, then where they go
-        std::vector<int32_t> zahl(static_cast<size_t>(teile) * static_cast<size_t>(teile), 0);
-        auto stueck = [&](int t) { return std::pair{static_cast<int32_t>(int64_t{bewegt} * t / teile), static_cast<int32_t>(int64_t{bewegt} * (t + 1) / teile)}; };
-        Parallel::Fuer(teile, 1, [&](int64_t erster, int64_t letzter) {
-            for (auto t = static_cast<int>(erster); t < letzter; ++t) {
-                int32_t* z = zahl.data() + static_cast<size_t>(t) * static_cast<size_t>(teile);
-                for (auto [k, ende] = stueck(t); k < ende; ++k) ++z[bereich(pos[k])];
-            }
-        });
-        std::vector<int32_t> bewegtAb(static_cast<size_t>(teile) + 1, 0), bleibtAb(static_cast<size_t>(teile) + 1, 0);
-        int32_t summe = 0;
-        for (int r = 0; r < teile; ++r) {
-            bewegtAb[static_cast<size_t>(r)] = summe;
-            for (int t = 0; t < teile; ++t) {
-                int32_t& z = zahl[static_cast<size_t>(t) * static_cast<size_t>(teile) + static_cast<size_t>(r)];
-                const int32_t anzahl = z;
-                z = summe;
-                summe += anzahl;
-            }
+        // the others by range (sorted already), the moved ones gathered by range into
+        // sortiert, the others copied behind them meanwhile
+        std::vector<int32_t> bleibtAb(static_cast<size_t>(teile) + 1, m - bewegt);
+        for (int r = 0; r < teile; ++r)
             bleibtAb[static_cast<size_t>(r)] =
                 static_cast<int32_t>(std::lower_bound(pos + bewegt, pos + m, grenze(r)) - (pos + bewegt));
-        }
-        bewegtAb[static_cast<size_t>(teile)] = bewegt;
-        bleibtAb[static_cast<size_t>(teile)] = m - bewegt;
-        sortiert.resize(static_cast<size_t>(m));  // the moved ones by range, then the others
+        sortiert.resize(static_cast<size_t>(m));
         int32_t* bewegte = sortiert.data();
         int32_t* andere = sortiert.data() + bewegt;
-        Parallel::Fuer(teile, 1, [&](int64_t erster, int64_t letzter) {
-            for (auto t = static_cast<int>(erster); t < letzter; ++t) {
-                int32_t* z = zahl.data() + static_cast<size_t>(t) * static_cast<size_t>(teile);
-                for (auto [k, ende] = stueck(t); k < ende; ++k) bewegte[z[bereich(pos[k])]++] = pos[k];
+        const std::vector<int32_t> bewegtAb = verteilen(
+            bewegt, teile, teile, [&](int32_t k) { return bereich(pos[k]); },
+            [&](int32_t k, int32_t ziel) { bewegte[ziel] = pos[k]; },
+            [&](int t) {
                 const int32_t von = bleibtAb[static_cast<size_t>(t)], bis = bleibtAb[static_cast<size_t>(t) + 1];
                 std::copy(pos + bewegt + von, pos + bewegt + bis, andere + von);
-            }
-        });
+            });
         Parallel::Fuer(teile, 1, [&](int64_t erster, int64_t letzter) {
             for (auto r = static_cast<int>(erster); r < letzter; ++r) {
                 const int32_t b0 = bewegtAb[static_cast<size_t>(r)], b1 = bewegtAb[static_cast<size_t>(r) + 1];
@@ -572,13 +566,13 @@ private:
                 const int32_t s = start[static_cast<size_t>(b)], m = anzahl(b);
                 int32_t* e = wo.data() + s;
                 const int32_t bewegt = offen[static_cast<size_t>(b - b0)];
-                const int32_t vorR = this->vorR[static_cast<size_t>(b - b0)];
+                const int32_t ausVorR = vorR[static_cast<size_t>(b - b0)];
                 int32_t* fertig = beiseite.data() + 2 * static_cast<size_t>(s - r0);
                 int32_t w = 0, f = 0;
-                for (int32_t k = 0; k < vorR; ++k)
+                for (int32_t k = 0; k < ausVorR; ++k)
                     if (e[k] < s) e[w++] = e[k];
                     else fertig[f++] = e[k];
-                for (int32_t k = vorR; k < bewegt; ++k) e[w++] = e[k];
+                for (int32_t k = ausVorR; k < bewegt; ++k) e[w++] = e[k];
                 offen[static_cast<size_t>(b - b0)] = w;
                 if (f == 0) continue;
                 positionenSortieren(fertig, f, s, fertig + f);

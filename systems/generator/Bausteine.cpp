@@ -1,0 +1,358 @@
+#include "systems/generator/Bausteine.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <cstdlib>
+
+namespace Generator {
+
+namespace {
+
+// The s-subsets of 0..n-1 as masks, in colex order (the next one by the
+// lowest run of bits moved up).
+template <class F>
+void AlleTeilmengen(int n, int s, F&& f)
+{
+    if (s > n || s < 0)
+        return;
+    if (s == 0) {
+        f(Maske(0));
+        return;
+    }
+    const Maske ende = n >= 64 ? 0 : Maske(1) << n;
+    for (Maske m = (Maske(1) << s) - 1; m < ende || (n >= 64 && m != 0);) {
+        f(m);
+        const Maske c = m & (~m + 1);
+        const Maske r = m + c;
+        if (r == 0)
+            return;
+        m = (((r ^ m) >> 2) / c) | r;
+    }
+}
+
+uint64_t Mal(uint64_t x, uint64_t y)
+{
+    if (x == Bausteinkatalog::kUnmoeglich || y == Bausteinkatalog::kUnmoeglich)
+        return Bausteinkatalog::kUnmoeglich;
+    if (x && y > (uint64_t(1) << 40) / x)
+        return Bausteinkatalog::kUnmoeglich;
+    return x * y;
+}
+
+uint64_t Plus(uint64_t x, uint64_t y)
+{
+    if (x == Bausteinkatalog::kUnmoeglich || y == Bausteinkatalog::kUnmoeglich)
+        return Bausteinkatalog::kUnmoeglich;
+    return x + y;
+}
+
+Maske AllePunkte(int n) { return n >= 64 ? ~Maske(0) : (Maske(1) << n) - 1; }
+
+}  // namespace
+
+bool Deckt(int n, int p, int t, const std::vector<Maske>& bloecke)
+{
+    bool gut = true;
+    AlleTeilmengen(n, p, [&](Maske m) {
+        if (!gut)
+            return;
+        gut = std::any_of(bloecke.begin(), bloecke.end(), [&](Maske b) { return std::popcount(b & m) >= t; });
+    });
+    return gut;
+}
+
+std::vector<Maske> Abgeleitet(int n, const std::vector<Maske>& bloecke)
+{
+    std::vector<std::size_t> grad(std::size_t(n), 0);
+    for (Maske b : bloecke)
+        for (Maske r = b; r; r &= r - 1)
+            if (std::countr_zero(r) < n)
+                ++grad[std::size_t(std::countr_zero(r))];
+    const int x = int(std::min_element(grad.begin(), grad.end()) - grad.begin());
+    const Maske unten = (Maske(1) << x) - 1;
+    std::vector<Maske> ergebnis;
+    ergebnis.reserve(grad[std::size_t(x)]);
+    for (Maske b : bloecke)
+        if (b >> x & 1)
+            ergebnis.push_back((b & unten) | ((b >> (x + 1)) << x));
+    return ergebnis;
+}
+
+std::vector<Maske> EinPunktMehr(int n, const std::vector<Maske>& ohne, const std::vector<Maske>& mit)
+{
+    std::vector<Maske> ergebnis = ohne;
+    ergebnis.reserve(ohne.size() + mit.size());
+    for (Maske b : mit)
+        ergebnis.push_back(b | Maske(1) << (n - 1));
+    return ergebnis;
+}
+
+std::vector<Maske> Produkt(int a, const std::vector<Maske>& aufA, const std::vector<Maske>& aufB)
+{
+    std::vector<Maske> ergebnis;
+    ergebnis.reserve(aufA.size() * aufB.size());
+    for (Maske x : aufA)
+        for (Maske y : aufB)
+            ergebnis.push_back(x | y << a);
+    return ergebnis;
+}
+
+std::vector<Maske> GreedyBaustein(int n, int k, int p, int t)
+{
+    const int kk = std::min(k, n);
+    std::vector<Maske> bloecke, mengen;
+    AlleTeilmengen(n, kk, [&](Maske m) { bloecke.push_back(m); });
+    AlleTeilmengen(n, p, [&](Maske m) { mengen.push_back(m); });
+    std::vector<std::vector<uint32_t>> trifft(bloecke.size()), getroffen(mengen.size());
+    for (uint32_t b = 0; b < bloecke.size(); ++b)
+        for (uint32_t m = 0; m < mengen.size(); ++m)
+            if (std::popcount(bloecke[b] & mengen[m]) >= t) {
+                trifft[b].push_back(m);
+                getroffen[m].push_back(b);
+            }
+    std::vector<uint32_t> gewinn(bloecke.size());
+    for (std::size_t b = 0; b < bloecke.size(); ++b)
+        gewinn[b] = uint32_t(trifft[b].size());
+    std::vector<uint8_t> offen(mengen.size(), 1);
+    std::size_t nochOffen = mengen.size();
+    std::vector<Maske> ergebnis;
+    while (nochOffen) {
+        const auto b = std::size_t(std::max_element(gewinn.begin(), gewinn.end()) - gewinn.begin());
+        if (gewinn[b] == 0)
+            return {};  // t larger than a block can meet
+        ergebnis.push_back(bloecke[b]);
+        for (uint32_t m : trifft[b])
+            if (offen[m]) {
+                offen[m] = 0;
+                --nochOffen;
+                for (uint32_t c : getroffen[m])
+                    --gewinn[c];
+            }
+    }
+    return ergebnis;
+}
+
+std::vector<Maske> AlsTickets(int v, const std::vector<Maske>& bloecke)
+{
+    std::vector<Maske> tickets;
+    tickets.reserve(bloecke.size());
+    for (Maske b : bloecke) {
+        for (int x = 0; x < v && std::popcount(b) < 6; ++x)
+            b |= Maske(1) << x;
+        tickets.push_back(b);
+    }
+    std::sort(tickets.begin(), tickets.end());
+    tickets.erase(std::unique(tickets.begin(), tickets.end()), tickets.end());
+    return tickets;
+}
+
+Bausteinkatalog::Bausteinkatalog() : e_(std::size_t(Index(kMaxN + 1, 0, 0, 0)))
+{
+    Vergessen();
+    for (int n = 0; n <= kMaxN; ++n)
+        for (int k = 0; k <= kMaxK; ++k)
+            for (int p = 0; p <= kMaxK; ++p)
+                for (int t = 0; t <= p; ++t) {
+                    Eintrag& e = e_[std::size_t(Index(n, k, p, t))];
+                    if (p > n) {
+                        e.groesse = 0;  // no p-set to meet
+                        continue;
+                    }
+                    if (t == 0) {
+                        Eintragen(n, k, p, t, {Maske(0)});
+                        continue;
+                    }
+                    if (t > k)
+                        continue;
+                    if (k >= n) {
+                        Eintragen(n, k, p, t, {AllePunkte(n)});
+                        continue;
+                    }
+                    if (t == 1) {
+                        // Every p-set meets the points 0..n-p: blocks of k consecutive ones.
+                        std::vector<Maske> b;
+                        for (int x = 0; x <= n - p; x += k)
+                            b.push_back(AllePunkte(std::min(n, x + k)) & ~AllePunkte(x));
+                        Eintragen(n, k, p, t, std::move(b));
+                        continue;
+                    }
+                    if (t == p && p == k && C(n, k) <= 20000) {
+                        std::vector<Maske> b;
+                        AlleTeilmengen(n, k, [&](Maske m) { b.push_back(m); });
+                        Eintragen(n, k, p, t, std::move(b));
+                    }
+                }
+}
+
+void Bausteinkatalog::Eintragen(int n, int k, int p, int t, std::vector<Maske> bloecke)
+{
+    Eintrag& e = e_[std::size_t(Index(n, k, p, t))];
+    if (bloecke.size() >= e.groesse)
+        return;
+    e.groesse = bloecke.size();
+    e.art = Art::Explizit;
+    e.bloecke = std::move(bloecke);
+    e.faktoren.clear();
+}
+
+void Bausteinkatalog::Rechnen(uint64_t greedyGrenze)
+{
+    for (int n = 1; n <= kMaxN; ++n)
+        for (int k = 1; k <= kMaxK; ++k)
+            for (int p = 1; p <= std::min(n, kMaxK); ++p)
+                for (int t = std::min(k, p); t >= 1; --t) {
+                    const int i = Index(n, k, p, t);
+                    if (t >= 2 && k < n && C(n, k) * C(n, p) <= greedyGrenze)
+                        Eintragen(n, k, p, t, GreedyBaustein(n, k, p, t));
+                    // A design with smaller blocks, for fewer points drawn or for
+                    // more points met serves as well.
+                    for (int j : {k > t ? Index(n, k - 1, p, t) : -1, p > t ? Index(n, k, p - 1, t) : -1,
+                                  t < std::min(k, p) ? Index(n, k, p, t + 1) : -1})
+                        if (j >= 0 && e_[std::size_t(j)].groesse < e_[std::size_t(i)].groesse) {
+                            Eintrag& e = e_[std::size_t(i)];
+                            e = Eintrag{};
+                            e.groesse = e_[std::size_t(j)].groesse;
+                            e.art = Art::Verweis;
+                            e.verweis = j;
+                        }
+                    const uint64_t einPunkt = Plus(Groesse(n - 1, k, p, t), Groesse(n - 1, k - 1, p - 1, t - 1));
+                    if (einPunkt < e_[std::size_t(i)].groesse) {
+                        Eintrag& e = e_[std::size_t(i)];
+                        e = Eintrag{};
+                        e.groesse = einPunkt;
+                        e.art = Art::EinPunkt;
+                    }
+                    ProduktSuchen(n, k, p, t);
+                }
+}
+
+void Bausteinkatalog::ProduktSuchen(int n, int k, int p, int t)
+{
+    struct Stueck {
+        int s, e;
+        uint64_t kosten;
+        Faktor f;
+    };
+    Eintrag& ziel = e_[std::size_t(Index(n, k, p, t))];
+    for (int a = 1; a <= n / 2; ++a) {
+        const int b = n - a;
+        const int lo = std::max(0, p - b), hi = std::min(p, a);
+        // The products for i points of A and j of B: they serve every p-set
+        // with i <= x <= p - j points in A.
+        std::vector<Stueck> stuecke;
+        for (int i = 0; i <= p; ++i)
+            for (int j = 0; i + j <= p; ++j) {
+                const int s = std::max(i, lo), e = std::min(p - j, hi);
+                if (s > e)
+                    continue;
+                Stueck best{s, e, kUnmoeglich, {}};
+                for (int k1 = 0; k1 <= k; ++k1)
+                    for (int t1 = std::max(0, t - j); t1 <= std::min({i, t, k1}); ++t1) {
+                        const int t2 = t - t1;
+                        if (t2 > k - k1)
+                            continue;
+                        const uint64_t c = Mal(Groesse(a, k1, i, t1), Groesse(b, k - k1, j, t2));
+                        if (c < best.kosten)
+                            best = Stueck{s, e, c, Faktor{int8_t(k1), int8_t(i), int8_t(t1), int8_t(j), int8_t(t2)}};
+                    }
+                if (best.kosten != kUnmoeglich)
+                    stuecke.push_back(best);
+            }
+        // The cheapest choice serving every x in lo..hi: f[y] covers lo..y-1.
+        std::vector<uint64_t> f(std::size_t(hi + 2), kUnmoeglich);
+        std::vector<int> von(std::size_t(hi + 2), -1), stueck(std::size_t(hi + 2), -1);
+        f[std::size_t(lo)] = 0;
+        for (int y = lo; y <= hi; ++y) {
+            if (f[std::size_t(y)] == kUnmoeglich)
+                continue;
+            for (std::size_t s = 0; s < stuecke.size(); ++s)
+                if (stuecke[s].s <= y && y <= stuecke[s].e) {
+                    const uint64_t c = Plus(f[std::size_t(y)], stuecke[s].kosten);
+                    const auto z = std::size_t(stuecke[s].e + 1);
+                    if (c < f[z]) {
+                        f[z] = c;
+                        von[z] = y;
+                        stueck[z] = int(s);
+                    }
+                }
+        }
+        if (f[std::size_t(hi + 1)] >= ziel.groesse)
+            continue;
+        Eintrag neu;
+        neu.groesse = f[std::size_t(hi + 1)];
+        neu.art = Art::Produkt;
+        neu.a = int8_t(a);
+        for (int y = hi + 1; y != lo; y = von[std::size_t(y)])
+            neu.faktoren.push_back(stuecke[std::size_t(stueck[std::size_t(y)])].f);
+        ziel = std::move(neu);
+    }
+}
+
+std::string Bausteinkatalog::Herkunft(int n, int k, int p, int t) const
+{
+    const Eintrag& e = e_[std::size_t(Index(n, k, p, t))];
+    auto name = [](int n_, int k_, int p_, int t_) {
+        return "L(" + std::to_string(n_) + "," + std::to_string(k_) + "," + std::to_string(p_) + "," +
+               std::to_string(t_) + ")";
+    };
+    switch (e.art) {
+    case Art::Leer:
+        return e.groesse == 0 ? "leer" : "unbekannt";
+    case Art::Explizit:
+        return "explizit";
+    case Art::Verweis: {
+        const int j = e.verweis;
+        return "wie " + name(j / 343, j / 49 % 7, j / 7 % 7, j % 7);
+    }
+    case Art::EinPunkt:
+        return name(n - 1, k, p, t) + " + " + name(n - 1, k - 1, p - 1, t - 1) + " mit Punkt " + std::to_string(n);
+    case Art::Produkt: {
+        std::string s = "Teile " + std::to_string(e.a) + "+" + std::to_string(n - e.a) + ":";
+        for (const Faktor& f : e.faktoren)
+            s += " " + name(e.a, f.k1, f.i, f.t1) + "x" + name(n - e.a, k - f.k1, f.j, f.t2);
+        return s;
+    }
+    }
+    return {};
+}
+
+const std::vector<Maske>& Bausteinkatalog::Bauen(int n, int k, int p, int t)
+{
+    static const std::vector<Maske> kLeer;
+    const auto i = std::size_t(Index(n, k, p, t));
+    const Eintrag& e = e_[i];
+    if (e.art == Art::Explizit)
+        return e.bloecke;
+    if (e.art == Art::Leer)
+        return kLeer;
+    if (imBau_[i] == 2)
+        return gebaut_[i];
+    if (imBau_[i] == 1) {
+        std::fprintf(stderr, "Bausteine: Kreis bei L(%d,%d,%d,%d)\n", n, k, p, t);
+        std::abort();
+    }
+    imBau_[i] = 1;
+    std::vector<Maske> b;
+    switch (e.art) {
+    case Art::Verweis:
+        b = Bauen(e.verweis / 343, e.verweis / 49 % 7, e.verweis / 7 % 7, e.verweis % 7);
+        break;
+    case Art::EinPunkt:
+        b = EinPunktMehr(n, Bauen(n - 1, k, p, t), Bauen(n - 1, k - 1, p - 1, t - 1));
+        break;
+    case Art::Produkt:
+        for (const Faktor& f : e.faktoren) {
+            const auto teil = Produkt(e.a, Bauen(e.a, f.k1, f.i, f.t1), Bauen(n - e.a, k - f.k1, f.j, f.t2));
+            b.insert(b.end(), teil.begin(), teil.end());
+        }
+        break;
+    default:
+        break;
+    }
+    imBau_[i] = 2;
+    gebaut_[i] = std::move(b);
+    return gebaut_[i];
+}
+
+}  // namespace Generator

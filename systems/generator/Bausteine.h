@@ -1,0 +1,97 @@
+#pragma once
+// Small designs as building blocks of guarantee tables. A building block
+// L(n, k, p, t) is a set of blocks of at most k of the points 0..n-1 such that
+// every p-subset of the points meets some block in at least t points (a
+// covering design when p = t; a guarantee table g of k for v numbers is
+// L(v, 6, k, g) with blocks of exactly six). The catalogue keeps, for every
+// n <= 49 and k, p, t <= 6, the smallest block set it knows and how it is made:
+// explicit designs (trivial ones, greedy ones for few points, the stored
+// tables and the designs derived from them) and two recursions:
+//   one point more:  L(n,k,p,t) <= L(n-1,k,p,t) + L(n-1,k-1,p-1,t-1),
+//                    the second design's blocks each joined with point n-1;
+//   two parts:       A = 0..a-1, B = a..n-1; a p-set with x points in A is met
+//                    by the product (all unions) of L(a,k1,i,t1) on A and
+//                    L(n-a,k-k1,j,t2) on B when i <= x, j <= p - x and
+//                    t1 + t2 >= t; products chosen so that every x is served.
+
+#include "systems/generator/Kombinatorik.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Generator {
+
+// Every p-subset of 0..n-1 meets one of the blocks in at least t points
+// (exhaustive; for tests and small n).
+bool Deckt(int n, int p, int t, const std::vector<Maske>& bloecke);
+
+// The derived design of a covering: the blocks through the point that lies in
+// the fewest blocks, without that point, the points above it moved down by one
+// (a covering of the (t-1)-sets of n - 1 points by blocks of k - 1).
+std::vector<Maske> Abgeleitet(int n, const std::vector<Maske>& bloecke);
+
+// One point more: the blocks of `ohne` and those of `mit`, each joined with the
+// point n - 1 (both designs on 0..n-2).
+std::vector<Maske> EinPunktMehr(int n, const std::vector<Maske>& ohne, const std::vector<Maske>& mit);
+
+// The product of a design on 0..a-1 and one on 0..b-1 moved to a..a+b-1: every
+// union of a block of each.
+std::vector<Maske> Produkt(int a, const std::vector<Maske>& aufA, const std::vector<Maske>& aufB);
+
+// Greedy: k-sets (all n points when k >= n) taken by the number of p-sets still
+// unmet they meet in t points, until every p-set is met.
+std::vector<Maske> GreedyBaustein(int n, int k, int p, int t);
+
+// The blocks as tickets of six numbers out of 0..v-1: smaller blocks filled up
+// with the lowest numbers they lack, doubles dropped.
+std::vector<Maske> AlsTickets(int v, const std::vector<Maske>& bloecke);
+
+class Bausteinkatalog {
+public:
+    static constexpr int kMaxN = 49;
+    static constexpr int kMaxK = 6;
+    static constexpr uint64_t kUnmoeglich = ~uint64_t(0);
+
+    // The trivial entries (no p-set; t = 0; one block of all points; t = 1).
+    Bausteinkatalog();
+
+    // An explicit design, kept where it is smaller than the entry's.
+    void Eintragen(int n, int k, int p, int t, std::vector<Maske> bloecke);
+    // Greedy designs for few points (where C(n,k) * C(n,p) <= grenze), then the
+    // recursions over increasing n.
+    void Rechnen(uint64_t greedyGrenze = 3000000);
+
+    uint64_t Groesse(int n, int k, int p, int t) const { return e_[Index(n, k, p, t)].groesse; }
+    // How the entry is made, in words.
+    std::string Herkunft(int n, int k, int p, int t) const;
+    // The blocks of the entry (built from the recipes; kept until Vergessen).
+    const std::vector<Maske>& Bauen(int n, int k, int p, int t);
+    void Vergessen()
+    {
+        gebaut_.assign(e_.size(), {});
+        imBau_.assign(e_.size(), 0);
+    }
+
+private:
+    enum class Art : uint8_t { Leer, Explizit, Verweis, EinPunkt, Produkt };
+    struct Faktor {
+        int8_t k1, i, t1, j, t2;
+    };
+    struct Eintrag {
+        uint64_t groesse = kUnmoeglich;
+        Art art = Art::Leer;
+        int8_t a = 0;                  // Produkt: size of part A
+        int verweis = -1;              // Verweis: index of the entry used
+        std::vector<Faktor> faktoren;  // Produkt
+        std::vector<Maske> bloecke;    // Explizit
+    };
+    static int Index(int n, int k, int p, int t) { return ((n * 7 + k) * 7 + p) * 7 + t; }
+    std::vector<Eintrag> e_;
+    std::vector<std::vector<Maske>> gebaut_;
+    std::vector<uint8_t> imBau_;
+
+    void ProduktSuchen(int n, int k, int p, int t);
+};
+
+}  // namespace Generator

@@ -1,6 +1,7 @@
 #include "systems/generator/Bausteine.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
@@ -133,6 +134,63 @@ std::vector<Maske> GreedyBaustein(int n, int k, int p, int t)
     return ergebnis;
 }
 
+void BausteinAusduennen(int n, int p, int t, std::vector<Maske>& bloecke)
+{
+    if (p > n || bloecke.size() < 2)
+        return;
+    // Counts per p-set: by rank where the p-sets are few, else by the sorted
+    // ranks the blocks meet.
+    const bool dicht = C(n, p) <= 4000000;
+    std::vector<uint32_t> anzahl(dicht ? C(n, p) : 0, 0), raenge;
+    // The p-sets meeting b in at least t points: s of b, p - s of the rest.
+    auto getroffen = [&](Maske b, auto&& f) {
+        std::array<int, 64> aussen{};
+        std::array<int, 8> innen{};
+        int na = 0, ni = 0;
+        for (int x = 0; x < n; ++x)
+            if (b >> x & 1)
+                innen[std::size_t(ni++)] = x;
+            else
+                aussen[std::size_t(na++)] = x;
+        for (int s = t; s <= std::min(p, ni); ++s)
+            AlleTeilmengen(ni, s, [&](Maske si) {
+                Maske S = 0;
+                for (Maske r = si; r; r &= r - 1)
+                    S |= Maske(1) << innen[std::size_t(std::countr_zero(r))];
+                AlleTeilmengen(na, p - s, [&](Maske ri) {
+                    Maske R = S;
+                    for (Maske r = ri; r; r &= r - 1)
+                        R |= Maske(1) << aussen[std::size_t(std::countr_zero(r))];
+                    f(Rang(R));
+                });
+            });
+    };
+    if (!dicht) {
+        for (Maske b : bloecke)
+            getroffen(b, [&](uint32_t r) { raenge.push_back(r); });
+        std::sort(raenge.begin(), raenge.end());
+        raenge.erase(std::unique(raenge.begin(), raenge.end()), raenge.end());
+        anzahl.assign(raenge.size(), 0);
+    }
+    auto zaehler = [&](uint32_t r) -> uint32_t& {
+        return dicht ? anzahl[r]
+                     : anzahl[std::size_t(std::lower_bound(raenge.begin(), raenge.end(), r) - raenge.begin())];
+    };
+    for (Maske b : bloecke)
+        getroffen(b, [&](uint32_t r) { ++zaehler(r); });
+    std::vector<Maske> behalten;
+    for (std::size_t i = bloecke.size(); i-- > 0;) {
+        bool noetig = false;
+        getroffen(bloecke[i], [&](uint32_t r) { noetig = noetig || zaehler(r) == 1; });
+        if (noetig)
+            behalten.push_back(bloecke[i]);
+        else
+            getroffen(bloecke[i], [&](uint32_t r) { --zaehler(r); });
+    }
+    std::reverse(behalten.begin(), behalten.end());
+    bloecke = std::move(behalten);
+}
+
 std::vector<Maske> AlsTickets(int v, const std::vector<Maske>& bloecke)
 {
     std::vector<Maske> tickets;
@@ -196,9 +254,33 @@ void Bausteinkatalog::Eintragen(int n, int k, int p, int t, std::vector<Maske> b
     e.faktoren.clear();
 }
 
-void Bausteinkatalog::Rechnen(uint64_t greedyGrenze)
+void Bausteinkatalog::Rechnen(uint64_t greedyGrenze, uint64_t duennenBis)
 {
-    for (int n = 1; n <= kMaxN; ++n)
+    Aufwaerts(greedyGrenze, duennenBis);
+    for (int runde = 0; runde < 3; ++runde) {
+        bool weniger = false;
+        for (int n = kMaxN - 1; n >= 1; --n)
+            for (int k = 1; k <= kMaxK; ++k)
+                for (int p = 1; p <= std::min(n, kMaxK); ++p)
+                    for (int t = 1; t <= std::min(k, p); ++t) {
+                        Eintrag& e = e_[std::size_t(Index(n, k, p, t))];
+                        const uint64_t g = Groesse(n + 1, k, p, t);
+                        if (g < e.groesse) {
+                            e = Eintrag{};
+                            e.groesse = g;
+                            e.art = Art::OhnePunkt;
+                            weniger = true;
+                        }
+                    }
+        if (!weniger)
+            return;
+        Aufwaerts(0, duennenBis);
+    }
+}
+
+void Bausteinkatalog::Aufwaerts(uint64_t greedyGrenze, uint64_t duennenBis)
+{
+    for (int n = 1; n <= kMaxN; ++n, Vergessen())
         for (int k = 1; k <= kMaxK; ++k)
             for (int p = 1; p <= std::min(n, kMaxK); ++p)
                 for (int t = std::min(k, p); t >= 1; --t) {
@@ -224,6 +306,17 @@ void Bausteinkatalog::Rechnen(uint64_t greedyGrenze)
                         e.art = Art::EinPunkt;
                     }
                     ProduktSuchen(n, k, p, t);
+                    const Eintrag& e = e_[std::size_t(i)];
+                    // The p-sets a block meets, counted for every block in the thinning.
+                    uint64_t treffer = 0;
+                    for (int s = t; s <= std::min(k, p); ++s)
+                        treffer += C(k, s) * C(n - k, p - s);
+                    if (e.art != Art::Explizit && e.art != Art::Leer && e.groesse > 1 && e.groesse <= duennenBis &&
+                        e.groesse * treffer <= 2000000) {
+                        std::vector<Maske> b = Bauen(n, k, p, t);
+                        BausteinAusduennen(n, p, t, b);
+                        Eintragen(n, k, p, t, std::move(b));
+                    }
                 }
 }
 
@@ -307,6 +400,8 @@ std::string Bausteinkatalog::Herkunft(int n, int k, int p, int t) const
     }
     case Art::EinPunkt:
         return name(n - 1, k, p, t) + " + " + name(n - 1, k - 1, p - 1, t - 1) + " mit Punkt " + std::to_string(n);
+    case Art::OhnePunkt:
+        return name(n + 1, k, p, t) + " ohne Punkt " + std::to_string(n + 1);
     case Art::Produkt: {
         std::string s = "Teile " + std::to_string(e.a) + "+" + std::to_string(n - e.a) + ":";
         for (const Faktor& f : e.faktoren)
@@ -346,6 +441,10 @@ const std::vector<Maske>& Bausteinkatalog::Bauen(int n, int k, int p, int t)
             const auto teil = Produkt(e.a, Bauen(e.a, f.k1, f.i, f.t1), Bauen(n - e.a, k - f.k1, f.j, f.t2));
             b.insert(b.end(), teil.begin(), teil.end());
         }
+        break;
+    case Art::OhnePunkt:
+        for (Maske m : Bauen(n + 1, k, p, t))
+            b.push_back(m & ~(Maske(1) << n));
         break;
     default:
         break;

@@ -12,7 +12,8 @@
 //   two parts:       A = 0..a-1, B = a..n-1; a p-set with x points in A is met
 //                    by the product (all unions) of L(a,k1,i,t1) on A and
 //                    L(n-a,k-k1,j,t2) on B when i <= x, j <= p - x and
-//                    t1 + t2 >= t; products chosen so that every x is served.
+//                    t1 + t2 >= t; products chosen so that every x is served;
+//   one point less:  L(n,k,p,t) <= L(n+1,k,p,t), the last point taken out.
 
 #include "systems/generator/Kombinatorik.h"
 
@@ -43,6 +44,10 @@ std::vector<Maske> Produkt(int a, const std::vector<Maske>& aufA, const std::vec
 // unmet they meet in t points, until every p-set is met.
 std::vector<Maske> GreedyBaustein(int n, int k, int p, int t);
 
+// Drops blocks, last first, while every p-set of 0..n-1 stays met in t points
+// (every remaining block then needed).
+void BausteinAusduennen(int n, int p, int t, std::vector<Maske>& bloecke);
+
 // The blocks as tickets of six numbers out of 0..v-1: smaller blocks filled up
 // with the lowest numbers they lack, doubles dropped.
 std::vector<Maske> AlsTickets(int v, const std::vector<Maske>& bloecke);
@@ -59,8 +64,11 @@ public:
     // An explicit design, kept where it is smaller than the entry's.
     void Eintragen(int n, int k, int p, int t, std::vector<Maske> bloecke);
     // Greedy designs for few points (where C(n,k) * C(n,p) <= grenze), then the
-    // recursions over increasing n.
-    void Rechnen(uint64_t greedyGrenze = 3000000);
+    // recursions over increasing n; then a design for n + 1 points without the
+    // last where that is smaller, and the recursions again. With duennenBis, an
+    // entry the recursions make with at most that many blocks is built and
+    // thinned at once, so that the entries for more points build on it.
+    void Rechnen(uint64_t greedyGrenze = 3000000, uint64_t duennenBis = 0);
 
     uint64_t Groesse(int n, int k, int p, int t) const { return e_[Index(n, k, p, t)].groesse; }
     // How the entry is made, in words.
@@ -74,7 +82,7 @@ public:
     }
 
 private:
-    enum class Art : uint8_t { Leer, Explizit, Verweis, EinPunkt, Produkt };
+    enum class Art : uint8_t { Leer, Explizit, Verweis, EinPunkt, Produkt, OhnePunkt };
     struct Faktor {
         int8_t k1, i, t1, j, t2;
     };
@@ -91,6 +99,7 @@ private:
     std::vector<std::vector<Maske>> gebaut_;
     std::vector<uint8_t> imBau_;
 
+    void Aufwaerts(uint64_t greedyGrenze, uint64_t duennenBis);
     void ProduktSuchen(int n, int k, int p, int t);
 };
 

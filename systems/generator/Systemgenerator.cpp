@@ -625,6 +625,9 @@ void Sammeln(int argc, char** argv)
 // stored tables and the designs derived from the stored coverings (g = k), runs
 // its recursions, and every table of the chosen groups it makes smaller is
 // built and goes through the same checks as every method's result.
+// BAUSTEINE_GREEDY=n: greedy designs where C(n,k) * C(n,p) <= n (3000000);
+// BAUSTEINE_DUENNEN=n: entries of the recursions up to n blocks thinned (100000);
+// BAUSTEINE_ZEIGEN=k_p_t: prints the catalogue's entries L(n,k,p,t), n = 1..49.
 //   bausteine <folder> [g_k ...]
 void BausteineBauen(int argc, char** argv)
 {
@@ -647,8 +650,19 @@ void BausteineBauen(int argc, char** argv)
                 katalog.Eintragen(v - d, 6 - d, g - d, g - d, b);
             }
         }
-    katalog.Rechnen();
+    const char* grenze = std::getenv("BAUSTEINE_GREEDY");
+    const char* duennen = std::getenv("BAUSTEINE_DUENNEN");
+    katalog.Rechnen(grenze ? std::strtoull(grenze, nullptr, 10) : 3000000,
+                    duennen ? std::strtoull(duennen, nullptr, 10) : 100000);
     std::printf("Bausteine: Katalog in %.1f s\n", sekunden(t0));
+    if (const char* zeigen = std::getenv("BAUSTEINE_ZEIGEN")) {
+        int k = 0, p = 0, t = 0;
+        if (std::sscanf(zeigen, "%d_%d_%d", &k, &p, &t) == 3 && k <= 6 && p <= 6 && t <= p)
+            for (int n = 1; n <= 49; ++n)
+                std::printf("L(%d,%d,%d,%d) %llu %s\n", n, k, p, t,
+                            static_cast<unsigned long long>(katalog.Groesse(n, k, p, t)),
+                            katalog.Herkunft(n, k, p, t).c_str());
+    }
     for (const auto& gr : Systeme::kSystemGruppen) {
         const int g = gr.Garantie, k = gr.Voraussetzung;
         if (!GruppeGewaehlt(argc, argv, 3, g, k))

@@ -42,12 +42,15 @@ TEST(Bausteine, DerivedDesignsOfTheSteinerSystemOnTwelvePointsAreSteinerSystems)
     }
 }
 
-TEST(Bausteine, EveryEntryForFewPointsPassesTheCheckAndBothRecursionsAreUsed)
+class BausteineAlle : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(BausteineAlle, EveryEntryForFewPointsPassesTheCheckAndBothRecursionsAreUsed)
 {
     // Without greedy designs every entry beyond the trivial ones comes from the
-    // recursions and the links between entries.
+    // recursions and the links between entries; the parameter: entries up to
+    // that many blocks thinned as they are made (0: none).
     Bausteinkatalog katalog;
-    katalog.Rechnen(0);
+    katalog.Rechnen(0, GetParam());
     int einPunkt = 0, produkt = 0;
     for (int n = 1; n <= 13; ++n)
         for (int k = 1; k <= 6; ++k)
@@ -66,6 +69,8 @@ TEST(Bausteine, EveryEntryForFewPointsPassesTheCheckAndBothRecursionsAreUsed)
     EXPECT_GT(einPunkt, 50);
     EXPECT_GT(produkt, 50);
 }
+
+INSTANTIATE_TEST_SUITE_P(Bausteine, BausteineAlle, ::testing::Values(uint64_t(0), uint64_t(500)));
 
 TEST(Bausteine, TheChainFromTheSteinerSystemOnTwentyFourPointsGivesFiveOfTwentyFive)
 {

@@ -134,6 +134,34 @@ std::vector<Maske> GreedyBaustein(int n, int k, int p, int t)
     return ergebnis;
 }
 
+std::vector<Maske> SteinerTripel(int n)
+{
+    std::vector<Maske> b;
+    if (n < 3 || (n % 6 != 1 && n % 6 != 3))
+        return b;
+    const int q = n % 6 == 3 ? n / 3 : (n - 1) / 3;  // order of the quasigroup
+    // Point (x, i) of Q x {0, 1, 2} is 3x + i; infinity (Skolem) is n - 1.
+    auto punkt = [](int x, int i) { return Maske(1) << (3 * x + i % 3); };
+    auto mal = [&](int x, int y) {
+        if (n % 6 == 3)
+            return (x + y) * ((q + 1) / 2) % q;  // (x + y) / 2 in Z_q, q odd
+        const int s = (x + y) % q;  // half-idempotent: 2i -> i, 2i + 1 -> q/2 + i
+        return s % 2 == 0 ? s / 2 : q / 2 + s / 2;
+    };
+    const int idem = n % 6 == 3 ? q : q / 2;
+    for (int x = 0; x < idem; ++x)
+        b.push_back(punkt(x, 0) | punkt(x, 1) | punkt(x, 2));
+    if (n % 6 == 1)
+        for (int x = 0; x < q / 2; ++x)
+            for (int i = 0; i < 3; ++i)
+                b.push_back(Maske(1) << (n - 1) | punkt(x + q / 2, i) | punkt(x, i + 1));
+    for (int x = 0; x < q; ++x)
+        for (int y = x + 1; y < q; ++y)
+            for (int i = 0; i < 3; ++i)
+                b.push_back(punkt(x, i) | punkt(y, i) | punkt(mal(x, y), i + 1));
+    return b;
+}
+
 void BausteinAusduennen(int n, int p, int t, std::vector<Maske>& bloecke)
 {
     if (p > n || bloecke.size() < 2)
@@ -235,6 +263,8 @@ Bausteinkatalog::Bausteinkatalog() : e_(std::size_t(Index(kMaxN + 1, 0, 0, 0)))
                         Eintragen(n, k, p, t, std::move(b));
                         continue;
                     }
+                    if (k == 3 && p == 2 && t == 2 && (n % 6 == 1 || n % 6 == 3))
+                        Eintragen(n, k, p, t, SteinerTripel(n));
                     if (t == p && p == k && C(n, k) <= 20000) {
                         std::vector<Maske> b;
                         AlleTeilmengen(n, k, [&](Maske m) { b.push_back(m); });

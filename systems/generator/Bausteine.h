@@ -44,6 +44,12 @@ std::vector<Maske> Produkt(int a, const std::vector<Maske>& aufA, const std::vec
 // unmet they meet in t points, until every p-set is met.
 std::vector<Maske> GreedyBaustein(int n, int k, int p, int t);
 
+// A Steiner triple system on n points (n = 1 or 3 mod 6): every pair in
+// exactly one of n (n - 1) / 6 triples. Bose's construction for n = 6m + 3 (an
+// idempotent commutative quasigroup of order 2m + 1), Skolem's for n = 6m + 1 (a
+// half-idempotent one of order 2m); empty for other n.
+std::vector<Maske> SteinerTripel(int n);
+
 // Drops blocks, last first, while every p-set of 0..n-1 stays met in t points
 // (every remaining block then needed).
 void BausteinAusduennen(int n, int p, int t, std::vector<Maske>& bloecke);
@@ -58,7 +64,8 @@ public:
     static constexpr int kMaxK = 6;
     static constexpr uint64_t kUnmoeglich = ~uint64_t(0);
 
-    // The trivial entries (no p-set; t = 0; one block of all points; t = 1).
+    // The trivial entries (no p-set; t = 0; one block of all points; t = 1) and
+    // the Steiner triple systems.
     Bausteinkatalog();
 
     // An explicit design, kept where it is smaller than the entry's.

@@ -42,6 +42,27 @@ TEST(Bausteine, DerivedDesignsOfTheSteinerSystemOnTwelvePointsAreSteinerSystems)
     }
 }
 
+TEST(Bausteine, SteinerTripleSystemsHoldEveryPairOnce)
+{
+    for (int n : {7, 9, 13, 15, 19, 21, 25, 27, 43, 45}) {
+        SCOPED_TRACE(n);
+        const auto b = SteinerTripel(n);
+        EXPECT_EQ(b.size(), std::size_t(n * (n - 1) / 6));
+        EXPECT_TRUE(BloeckeImRahmen(n, 3, b));
+        std::vector<int> paare(std::size_t(n * n), 0);
+        for (Maske m : b) {
+            EXPECT_EQ(std::popcount(m), 3);
+            for (Maske x = m; x; x &= x - 1)
+                for (Maske y = x & (x - 1); y; y &= y - 1)
+                    ++paare[std::size_t(std::countr_zero(x) * n + std::countr_zero(y))];
+        }
+        for (int x = 0; x < n; ++x)
+            for (int y = x + 1; y < n; ++y)
+                EXPECT_EQ(paare[std::size_t(x * n + y)], 1) << x << " " << y;
+    }
+    EXPECT_TRUE(SteinerTripel(11).empty());
+}
+
 class BausteineAlle : public ::testing::TestWithParam<uint64_t> {};
 
 TEST_P(BausteineAlle, EveryEntryForFewPointsPassesTheCheckAndBothRecursionsAreUsed)

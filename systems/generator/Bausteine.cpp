@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace Generator {
 
@@ -162,6 +163,84 @@ std::vector<Maske> SteinerTripel(int n)
     return b;
 }
 
+std::vector<Maske> ZyklischesPaarsystem(int v, int k, uint64_t knoten)
+{
+    if (k < 3 || v <= k || (v - 1) % (k * (k - 1)) != 0 || v > 64)
+        return {};
+    const int basen = (v - 1) / (k * (k - 1));
+    std::vector<uint8_t> benutzt(std::size_t(v), 0);  // differences taken
+    std::vector<std::vector<int>> bloecke;
+    std::vector<int> block;
+    uint64_t schritte = 0;
+    // Adds x to the block when its differences to the block are new.
+    auto nehmen = [&](int x) {
+        std::vector<int> d;
+        for (int y : block) {
+            const int a = (x - y + v) % v, b = (y - x + v) % v;
+            if (benutzt[std::size_t(a)] || benutzt[std::size_t(b)] || a == b ||
+                std::find(d.begin(), d.end(), a) != d.end() || std::find(d.begin(), d.end(), b) != d.end())
+                return false;
+            d.push_back(a);
+            d.push_back(b);
+        }
+        for (int a : d)
+            benutzt[std::size_t(a)] = 1;
+        block.push_back(x);
+        return true;
+    };
+    auto lassen = [&]() {
+        const int x = block.back();
+        block.pop_back();
+        for (int y : block) {
+            benutzt[std::size_t((x - y + v) % v)] = 0;
+            benutzt[std::size_t((y - x + v) % v)] = 0;
+        }
+    };
+    // A base block holds 0 and the smallest difference not yet taken.
+    std::function<bool(int)> weiter = [&](int ab) -> bool {
+        if (++schritte > knoten)
+            return false;
+        if (int(block.size()) == k) {
+            bloecke.push_back(block);
+            const auto fertig = block;
+            block.clear();
+            if (int(bloecke.size()) == basen)
+                return true;
+            int d = 1;
+            while (benutzt[std::size_t(d)])
+                ++d;
+            block.push_back(0);
+            bool gut = nehmen(d) && weiter(d + 1);
+            if (!gut) {
+                if (block.size() == 2)
+                    lassen();
+                block = fertig;
+                bloecke.pop_back();
+            }
+            return gut;
+        }
+        for (int x = ab; x < v; ++x)
+            if (nehmen(x)) {
+                if (weiter(x + 1))
+                    return true;
+                lassen();
+            }
+        return false;
+    };
+    block = {0};
+    if (!nehmen(1) || !weiter(2))
+        return {};
+    std::vector<Maske> ergebnis;
+    for (const auto& b : bloecke)
+        for (int s = 0; s < v; ++s) {
+            Maske m = 0;
+            for (int x : b)
+                m |= Maske(1) << ((x + s) % v);
+            ergebnis.push_back(m);
+        }
+    return ergebnis;
+}
+
 void BausteinAusduennen(int n, int p, int t, std::vector<Maske>& bloecke)
 {
     if (p > n || bloecke.size() < 2)
@@ -264,7 +343,13 @@ Bausteinkatalog::Bausteinkatalog() : e_(std::size_t(Index(kMaxN + 1, 0, 0, 0)))
                         continue;
                     }
                     if (k == 3 && p == 2 && t == 2 && (n % 6 == 1 || n % 6 == 3))
-                        Eintragen(n, k, p, t, SteinerTripel(n));
+                        Eintragen(n, k, p, t, SteinerTripel(n), "Steiner-Tripel");
+                    if ((k == 4 || k == 5) && p == 2 && t == 2 && (n - 1) % (k * (k - 1)) == 0) {
+                        auto b = ZyklischesPaarsystem(n, k);
+                        if (!b.empty())
+                            Eintragen(n, k, p, t, std::move(b), "zyklisches S(2," + std::to_string(k) + "," +
+                                                                    std::to_string(n) + ")");
+                    }
                     if (t == p && p == k && C(n, k) <= 20000) {
                         std::vector<Maske> b;
                         AlleTeilmengen(n, k, [&](Maske m) { b.push_back(m); });
@@ -273,7 +358,7 @@ Bausteinkatalog::Bausteinkatalog() : e_(std::size_t(Index(kMaxN + 1, 0, 0, 0)))
                 }
 }
 
-void Bausteinkatalog::Eintragen(int n, int k, int p, int t, std::vector<Maske> bloecke)
+void Bausteinkatalog::Eintragen(int n, int k, int p, int t, std::vector<Maske> bloecke, std::string quelle)
 {
     Eintrag& e = e_[std::size_t(Index(n, k, p, t))];
     if (bloecke.size() >= e.groesse)
@@ -281,6 +366,7 @@ void Bausteinkatalog::Eintragen(int n, int k, int p, int t, std::vector<Maske> b
     e.groesse = bloecke.size();
     e.art = Art::Explizit;
     e.bloecke = std::move(bloecke);
+    e.quelle = std::move(quelle);
     e.faktoren.clear();
 }
 
@@ -316,7 +402,7 @@ void Bausteinkatalog::Aufwaerts(uint64_t greedyGrenze, uint64_t duennenBis)
                 for (int t = std::min(k, p); t >= 1; --t) {
                     const int i = Index(n, k, p, t);
                     if (t >= 2 && k < n && C(n, k) * C(n, p) <= greedyGrenze)
-                        Eintragen(n, k, p, t, GreedyBaustein(n, k, p, t));
+                        Eintragen(n, k, p, t, GreedyBaustein(n, k, p, t), "greedy");
                     // A design with smaller blocks, for fewer points drawn or for
                     // more points met serves as well.
                     for (int j : {k > t ? Index(n, k - 1, p, t) : -1, p > t ? Index(n, k, p - 1, t) : -1,
@@ -345,7 +431,7 @@ void Bausteinkatalog::Aufwaerts(uint64_t greedyGrenze, uint64_t duennenBis)
                         e.groesse * treffer <= 2000000) {
                         std::vector<Maske> b = Bauen(n, k, p, t);
                         BausteinAusduennen(n, p, t, b);
-                        Eintragen(n, k, p, t, std::move(b));
+                        Eintragen(n, k, p, t, std::move(b), "gedünnt: " + Herkunft(n, k, p, t));
                     }
                 }
 }
@@ -423,7 +509,7 @@ std::string Bausteinkatalog::Herkunft(int n, int k, int p, int t) const
     case Art::Leer:
         return e.groesse == 0 ? "leer" : "unbekannt";
     case Art::Explizit:
-        return "explizit";
+        return e.quelle;
     case Art::Verweis: {
         const int j = e.verweis;
         return "wie " + name(j / 343, j / 49 % 7, j / 7 % 7, j % 7);

@@ -50,6 +50,12 @@ std::vector<Maske> GreedyBaustein(int n, int k, int p, int t);
 // half-idempotent one of order 2m); empty for other n.
 std::vector<Maske> SteinerTripel(int n);
 
+// A cyclic Steiner system S(2, k, v) ((v - 1) divisible by k (k - 1)): base
+// blocks whose differences modulo v are all the non-zero residues once,
+// searched by backtracking (at most `knoten` steps), with all their shifts;
+// empty when none was found.
+std::vector<Maske> ZyklischesPaarsystem(int v, int k, uint64_t knoten = 20000000);
+
 // Drops blocks, last first, while every p-set of 0..n-1 stays met in t points
 // (every remaining block then needed).
 void BausteinAusduennen(int n, int p, int t, std::vector<Maske>& bloecke);
@@ -64,12 +70,13 @@ public:
     static constexpr int kMaxK = 6;
     static constexpr uint64_t kUnmoeglich = ~uint64_t(0);
 
-    // The trivial entries (no p-set; t = 0; one block of all points; t = 1) and
-    // the Steiner triple systems.
+    // The trivial entries (no p-set; t = 0; one block of all points; t = 1),
+    // the Steiner triple systems and cyclic S(2,4,v), S(2,5,v).
     Bausteinkatalog();
 
-    // An explicit design, kept where it is smaller than the entry's.
-    void Eintragen(int n, int k, int p, int t, std::vector<Maske> bloecke);
+    // An explicit design, kept where it is smaller than the entry's; `quelle`
+    // names it in Herkunft.
+    void Eintragen(int n, int k, int p, int t, std::vector<Maske> bloecke, std::string quelle = "explizit");
     // Greedy designs for few points (where C(n,k) * C(n,p) <= grenze), then the
     // recursions over increasing n; then a design for n + 1 points without the
     // last where that is smaller, and the recursions again. With duennenBis, an
@@ -100,6 +107,7 @@ private:
         int verweis = -1;              // Verweis: index of the entry used
         std::vector<Faktor> faktoren;  // Produkt
         std::vector<Maske> bloecke;    // Explizit
+        std::string quelle;            // Explizit
     };
     static int Index(int n, int k, int p, int t) { return ((n * 7 + k) * 7 + p) * 7 + t; }
     std::vector<Eintrag> e_;

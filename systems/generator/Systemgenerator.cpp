@@ -641,13 +641,15 @@ void BausteineBauen(int argc, char** argv)
             const auto t = Gespeichert(g, k, v);
             if (!t || t->g != g || t->k != k || t->v != v)
                 continue;
-            katalog.Eintragen(v, 6, k, g, t->tickets);
+            katalog.Eintragen(v, 6, k, g, t->tickets, "Tabelle");
             if (g != k)
                 continue;
             std::vector<Maske> b = t->tickets;
             for (int d = 1; d < g; ++d) {
                 b = Abgeleitet(v - d + 1, b);
-                katalog.Eintragen(v - d, 6 - d, g - d, g - d, b);
+                katalog.Eintragen(v - d, 6 - d, g - d, g - d, b,
+                                  "abgeleitet " + std::to_string(d) + "x aus " + std::to_string(g) + "_" +
+                                      std::to_string(k) + "_" + std::to_string(v));
             }
         }
     const char* grenze = std::getenv("BAUSTEINE_GREEDY");

@@ -63,6 +63,29 @@ TEST(Bausteine, SteinerTripleSystemsHoldEveryPairOnce)
     EXPECT_TRUE(SteinerTripel(11).empty());
 }
 
+TEST(Bausteine, CyclicPairSystemsHoldEveryPairOnce)
+{
+    struct Fall {
+        int v, k;
+    };
+    for (const Fall f : {Fall{13, 4}, Fall{37, 4}, Fall{49, 4}, Fall{21, 5}, Fall{41, 5}}) {
+        SCOPED_TRACE(std::to_string(f.v) + " " + std::to_string(f.k));
+        const auto b = ZyklischesPaarsystem(f.v, f.k);
+        ASSERT_EQ(b.size(), std::size_t(f.v * (f.v - 1) / (f.k * (f.k - 1))));
+        EXPECT_TRUE(BloeckeImRahmen(f.v, f.k, b));
+        std::vector<int> paare(std::size_t(f.v * f.v), 0);
+        for (Maske m : b) {
+            EXPECT_EQ(std::popcount(m), f.k);
+            for (Maske x = m; x; x &= x - 1)
+                for (Maske y = x & (x - 1); y; y &= y - 1)
+                    ++paare[std::size_t(std::countr_zero(x) * f.v + std::countr_zero(y))];
+        }
+        for (int x = 0; x < f.v; ++x)
+            for (int y = x + 1; y < f.v; ++y)
+                EXPECT_EQ(paare[std::size_t(x * f.v + y)], 1) << x << " " << y;
+    }
+}
+
 class BausteineAlle : public ::testing::TestWithParam<uint64_t> {};
 
 TEST_P(BausteineAlle, EveryEntryForFewPointsPassesTheCheckAndBothRecursionsAreUsed)

@@ -241,6 +241,30 @@ std::vector<Maske> ZyklischesPaarsystem(int v, int k, uint64_t knoten)
     return ergebnis;
 }
 
+std::vector<Maske> SqsVerdoppelt(int v, const std::vector<Maske>& sqs)
+{
+    std::vector<Maske> b;
+    for (Maske m : sqs) {
+        b.push_back(m);
+        b.push_back(m << v);
+    }
+    // Round robin: in round r point v - 1 meets r, and x meets y when x + y = 2r
+    // modulo v - 1.
+    const int u = v - 1;
+    for (int r = 0; r < u; ++r) {
+        std::vector<Maske> faktor{Maske(1) << (v - 1) | Maske(1) << r};
+        for (int x = 0; x < u; ++x) {
+            const int y = ((2 * r - x) % u + u) % u;
+            if (x < y)
+                faktor.push_back(Maske(1) << x | Maske(1) << y);
+        }
+        for (Maske x : faktor)
+            for (Maske y : faktor)
+                b.push_back(x | y << v);
+    }
+    return b;
+}
+
 void BausteinAusduennen(int n, int p, int t, std::vector<Maske>& bloecke)
 {
     if (p > n || bloecke.size() < 2)
@@ -396,7 +420,14 @@ void Bausteinkatalog::Rechnen(uint64_t greedyGrenze, uint64_t duennenBis)
 
 void Bausteinkatalog::Aufwaerts(uint64_t greedyGrenze, uint64_t duennenBis)
 {
-    for (int n = 1; n <= kMaxN; ++n, Vergessen())
+    for (int n = 1; n <= kMaxN; ++n, Vergessen()) {
+        // A Steiner quadruple system on n / 2 points (exactly v (v-1) (v-2) / 24 blocks) doubled.
+        const int v = n / 2;
+        if (n % 4 == 0 && v >= 4) {
+            const auto& sqs = Bauen(v, 4, 3, 3);
+            if (sqs.size() * 24 == uint64_t(v) * (v - 1) * (v - 2))
+                Eintragen(n, 4, 3, 3, SqsVerdoppelt(v, sqs), "verdoppelt aus S(3,4," + std::to_string(v) + ")");
+        }
         for (int k = 1; k <= kMaxK; ++k)
             for (int p = 1; p <= std::min(n, kMaxK); ++p)
                 for (int t = std::min(k, p); t >= 1; --t) {
@@ -434,6 +465,7 @@ void Bausteinkatalog::Aufwaerts(uint64_t greedyGrenze, uint64_t duennenBis)
                         Eintragen(n, k, p, t, std::move(b), "gedünnt: " + Herkunft(n, k, p, t));
                     }
                 }
+    }
 }
 
 void Bausteinkatalog::ProduktSuchen(int n, int k, int p, int t)

@@ -56,6 +56,12 @@ std::vector<Maske> SteinerTripel(int n);
 // empty when none was found.
 std::vector<Maske> ZyklischesPaarsystem(int v, int k, uint64_t knoten = 20000000);
 
+// The doubling of a Steiner quadruple system on v points (v even) to one on
+// 2v: the system on either copy, and {a, b} of the first copy with {c, d} of
+// the second when both pairs lie in the same one-factor of the complete graph
+// on v points (the factors of the round-robin schedule).
+std::vector<Maske> SqsVerdoppelt(int v, const std::vector<Maske>& sqs);
+
 // Drops blocks, last first, while every p-set of 0..n-1 stays met in t points
 // (every remaining block then needed).
 void BausteinAusduennen(int n, int p, int t, std::vector<Maske>& bloecke);

@@ -86,6 +86,20 @@ TEST(Bausteine, CyclicPairSystemsHoldEveryPairOnce)
     }
 }
 
+TEST(Bausteine, DoublingASteinerQuadrupleSystemGivesOneOnTwiceThePoints)
+{
+    // S(3,4,10) derived twice from 5-(12,6,1), doubled to 20 and 40 points.
+    std::vector<Maske> b = Abgeleitet(11, Abgeleitet(12, Steiner5_6_12().tickets));
+    for (int v = 10; v <= 20; v *= 2) {
+        b = SqsVerdoppelt(v, b);
+        const int n = 2 * v;
+        SCOPED_TRACE(n);
+        EXPECT_EQ(b.size(), std::size_t(n * (n - 1) * (n - 2) / 24));
+        EXPECT_TRUE(BloeckeImRahmen(n, 4, b));
+        EXPECT_TRUE(Deckt(n, 3, 3, b));
+    }
+}
+
 class BausteineAlle : public ::testing::TestWithParam<uint64_t> {};
 
 TEST_P(BausteineAlle, EveryEntryForFewPointsPassesTheCheckAndBothRecursionsAreUsed)

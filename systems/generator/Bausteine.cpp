@@ -33,6 +33,42 @@ void AlleTeilmengen(int n, int s, F&& f)
     }
 }
 
+// The p-sets of 0..n-1 meeting b in at least t points (s of b, p - s of the
+// rest), as colex ranks.
+template <class F>
+void Getroffene(int n, int p, int t, Maske b, F&& f)
+{
+    std::array<int, 64> aussen{};
+    std::array<int, 8> innen{};
+    int na = 0, ni = 0;
+    for (int x = 0; x < n; ++x)
+        if (b >> x & 1)
+            innen[std::size_t(ni++)] = x;
+        else
+            aussen[std::size_t(na++)] = x;
+    for (int s = t; s <= std::min(p, ni); ++s)
+        AlleTeilmengen(ni, s, [&](Maske si) {
+            Maske S = 0;
+            for (Maske r = si; r; r &= r - 1)
+                S |= Maske(1) << innen[std::size_t(std::countr_zero(r))];
+            AlleTeilmengen(na, p - s, [&](Maske ri) {
+                Maske R = S;
+                for (Maske r = ri; r; r &= r - 1)
+                    R |= Maske(1) << aussen[std::size_t(std::countr_zero(r))];
+                f(Rang(R));
+            });
+        });
+}
+
+// The p-sets a block of k meets in at least t points.
+uint64_t Treffer(int n, int k, int p, int t)
+{
+    uint64_t treffer = 0;
+    for (int s = t; s <= std::min(k, p); ++s)
+        treffer += C(k, s) * C(n - k, p - s);
+    return treffer;
+}
+
 uint64_t Mal(uint64_t x, uint64_t y)
 {
     if (x == Bausteinkatalog::kUnmoeglich || y == Bausteinkatalog::kUnmoeglich)
@@ -106,13 +142,13 @@ std::vector<Maske> GreedyBaustein(int n, int k, int p, int t)
     std::vector<Maske> bloecke, mengen;
     AlleTeilmengen(n, kk, [&](Maske m) { bloecke.push_back(m); });
     AlleTeilmengen(n, p, [&](Maske m) { mengen.push_back(m); });
+    // Gosper's order is colex order: the index of a p-set is its rank.
     std::vector<std::vector<uint32_t>> trifft(bloecke.size()), getroffen(mengen.size());
     for (uint32_t b = 0; b < bloecke.size(); ++b)
-        for (uint32_t m = 0; m < mengen.size(); ++m)
-            if (std::popcount(bloecke[b] & mengen[m]) >= t) {
-                trifft[b].push_back(m);
-                getroffen[m].push_back(b);
-            }
+        Getroffene(n, p, t, bloecke[b], [&](uint32_t m) {
+            trifft[b].push_back(m);
+            getroffen[m].push_back(b);
+        });
     std::vector<uint32_t> gewinn(bloecke.size());
     for (std::size_t b = 0; b < bloecke.size(); ++b)
         gewinn[b] = uint32_t(trifft[b].size());
@@ -273,29 +309,7 @@ void BausteinAusduennen(int n, int p, int t, std::vector<Maske>& bloecke)
     // ranks the blocks meet.
     const bool dicht = C(n, p) <= 4000000;
     std::vector<uint32_t> anzahl(dicht ? C(n, p) : 0, 0), raenge;
-    // The p-sets meeting b in at least t points: s of b, p - s of the rest.
-    auto getroffen = [&](Maske b, auto&& f) {
-        std::array<int, 64> aussen{};
-        std::array<int, 8> innen{};
-        int na = 0, ni = 0;
-        for (int x = 0; x < n; ++x)
-            if (b >> x & 1)
-                innen[std::size_t(ni++)] = x;
-            else
-                aussen[std::size_t(na++)] = x;
-        for (int s = t; s <= std::min(p, ni); ++s)
-            AlleTeilmengen(ni, s, [&](Maske si) {
-                Maske S = 0;
-                for (Maske r = si; r; r &= r - 1)
-                    S |= Maske(1) << innen[std::size_t(std::countr_zero(r))];
-                AlleTeilmengen(na, p - s, [&](Maske ri) {
-                    Maske R = S;
-                    for (Maske r = ri; r; r &= r - 1)
-                        R |= Maske(1) << aussen[std::size_t(std::countr_zero(r))];
-                    f(Rang(R));
-                });
-            });
-    };
+    auto getroffen = [&](Maske b, auto&& f) { Getroffene(n, p, t, b, f); };
     if (!dicht) {
         for (Maske b : bloecke)
             getroffen(b, [&](uint32_t r) { raenge.push_back(r); });
@@ -432,7 +446,10 @@ void Bausteinkatalog::Aufwaerts(uint64_t greedyGrenze, uint64_t duennenBis)
             for (int p = 1; p <= std::min(n, kMaxK); ++p)
                 for (int t = std::min(k, p); t >= 1; --t) {
                     const int i = Index(n, k, p, t);
-                    if (t >= 2 && k < n && C(n, k) * C(n, p) <= greedyGrenze)
+                    // The greedy picks at least C(n,p) / Treffer blocks, each by a look
+                    // at all C(n,k).
+                    if (t >= 2 && k < n && !(t == p && p == k) && C(n, k) * Treffer(n, k, p, t) <= greedyGrenze &&
+                        C(n, k) * (C(n, p) / Treffer(n, k, p, t) + 1) <= 50 * greedyGrenze)
                         Eintragen(n, k, p, t, GreedyBaustein(n, k, p, t), "greedy");
                     // A design with smaller blocks, for fewer points drawn or for
                     // more points met serves as well.
@@ -455,9 +472,7 @@ void Bausteinkatalog::Aufwaerts(uint64_t greedyGrenze, uint64_t duennenBis)
                     ProduktSuchen(n, k, p, t);
                     const Eintrag& e = e_[std::size_t(i)];
                     // The p-sets a block meets, counted for every block in the thinning.
-                    uint64_t treffer = 0;
-                    for (int s = t; s <= std::min(k, p); ++s)
-                        treffer += C(k, s) * C(n - k, p - s);
+                    const uint64_t treffer = Treffer(n, k, p, t);
                     if (e.art != Art::Explizit && e.art != Art::Leer && e.groesse > 1 && e.groesse <= duennenBis &&
                         e.groesse * treffer <= 2000000) {
                         std::vector<Maske> b = Bauen(n, k, p, t);

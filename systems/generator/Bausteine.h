@@ -83,12 +83,13 @@ public:
     // An explicit design, kept where it is smaller than the entry's; `quelle`
     // names it in Herkunft.
     void Eintragen(int n, int k, int p, int t, std::vector<Maske> bloecke, std::string quelle = "explizit");
-    // Greedy designs for few points (where C(n,k) * C(n,p) <= grenze), then the
+    // Greedy designs for few points (where the k-sets times the p-sets one of
+    // them meets in t points are at most greedyGrenze), then the
     // recursions over increasing n; then a design for n + 1 points without the
     // last where that is smaller, and the recursions again. With duennenBis, an
     // entry the recursions make with at most that many blocks is built and
     // thinned at once, so that the entries for more points build on it.
-    void Rechnen(uint64_t greedyGrenze = 3000000, uint64_t duennenBis = 0);
+    void Rechnen(uint64_t greedyGrenze = 20000000, uint64_t duennenBis = 0);
 
     uint64_t Groesse(int n, int k, int p, int t) const { return e_[Index(n, k, p, t)].groesse; }
     // How the entry is made, in words.

@@ -625,7 +625,8 @@ void Sammeln(int argc, char** argv)
 // stored tables and the designs derived from the stored coverings (g = k), runs
 // its recursions, and every table of the chosen groups it makes smaller is
 // built and goes through the same checks as every method's result.
-// BAUSTEINE_GREEDY=n: greedy designs where C(n,k) * C(n,p) <= n (3000000);
+// BAUSTEINE_GREEDY=n: greedy designs where C(n,k) times the p-sets a k-set meets
+// in t points is at most n (20000000);
 // BAUSTEINE_DUENNEN=n: entries of the recursions up to n blocks thinned (100000);
 // BAUSTEINE_ZEIGEN=k_p_t: prints the catalogue's entries L(n,k,p,t), n = 1..49.
 //   bausteine <folder> [g_k ...]
@@ -654,7 +655,7 @@ void BausteineBauen(int argc, char** argv)
         }
     const char* grenze = std::getenv("BAUSTEINE_GREEDY");
     const char* duennen = std::getenv("BAUSTEINE_DUENNEN");
-    katalog.Rechnen(grenze ? std::strtoull(grenze, nullptr, 10) : 3000000,
+    katalog.Rechnen(grenze ? std::strtoull(grenze, nullptr, 10) : 20000000,
                     duennen ? std::strtoull(duennen, nullptr, 10) : 100000);
     std::printf("Bausteine: Katalog in %.1f s\n", sekunden(t0));
     if (const char* zeigen = std::getenv("BAUSTEINE_ZEIGEN")) {

@@ -153,7 +153,7 @@ TEST(Bausteine, TheChainFromTheSteinerSystemOnTwentyFourPointsGivesFiveOfTwentyF
 TEST(Bausteine, AMergeThatLosesThePointOrTheShiftIsCaught)
 {
     Bausteinkatalog katalog;
-    katalog.Rechnen();
+    katalog.Rechnen(0);
     // One point more for L(10,4,4,3): L(9,4,4,3) and L(9,3,3,2) joined with point 9.
     const auto& ohne = katalog.Bauen(9, 4, 4, 3);
     const auto& mit = katalog.Bauen(9, 3, 3, 2);

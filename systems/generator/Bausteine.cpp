@@ -558,8 +558,8 @@ std::string Bausteinkatalog::Herkunft(int n, int k, int p, int t) const
     case Art::Explizit:
         return e.quelle;
     case Art::Verweis: {
-        const int j = e.verweis;
-        return "wie " + name(j / 343, j / 49 % 7, j / 7 % 7, j % 7);
+        const auto [n2, k2, p2, t2] = Schluessel(e.verweis);
+        return "wie " + name(n2, k2, p2, t2);
     }
     case Art::EinPunkt:
         return name(n - 1, k, p, t) + " + " + name(n - 1, k - 1, p - 1, t - 1) + " mit Punkt " + std::to_string(n);
@@ -593,9 +593,11 @@ const std::vector<Maske>& Bausteinkatalog::Bauen(int n, int k, int p, int t)
     imBau_[i] = 1;
     std::vector<Maske> b;
     switch (e.art) {
-    case Art::Verweis:
-        b = Bauen(e.verweis / 343, e.verweis / 49 % 7, e.verweis / 7 % 7, e.verweis % 7);
+    case Art::Verweis: {
+        const auto [n2, k2, p2, t2] = Schluessel(e.verweis);
+        b = Bauen(n2, k2, p2, t2);
         break;
+    }
     case Art::EinPunkt:
         b = EinPunktMehr(n, Bauen(n - 1, k, p, t), Bauen(n - 1, k - 1, p - 1, t - 1));
         break;

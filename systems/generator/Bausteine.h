@@ -17,6 +17,7 @@
 
 #include "systems/generator/Kombinatorik.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -117,6 +118,7 @@ private:
         std::string quelle;            // Explizit
     };
     static int Index(int n, int k, int p, int t) { return ((n * 7 + k) * 7 + p) * 7 + t; }
+    static std::array<int, 4> Schluessel(int i) { return {i / 343, i / 49 % 7, i / 7 % 7, i % 7}; }
     std::vector<Eintrag> e_;
     std::vector<std::vector<Maske>> gebaut_;
     std::vector<uint8_t> imBau_;

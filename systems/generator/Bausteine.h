@@ -5,8 +5,9 @@
 // covering design when p = t; a guarantee table g of k for v numbers is
 // L(v, 6, k, g) with blocks of exactly six). The catalogue keeps, for every
 // n <= 49 and k, p, t <= 6, the smallest block set it knows and how it is made:
-// explicit designs (trivial ones, greedy ones for few points, the stored
-// tables and the designs derived from them) and two recursions:
+// explicit designs (trivial ones, greedy ones for few points, Steiner triple
+// and quadruple systems, cyclic S(2,k,v), the stored tables and the designs
+// derived from them) and the recursions:
 //   one point more:  L(n,k,p,t) <= L(n-1,k,p,t) + L(n-1,k-1,p-1,t-1),
 //                    the second design's blocks each joined with point n-1;
 //   two parts:       A = 0..a-1, B = a..n-1; a p-set with x points in A is met

@@ -17,6 +17,7 @@
 //   systemgenerator duennen   <folder> [g_k ...]     drop tickets that are not needed
 //   systemgenerator veroeffentlicht <folder> [<list folder>]  published ticket lists, checked
 //   systemgenerator sammeln   <folder> <folder> ...  smaller tables from other folders, checked
+//   systemgenerator bausteine <folder> [g_k ...]     tables from small designs, recursively
 //   systemgenerator packen    <folder> <archive>     check every table and pack
 //   systemgenerator auspacken <folder> <archive>     raw tables from an archive
 //   systemgenerator bericht   <folder>               ticket counts per group
@@ -25,6 +26,7 @@
 #include "systems/Systemarchiv.h"
 #include "systems/Systemkatalog.h"
 #include "systems/generator/Bahnen.h"
+#include "systems/generator/Bausteine.h"
 #include "systems/generator/Verfahren.h"
 #include "systems/generator/Veroeffentlicht.h"
 
@@ -619,6 +621,71 @@ void Sammeln(int argc, char** argv)
     }
 }
 
+// Tables from building blocks (Bausteine.h): the catalogue starts from the
+// stored tables and the designs derived from the stored coverings (g = k), runs
+// its recursions, and every table of the chosen groups it makes smaller is
+// built and goes through the same checks as every method's result.
+// BAUSTEINE_GREEDY=n: greedy designs where C(n,k) times the p-sets a k-set meets
+// in t points is at most n (20000000);
+// BAUSTEINE_DUENNEN=n: entries of the recursions up to n blocks thinned (100000);
+// BAUSTEINE_ZEIGEN=k_p_t: prints the catalogue's entries L(n,k,p,t), n = 1..49.
+//   bausteine <folder> [g_k ...]
+void BausteineBauen(int argc, char** argv)
+{
+    using Uhr = std::chrono::steady_clock;
+    auto sekunden = [](Uhr::time_point t0) { return std::chrono::duration<double>(Uhr::now() - t0).count(); };
+    const auto t0 = Uhr::now();
+    Bausteinkatalog katalog;
+    for (const auto& gr : Systeme::kSystemGruppen)
+        for (int v = gr.KleinstesV(); v <= 49; ++v) {
+            const int g = gr.Garantie, k = gr.Voraussetzung;
+            const auto t = Gespeichert(g, k, v);
+            if (!t || t->g != g || t->k != k || t->v != v)
+                continue;
+            katalog.Eintragen(v, 6, k, g, t->tickets, "Tabelle");
+            if (g != k)
+                continue;
+            std::vector<Maske> b = t->tickets;
+            for (int d = 1; d < g; ++d) {
+                b = Abgeleitet(v - d + 1, b);
+                katalog.Eintragen(v - d, 6 - d, g - d, g - d, b,
+                                  "abgeleitet " + std::to_string(d) + "x aus " + std::to_string(g) + "_" +
+                                      std::to_string(k) + "_" + std::to_string(v));
+            }
+        }
+    const char* grenze = std::getenv("BAUSTEINE_GREEDY");
+    const char* duennen = std::getenv("BAUSTEINE_DUENNEN");
+    katalog.Rechnen(grenze ? std::strtoull(grenze, nullptr, 10) : 20000000,
+                    duennen ? std::strtoull(duennen, nullptr, 10) : 100000);
+    std::printf("Bausteine: Katalog in %.1f s\n", sekunden(t0));
+    if (const char* zeigen = std::getenv("BAUSTEINE_ZEIGEN")) {
+        int k = 0, p = 0, t = 0;
+        if (std::sscanf(zeigen, "%d_%d_%d", &k, &p, &t) == 3 && k <= 6 && p <= 6 && t <= p)
+            for (int n = 1; n <= 49; ++n)
+                std::printf("L(%d,%d,%d,%d) %llu %s\n", n, k, p, t,
+                            static_cast<unsigned long long>(katalog.Groesse(n, k, p, t)),
+                            katalog.Herkunft(n, k, p, t).c_str());
+    }
+    for (const auto& gr : Systeme::kSystemGruppen) {
+        const int g = gr.Garantie, k = gr.Voraussetzung;
+        if (!GruppeGewaehlt(argc, argv, 3, g, k))
+            continue;
+        const auto t1 = Uhr::now();
+        for (int v = gr.KleinstesV(); v <= 49; ++v) {
+            const auto alt = Gespeichert(g, k, v);
+            const uint64_t neu = katalog.Groesse(v, 6, k, g);
+            if ((alt && neu >= alt->tickets.size()) || neu > 400000)
+                continue;
+            std::printf("%d_%d_%d: %llu aus %s\n", g, k, v, static_cast<unsigned long long>(neu),
+                        katalog.Herkunft(v, 6, k, g).c_str());
+            Behalten(Tabelle{g, k, v, AlsTickets(v, katalog.Bauen(v, 6, k, g))}, "Bausteine");
+        }
+        katalog.Vergessen();
+        std::printf("Bausteine %d_%d: %.1f s\n", g, k, sekunden(t1));
+        std::fflush(stdout);
+    }
+}
+
 int Packen(const char* ziel)
 {
     std::vector<std::pair<std::string, std::vector<uint8_t>>> tabellen;
@@ -741,6 +808,8 @@ int main(int argc, char** argv)
         Duennen(argc, argv);
     else if (befehl == "veroeffentlicht")
         return Veroeffentlicht(argc, argv);
+    else if (befehl == "bausteine")
+        BausteineBauen(argc, argv);
     else if (befehl == "sammeln" && argc >= 4)
         Sammeln(argc, argv);
     else if (befehl == "packen" && argc >= 4)

@@ -10,6 +10,7 @@
 //   systemgenerator suche     <folder> g_k vmin vmax seconds [seed]   local search
 //   systemgenerator zyklisch  <folder> g_k vmin vmax seconds [seed]   orbits of a shift
 //   systemgenerator gluehen   <folder> g_k vmin vmax seconds [seed]   annealing at a fixed count
+//   systemgenerator lottosuche <folder> g_k vmin vmax seconds [seed]  weighted search, lotto designs
 //   systemgenerator gitter    <folder> seconds [seed]   2_2_36 from the rows, columns and transversals of a grid
 //   systemgenerator abwaerts  <folder> [g_k ...]     table for v from the one for v + 1
 //   systemgenerator uebernehmen <folder>             a stronger guarantee's table where smaller
@@ -25,6 +26,7 @@
 #include "systems/Systemarchiv.h"
 #include "systems/Systemkatalog.h"
 #include "systems/generator/Bahnen.h"
+#include "systems/generator/Lottosuche.h"
 #include "systems/generator/Verfahren.h"
 #include "systems/generator/Veroeffentlicht.h"
 
@@ -386,6 +388,44 @@ void GluehenSuchen(char** argv, int argc)
     }
 }
 
+// The weighted search for lotto designs (g < k), one ticket below the stored
+// table at a time: the ticket that alone meets the fewest k-sets in g numbers
+// leaves, the search repairs the rest and the table is written back when it
+// verifies; the next count starts from it, until a count fails within the
+// seconds of the table. LOTTO_TABU and LOTTO_HALBIEREN as in Lottoparameter.
+//   lottosuche <folder> g_k vmin vmax seconds [seed]
+void LottoSuchen(char** argv, int argc)
+{
+    const auto [g, k, vmin, vmax, sekunden, seed] = AuftragLesen(argv, argc);
+    for (int v = vmin; v <= vmax; ++v) {
+        if (!LottoMoeglich(g, k, v) || !Gespeichert(g, k, v))
+            continue;
+        const auto t0 = std::chrono::steady_clock::now();
+        const auto ende = t0 + std::chrono::milliseconds(int64_t(sekunden * 1000));
+        for (uint64_t versuch = 0;; ++versuch) {
+            const double rest = std::chrono::duration<double>(ende - std::chrono::steady_clock::now()).count();
+            if (rest <= 0)
+                break;
+            const Tabelle t = *Gespeichert(g, k, v);
+            const std::vector<Maske> start = NachEinzigkeit(t);
+            const std::size_t anzahl = start.size() - 1;
+            Lottoparameter p;
+            p.seed = seed * 1000003 + uint64_t(v) * 1000 + versuch;
+            p.sekunden = rest;
+            if (const char* e = std::getenv("LOTTO_TABU"))
+                p.tabu = uint32_t(std::atoi(e));
+            if (const char* e = std::getenv("LOTTO_HALBIEREN"))
+                p.halbieren = std::strtoull(e, nullptr, 10);
+            const auto r = LottoFest(g, k, v, anzahl, start, p);
+            std::printf("lottosuche %d_%d_%d mit %zu: %s, %.1f s\n", g, k, v, anzahl, r ? "gefunden" : "nicht",
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+            std::fflush(stdout);
+            if (!r || !Behalten(*r, "lottosuche"))
+                break;
+        }
+    }
+}
+
 // 2_2_36 from the 6 x 6 grid with one transversal less than the stored table
 // leaves room for, then one less again, until a count fails in the time left.
 //   gitter <folder> seconds [seed]
@@ -727,6 +767,8 @@ int main(int argc, char** argv)
         Abwaerts(argc, argv);
     else if (befehl == "gluehen" && argc >= 7)
         GluehenSuchen(argv, argc);
+    else if (befehl == "lottosuche" && argc >= 7)
+        LottoSuchen(argv, argc);
     else if (befehl == "gitter" && argc >= 4)
         GitterSuchen(argv, argc);
     else if (befehl == "zyklisch" && argc >= 7)

@@ -11,6 +11,7 @@
 #include <array>
 #include <bit>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -240,6 +241,7 @@ std::optional<Tabelle> LottoFest(int g, int k, int v, std::size_t anzahl, const 
         int x, y;
     };
     std::vector<Zug> beste;
+    std::vector<uint32_t> nahe;
     uint64_t schritt = 0;
     for (; z.Offen() != 0; ++schritt) {
         if ((schritt & 255) == 0 && Uhr::now() >= ende)
@@ -248,14 +250,33 @@ std::optional<Tabelle> LottoFest(int g, int k, int v, std::size_t anzahl, const 
             break;
         if (p.halbieren && schritt % p.halbieren == p.halbieren - 1)
             z.GewichteHalbieren();
-        const Maske K = z.OffeneMenge(rnd.Bis(uint32_t(z.Offen())));
+        const uint32_t rangK = z.OffenerRang(rnd.Bis(uint32_t(z.Offen())));
+        const Maske K = AusRang(rangK, k, v);
         beste.clear();
         int64_t besterWert = 0;
         bool gefunden = false;
         const auto& t = z.Tickets();
-        for (uint32_t j = 0; j < t.size(); ++j) {
-            if (std::popcount(t[j] & K) != g - 1)
-                continue;
+        nahe.clear();
+        for (uint32_t j = 0; j < t.size(); ++j)
+            if (std::popcount(t[j] & K) == g - 1)
+                nahe.push_back(j);
+        if (p.kandidaten && nahe.size() > p.kandidaten) {
+            for (std::size_t i = 0; i < p.kandidaten; ++i)
+                std::swap(nahe[i], nahe[i + rnd.Bis(uint32_t(nahe.size() - i))]);
+            nahe.resize(p.kandidaten);
+        }
+        if (p.gluehen && !nahe.empty()) {
+            const uint32_t j = nahe[rnd.Bis(uint32_t(nahe.size()))];
+            const int x = ZufallsBit(t[j] & ~K, rnd), y = ZufallsBit(K & ~t[j], rnd);
+            const double temp = p.t0 * std::pow(p.t1 / p.t0, double(schritt % p.runde) / double(p.runde));
+            const long d = z.Bewerten(j, x, y).offen;
+            if (d <= 0 || rnd.Eins() < std::exp(-double(d) / temp)) {
+                z.Tauschen(j, x, y);
+                wenigste = std::min(wenigste, z.Offen());
+            }
+            continue;
+        }
+        for (uint32_t j : nahe) {
             for (Maske xs = t[j] & ~K; xs; xs &= xs - 1) {
                 const int x = std::countr_zero(xs);
                 for (Maske ys = K & ~t[j]; ys; ys &= ys - 1) {
@@ -283,8 +304,12 @@ std::optional<Tabelle> LottoFest(int g, int k, int v, std::size_t anzahl, const 
             beste.push_back({j, ZufallsBit(aus, rnd), ZufallsBit(ein, rnd)});
             besterWert = 1;
         }
-        if (besterWert >= 0)
-            z.OffeneSchwerer();
+        if (besterWert >= 0) {
+            if (p.nurK)
+                z.Schwerer(rangK);
+            else
+                z.OffeneSchwerer();
+        }
         const Zug zug = beste[rnd.Bis(uint32_t(beste.size()))];
         z.Tauschen(zug.j, zug.x, zug.y);
         tabuBis[zug.j * std::size_t(v) + std::size_t(zug.x)] = schritt + 1 + p.tabu + rnd.Bis(p.tabu + 1);

@@ -40,6 +40,7 @@ public:
 
     // Weights of the k-sets (1 at the start): each open one gains `um`.
     void OffeneSchwerer(uint32_t um = 1);
+    void Schwerer(uint32_t rang, uint32_t um = 1) { gewicht_[rang] += um; }
     // All weights halved (at least 1).
     void GewichteHalbieren();
     uint32_t Gewicht(uint32_t rang) const { return gewicht_[rang]; }
@@ -70,6 +71,16 @@ struct Lottoparameter {
     // Weights of the open k-sets grow by one when no step improves the weighted
     // count; every so many steps all weights are halved (0: never).
     uint64_t halbieren = 200000;
+    // Only the k-set of the step gains weight, not every open one.
+    bool nurK = true;
+    // Tickets near K whose exchanges are weighed in a step (0: all of them).
+    uint32_t kandidaten = 0;
+    // Annealing instead of weights: one random exchange next to K, taken by the
+    // Metropolis rule on the number of open k-sets; the temperature falls
+    // geometrically from t0 to t1 within `runde` steps and starts again.
+    bool gluehen = true;
+    double t0 = 1.0, t1 = 0.2;
+    uint64_t runde = 2000000;
     // A stop for tests: at most so many steps (0: only the time).
     uint64_t hoechstensSchritte = 0;
 };

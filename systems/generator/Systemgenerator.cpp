@@ -407,8 +407,13 @@ void LottoSuchen(char** argv, int argc)
             if (rest <= 0)
                 break;
             const Tabelle t = *Gespeichert(g, k, v);
-            const std::vector<Maske> start = NachEinzigkeit(t);
-            const std::size_t anzahl = start.size() - 1;
+            std::vector<Maske> start = NachEinzigkeit(t);
+            std::size_t anzahl = start.size() - 1;
+            // LOTTO_ZUFALL=n: n random tickets instead of the stored table.
+            if (const char* e = std::getenv("LOTTO_ZUFALL")) {
+                anzahl = std::min<std::size_t>(anzahl, std::strtoull(e, nullptr, 10));
+                start.clear();
+            }
             Lottoparameter p;
             p.seed = seed * 1000003 + uint64_t(v) * 1000 + versuch;
             p.sekunden = rest;
@@ -416,6 +421,18 @@ void LottoSuchen(char** argv, int argc)
                 p.tabu = uint32_t(std::atoi(e));
             if (const char* e = std::getenv("LOTTO_HALBIEREN"))
                 p.halbieren = std::strtoull(e, nullptr, 10);
+            if (const char* e = std::getenv("LOTTO_KANDIDATEN"))
+                p.kandidaten = uint32_t(std::atoi(e));
+            if (const char* e = std::getenv("LOTTO_GLUEHEN")) {
+                p.gluehen = true;
+                std::sscanf(e, "%lf,%lf", &p.t0, &p.t1);
+            }
+            if (std::getenv("LOTTO_GEWICHTE"))
+                p.gluehen = false;
+            if (std::getenv("LOTTO_ALLE"))
+                p.nurK = false;
+            if (const char* e = std::getenv("LOTTO_RUNDE"))
+                p.runde = std::strtoull(e, nullptr, 10);
             const auto r = LottoFest(g, k, v, anzahl, start, p);
             std::printf("lottosuche %d_%d_%d mit %zu: %s, %.1f s\n", g, k, v, anzahl, r ? "gefunden" : "nicht",
                         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());

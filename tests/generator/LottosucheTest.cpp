@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <ostream>
 
 namespace {
 
@@ -30,6 +32,8 @@ struct Gruppe {
     int g, k, v;
     std::size_t anzahl;
 };
+
+void PrintTo(const Gruppe& f, std::ostream* os) { *os << f.g << "_" << f.k << "_" << f.v << " mit " << f.anzahl; }
 
 class LottozustandZaehlt : public ::testing::TestWithParam<Gruppe> {};
 
@@ -103,12 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Gruppen, LottozustandZaehlt,
 
 class LottoFestErreicht : public ::testing::TestWithParam<Gruppe> {};
 
-TEST_P(LottoFestErreicht, ReachesTheCountFromRandomTicketsAndTheTableHolds)
+void PruefenErreicht(const Gruppe& f, const Lottoparameter& p)
 {
-    const Gruppe f = GetParam();
-    Lottoparameter p;
-    p.seed = 3;
-    p.sekunden = 120;  // a ceiling; each case takes well under a second
     const auto t = LottoFest(f.g, f.k, f.v, f.anzahl, {}, p);
     ASSERT_TRUE(t.has_value());
     EXPECT_EQ(t->tickets.size(), f.anzahl);
@@ -118,6 +118,23 @@ TEST_P(LottoFestErreicht, ReachesTheCountFromRandomTicketsAndTheTableHolds)
     EXPECT_EQ(t->k, f.k);
     EXPECT_EQ(t->v, f.v);
     EXPECT_TRUE(Gueltig(*t));
+}
+
+TEST_P(LottoFestErreicht, ByAnnealingFromRandomTicketsAndTheTableHolds)
+{
+    Lottoparameter p;
+    p.seed = 3;
+    p.sekunden = 120;  // a ceiling; each case takes a few seconds at most
+    PruefenErreicht(GetParam(), p);
+}
+
+TEST_P(LottoFestErreicht, ByWeightsFromRandomTicketsAndTheTableHolds)
+{
+    Lottoparameter p;
+    p.seed = 3;
+    p.gluehen = false;
+    p.sekunden = 120;
+    PruefenErreicht(GetParam(), p);
 }
 
 // Counts of the published records.

@@ -236,6 +236,7 @@ std::optional<Tabelle> LottoFest(int g, int k, int v, std::size_t anzahl, const 
     // tabuBis[j * v + x]: number x may go back into ticket j from that step on.
     std::vector<uint64_t> tabuBis(anzahl * std::size_t(v), 0);
     std::size_t wenigste = z.Offen();
+    std::vector<Maske> besteTickets = z.Tickets();
     struct Zug {
         uint32_t j;
         int x, y;
@@ -265,6 +266,10 @@ std::optional<Tabelle> LottoFest(int g, int k, int v, std::size_t anzahl, const 
                 std::swap(nahe[i], nahe[i + rnd.Bis(uint32_t(nahe.size() - i))]);
             nahe.resize(p.kandidaten);
         }
+        if (p.gluehen && p.vomBesten && schritt % p.runde == p.runde - 1 && z.Offen() > wenigste) {
+            z = Lottozustand(g, k, v, besteTickets);
+            continue;
+        }
         if (p.gluehen && !nahe.empty()) {
             const uint32_t j = nahe[rnd.Bis(uint32_t(nahe.size()))];
             const int x = ZufallsBit(t[j] & ~K, rnd), y = ZufallsBit(K & ~t[j], rnd);
@@ -272,7 +277,10 @@ std::optional<Tabelle> LottoFest(int g, int k, int v, std::size_t anzahl, const 
             const long d = z.Bewerten(j, x, y).offen;
             if (d <= 0 || rnd.Eins() < std::exp(-double(d) / temp)) {
                 z.Tauschen(j, x, y);
-                wenigste = std::min(wenigste, z.Offen());
+                if (z.Offen() < wenigste) {
+                    wenigste = z.Offen();
+                    besteTickets = z.Tickets();
+                }
             }
             continue;
         }

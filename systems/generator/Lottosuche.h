@@ -81,6 +81,8 @@ struct Lottoparameter {
     bool gluehen = true;
     double t0 = 1.0, t1 = 0.2;
     uint64_t runde = 2000000;
+    // Each round starts again from the tickets that left the fewest k-sets open.
+    bool vomBesten = true;
     // A stop for tests: at most so many steps (0: only the time).
     uint64_t hoechstensSchritte = 0;
 };

@@ -107,6 +107,7 @@ void Lottozustand::Oeffnen(uint32_t r)
 {
     stelle_[r] = int32_t(offen_.size());
     offen_.push_back(r);
+    offenMaske_.push_back(AusRang(r, k, v));
 }
 
 void Lottozustand::Schliessen(uint32_t r)
@@ -114,8 +115,10 @@ void Lottozustand::Schliessen(uint32_t r)
     const int32_t i = stelle_[r];
     const uint32_t letzte = offen_.back();
     offen_[std::size_t(i)] = letzte;
+    offenMaske_[std::size_t(i)] = offenMaske_.back();
     stelle_[letzte] = i;
     offen_.pop_back();
+    offenMaske_.pop_back();
     stelle_[r] = -1;
 }
 
@@ -139,6 +142,52 @@ Lottozustand::Aenderung Lottozustand::Bewerten(std::size_t j, int x, int y) cons
         }
     });
     return a;
+}
+
+void Lottozustand::AlleBewerten(std::size_t j, Maske ein, Zeilen& zeilen) const
+{
+    for (auto& z : zeilen)
+        z.fill(Aenderung{});
+    const Maske t = tickets_[j];
+    // Index of a number among those of t or of ein: the count of lower ones.
+    const auto index = [](Maske menge, int x) { return std::popcount(menge & ((Maske(1) << x) - 1)); };
+    // Lost: the k-sets meeting t in exactly g numbers that no other ticket meets;
+    // an exchange loses one when it gives up one of those g and does not take in
+    // a number of the set.
+    std::array<int, 64> aussen{};
+    const int n = Elemente(Alle(v) & ~t, aussen);
+    Teilmengen(t, g, [&](Maske s) {
+        Auswahlen(aussen, n, k - g, s, [&](Maske m) {
+            const uint32_t r = Rang(m);
+            if (anzahl_[r] != 1)
+                return;
+            const uint32_t w = gewicht_[r];
+            for (Maske xs = s; xs; xs &= xs - 1) {
+                auto& zeile = zeilen[std::size_t(index(t, std::countr_zero(xs)))];
+                for (Maske ys = ein & ~m; ys; ys &= ys - 1) {
+                    auto& a = zeile[std::size_t(index(ein, std::countr_zero(ys)))];
+                    ++a.offen;
+                    a.gewicht += w;
+                }
+            }
+        });
+    });
+    // Won: the open k-sets meeting t in g - 1 numbers, by an exchange that keeps
+    // those and takes in one of the set's other numbers.
+    for (std::size_t i = 0; i < offenMaske_.size(); ++i) {
+        const Maske m = offenMaske_[i];
+        if (std::popcount(m & t) != g - 1)
+            continue;
+        const uint32_t w = gewicht_[offen_[i]];
+        for (Maske xs = t & ~m; xs; xs &= xs - 1) {
+            auto& zeile = zeilen[std::size_t(index(t, std::countr_zero(xs)))];
+            for (Maske ys = ein & m; ys; ys &= ys - 1) {
+                auto& a = zeile[std::size_t(index(ein, std::countr_zero(ys)))];
+                --a.offen;
+                a.gewicht -= w;
+            }
+        }
+    }
 }
 
 void Lottozustand::Tauschen(std::size_t j, int x, int y)
@@ -243,6 +292,7 @@ std::optional<Tabelle> LottoFest(int g, int k, int v, std::size_t anzahl, const 
     };
     std::vector<Zug> beste;
     std::vector<uint32_t> nahe;
+    Lottozustand::Zeilen zeilen{};
     uint64_t schritt = 0;
     for (; z.Offen() != 0; ++schritt) {
         if ((schritt & 255) == 0 && Uhr::now() >= ende)
@@ -285,11 +335,14 @@ std::optional<Tabelle> LottoFest(int g, int k, int v, std::size_t anzahl, const 
             continue;
         }
         for (uint32_t j : nahe) {
+            const Maske ein = K & ~t[j];
+            z.AlleBewerten(j, ein, zeilen);
             for (Maske xs = t[j] & ~K; xs; xs &= xs - 1) {
                 const int x = std::countr_zero(xs);
-                for (Maske ys = K & ~t[j]; ys; ys &= ys - 1) {
+                const auto& zeile = zeilen[std::size_t(std::popcount(t[j] & ((Maske(1) << x) - 1)))];
+                for (Maske ys = ein; ys; ys &= ys - 1) {
                     const int y = std::countr_zero(ys);
-                    const auto a = z.Bewerten(j, x, y);
+                    const auto& a = zeile[std::size_t(std::popcount(ein & ((Maske(1) << y) - 1)))];
                     const bool tabu = tabuBis[j * std::size_t(v) + std::size_t(y)] > schritt;
                     if (tabu && z.Offen() + std::size_t(a.offen) >= wenigste)
                         continue;

@@ -7,6 +7,7 @@
 
 #include "systems/generator/Kombinatorik.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -33,6 +34,14 @@ public:
     };
     Aenderung Bewerten(std::size_t j, int x, int y) const;
     void Tauschen(std::size_t j, int x, int y);
+    // The changes of all exchanges of ticket j that take in a number of `ein`
+    // (at most eight numbers)
+    // outside the ticket: zeilen[a][b] for the a-th number of the ticket (in
+    // ascending order) given up for the b-th number of `ein`. Counted once over
+    // the k-sets the ticket alone meets in exactly g numbers and over the open
+    // ones, instead of once per exchange as Bewerten.
+    using Zeilen = std::array<std::array<Aenderung, 8>, 6>;
+    void AlleBewerten(std::size_t j, Maske ein, Zeilen& zeilen) const;
     // Ticket j leaves, the last one takes its place.
     void Entfernen(std::size_t j);
     // The number of k-sets that ticket j alone meets in g numbers.
@@ -55,6 +64,7 @@ private:
     std::vector<uint16_t> anzahl_;   // per k-set: tickets meeting it in g numbers
     std::vector<uint32_t> gewicht_;  // per k-set
     std::vector<uint32_t> offen_;    // open k-sets (ranks)
+    std::vector<Maske> offenMaske_;  // the same as sets
     std::vector<int32_t> stelle_;    // position in offen_ or -1
 
     void Oeffnen(uint32_t r);
@@ -70,7 +80,7 @@ struct Lottoparameter {
     uint32_t tabu = 10;
     // Weights of the open k-sets grow by one when no step improves the weighted
     // count; every so many steps all weights are halved (0: never).
-    uint64_t halbieren = 200000;
+    uint64_t halbieren = 5000;
     // Only the k-set of the step gains weight, not every open one.
     bool nurK = true;
     // Tickets near K whose exchanges are weighed in a step (0: all of them).

@@ -87,6 +87,39 @@ TEST_P(LottozustandZaehlt, TheWeightedChangeIsTheWeightOfTheSetsOpenedLessThoseC
     }
 }
 
+TEST_P(LottozustandZaehlt, AllExchangesOfATicketAtOnceAgreeWithEachOnItsOwn)
+{
+    const Gruppe f = GetParam();
+    Zufall rnd(8);
+    Lottozustand z(f.g, f.k, f.v, ZufallsTickets(f.v, f.anzahl, rnd));
+    const Maske alle = (Maske(1) << f.v) - 1;
+    Lottozustand::Zeilen zeilen{};
+    for (int i = 0; i < 300; ++i) {
+        if (i % 50 == 0)
+            z.OffeneSchwerer(uint32_t(i / 50 + 1));
+        const std::size_t j = rnd.Bis(uint32_t(z.Tickets().size()));
+        const Maske t = z.Tickets()[j];
+        // The numbers of an open k-set outside the ticket, or any outside it.
+        Maske ein = alle & ~t;
+        if (i % 3 != 0 && z.Offen() != 0 && (z.OffeneMenge(0) & ~t))
+            ein = z.OffeneMenge(0) & ~t;
+        while (std::popcount(ein) > 8)
+            ein &= ein - 1;
+        z.AlleBewerten(j, ein, zeilen);
+        int a = 0;
+        for (Maske xs = t; xs; xs &= xs - 1, ++a) {
+            int b = 0;
+            for (Maske ys = ein; ys; ys &= ys - 1, ++b) {
+                const auto einzeln = z.Bewerten(j, std::countr_zero(xs), std::countr_zero(ys));
+                const auto& zusammen = zeilen[std::size_t(a)][std::size_t(b)];
+                ASSERT_EQ(zusammen.offen, einzeln.offen) << "step " << i;
+                ASSERT_EQ(zusammen.gewicht, einzeln.gewicht) << "step " << i;
+            }
+        }
+        z.Tauschen(j, ZufallsZahl(t, rnd), ZufallsZahl(ein, rnd));
+    }
+}
+
 TEST_P(LottozustandZaehlt, ATicketAloneMeetsWhatOpensWhenItLeaves)
 {
     const Gruppe f = GetParam();

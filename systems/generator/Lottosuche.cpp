@@ -322,9 +322,33 @@ std::optional<Tabelle> LottoFest(int g, int k, int v, std::size_t anzahl, const 
         }
         if (p.gluehen && !nahe.empty()) {
             const uint32_t j = nahe[rnd.Bis(uint32_t(nahe.size()))];
-            const int x = ZufallsBit(t[j] & ~K, rnd), y = ZufallsBit(K & ~t[j], rnd);
+            int x = ZufallsBit(t[j] & ~K, rnd), y = ZufallsBit(K & ~t[j], rnd);
             const double temp = p.t0 * std::pow(p.t1 / p.t0, double(schritt % p.runde) / double(p.runde));
-            const long d = z.Bewerten(j, x, y).offen;
+            long d = 0;
+            if (p.besterTausch) {
+                // The best of the ticket's exchanges that make it meet K in g.
+                const Maske ein = K & ~t[j];
+                z.AlleBewerten(j, ein, zeilen);
+                uint32_t gleiche = 0;
+                for (Maske xs = t[j] & ~K; xs; xs &= xs - 1) {
+                    const int a = std::countr_zero(xs);
+                    const auto& zeile = zeilen[std::size_t(std::popcount(t[j] & (Bit(a) - 1)))];
+                    for (Maske ys = ein; ys; ys &= ys - 1) {
+                        const int b = std::countr_zero(ys);
+                        const long w = zeile[std::size_t(std::popcount(ein & (Bit(b) - 1)))].offen;
+                        if (gleiche == 0 || w < d) {
+                            d = w;
+                            gleiche = 0;
+                        }
+                        if (w == d && rnd.Bis(++gleiche) == 0) {
+                            x = a;
+                            y = b;
+                        }
+                    }
+                }
+            } else {
+                d = z.Bewerten(j, x, y).offen;
+            }
             if (d <= 0 || rnd.Eins() < std::exp(-double(d) / temp)) {
                 z.Tauschen(j, x, y);
                 if (z.Offen() < wenigste) {

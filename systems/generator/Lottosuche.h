@@ -89,6 +89,8 @@ struct Lottoparameter {
     // Metropolis rule on the number of open k-sets; the temperature falls
     // geometrically from t0 to t1 within `runde` steps and starts again.
     bool gluehen = true;
+    // The best exchange of the ticket instead of a random one.
+    bool besterTausch = false;
     double t0 = 1.0, t1 = 0.2;
     uint64_t runde = 2000000;
     // Each round starts again from the tickets that left the fewest k-sets open.

@@ -429,6 +429,8 @@ void LottoSuchen(char** argv, int argc)
             }
             if (std::getenv("LOTTO_GEWICHTE"))
                 p.gluehen = false;
+            if (std::getenv("LOTTO_BESTER"))
+                p.besterTausch = true;
             if (std::getenv("LOTTO_WEITER"))
                 p.vomBesten = false;
             if (std::getenv("LOTTO_ALLE"))

@@ -34,10 +34,9 @@ public:
     };
     Aenderung Bewerten(std::size_t j, int x, int y) const;
     void Tauschen(std::size_t j, int x, int y);
-    // The changes of all exchanges of ticket j that take in a number of `ein`
-    // (at most eight numbers)
-    // outside the ticket: zeilen[a][b] for the a-th number of the ticket (in
-    // ascending order) given up for the b-th number of `ein`. Counted once over
+    // The changes of all exchanges of ticket j that take in a number of `ein` (at
+    // most eight numbers outside the ticket): zeilen[a][b] for the a-th number of
+    // the ticket (in ascending order) given up for the b-th number of `ein`. Counted once over
     // the k-sets the ticket alone meets in exactly g numbers and over the open
     // ones, instead of once per exchange as Bewerten.
     using Zeilen = std::array<std::array<Aenderung, 8>, 6>;
@@ -78,10 +77,11 @@ struct Lottoparameter {
     // A number taken out of a ticket stays out of it for so many steps (plus a
     // random part of as many again).
     uint32_t tabu = 10;
-    // Weights of the open k-sets grow by one when no step improves the weighted
-    // count; every so many steps all weights are halved (0: never).
+    // With weights (gluehen false): the weight of the step's k-set grows by one
+    // when no exchange improves the weighted count; every so many steps all
+    // weights are halved (0: never).
     uint64_t halbieren = 5000;
-    // Only the k-set of the step gains weight, not every open one.
+    // Only the step's k-set gains weight, not every open one.
     bool nurK = true;
     // Tickets near K whose exchanges are weighed in a step (0: all of them).
     uint32_t kandidaten = 0;
@@ -89,10 +89,10 @@ struct Lottoparameter {
     // Metropolis rule on the number of open k-sets; the temperature falls
     // geometrically from t0 to t1 within `runde` steps and starts again.
     bool gluehen = true;
-    // The best exchange of the ticket instead of a random one.
-    bool besterTausch = false;
     double t0 = 1.0, t1 = 0.2;
     uint64_t runde = 2000000;
+    // Annealing on the best exchange of the ticket instead of a random one.
+    bool besterTausch = false;
     // Each round starts again from the tickets that left the fewest k-sets open.
     bool vomBesten = true;
     // A stop for tests: at most so many steps (0: only the time).
@@ -101,11 +101,14 @@ struct Lottoparameter {
 
 // A table of `anzahl` tickets (the first ones of `start`, the rest random) in
 // which every k-set meets a ticket in g numbers, or none when the time is up.
-// Each step takes a random open k-set K and, among the tickets meeting K in
-// g - 1 numbers, the exchange of one number for one of K that lowers the
-// weighted number of open k-sets most (a number just taken out of a ticket may
-// not go back into it for a while, unless that gives the fewest open k-sets so
-// far); when no exchange lowers it, the open k-sets weigh more.
+// Each step takes a random open k-set K and a ticket meeting K in g - 1 numbers
+// and exchanges one of the ticket's numbers for one of K. Annealing (the
+// default): one random such exchange (or the ticket's best), taken by the
+// Metropolis rule on the number of open k-sets. With weights: among the
+// exchanges of all tickets near K the one that lowers the weighted number of
+// open k-sets most (a number just taken out of a ticket may not go back into it
+// for a while, unless that gives the fewest open k-sets so far), taken always;
+// when none lowers it, K weighs more.
 std::optional<Tabelle> LottoFest(int g, int k, int v, std::size_t anzahl, const std::vector<Maske>& start,
                                  const Lottoparameter& p);
 

@@ -299,7 +299,7 @@ std::optional<Tabelle> LottoFest(int g, int k, int v, std::size_t anzahl, const 
             break;
         if (p.hoechstensSchritte && schritt >= p.hoechstensSchritte)
             break;
-        if (p.halbieren && schritt % p.halbieren == p.halbieren - 1)
+        if (!p.gluehen && p.halbieren && schritt % p.halbieren == p.halbieren - 1)
             z.GewichteHalbieren();
         const uint32_t rangK = z.OffenerRang(rnd.Bis(uint32_t(z.Offen())));
         const Maske K = AusRang(rangK, k, v);

@@ -10,6 +10,7 @@
 //   systemgenerator suche     <folder> g_k vmin vmax seconds [seed]   local search
 //   systemgenerator zyklisch  <folder> g_k vmin vmax seconds [seed]   orbits of a shift
 //   systemgenerator gluehen   <folder> g_k vmin vmax seconds [seed]   annealing at a fixed count
+//   systemgenerator lottosuche <folder> g_k vmin vmax seconds [seed]  weighted search, lotto designs
 //   systemgenerator gitter    <folder> seconds [seed]   2_2_36 from the rows, columns and transversals of a grid
 //   systemgenerator abwaerts  <folder> [g_k ...]     table for v from the one for v + 1
 //   systemgenerator uebernehmen <folder>             a stronger guarantee's table where smaller
@@ -27,6 +28,7 @@
 #include "systems/Systemkatalog.h"
 #include "systems/generator/Bahnen.h"
 #include "systems/generator/Bausteine.h"
+#include "systems/generator/Lottosuche.h"
 #include "systems/generator/Verfahren.h"
 #include "systems/generator/Veroeffentlicht.h"
 
@@ -383,6 +385,65 @@ void GluehenSuchen(char** argv, int argc)
                         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
             std::fflush(stdout);
             if (!r || !Behalten(*r, "gluehen"))
+                break;
+        }
+    }
+}
+
+// The weighted search for lotto designs (g < k), one ticket below the stored
+// table at a time: the ticket that alone meets the fewest k-sets in g numbers
+// leaves, the search repairs the rest and the table is written back when it
+// verifies; the next count starts from it, until a count fails within the
+// seconds of the table. LOTTO_TABU and LOTTO_HALBIEREN as in Lottoparameter.
+//   lottosuche <folder> g_k vmin vmax seconds [seed]
+void LottoSuchen(char** argv, int argc)
+{
+    const auto [g, k, vmin, vmax, sekunden, seed] = AuftragLesen(argv, argc);
+    for (int v = vmin; v <= vmax; ++v) {
+        if (!LottoMoeglich(g, k, v) || !Gespeichert(g, k, v))
+            continue;
+        const auto t0 = std::chrono::steady_clock::now();
+        const auto ende = t0 + std::chrono::milliseconds(int64_t(sekunden * 1000));
+        for (uint64_t versuch = 0;; ++versuch) {
+            const double rest = std::chrono::duration<double>(ende - std::chrono::steady_clock::now()).count();
+            if (rest <= 0)
+                break;
+            const Tabelle t = *Gespeichert(g, k, v);
+            std::vector<Maske> start = NachEinzigkeit(t);
+            std::size_t anzahl = start.size() - 1;
+            // LOTTO_ZUFALL=n: n random tickets instead of the stored table.
+            if (const char* e = std::getenv("LOTTO_ZUFALL")) {
+                anzahl = std::min<std::size_t>(anzahl, std::strtoull(e, nullptr, 10));
+                start.clear();
+            }
+            Lottoparameter p;
+            p.seed = seed * 1000003 + uint64_t(v) * 1000 + versuch;
+            p.sekunden = rest;
+            if (const char* e = std::getenv("LOTTO_TABU"))
+                p.tabu = uint32_t(std::atoi(e));
+            if (const char* e = std::getenv("LOTTO_HALBIEREN"))
+                p.halbieren = std::strtoull(e, nullptr, 10);
+            if (const char* e = std::getenv("LOTTO_KANDIDATEN"))
+                p.kandidaten = uint32_t(std::atoi(e));
+            if (const char* e = std::getenv("LOTTO_GLUEHEN")) {
+                p.gluehen = true;
+                std::sscanf(e, "%lf,%lf", &p.t0, &p.t1);
+            }
+            if (std::getenv("LOTTO_GEWICHTE"))
+                p.gluehen = false;
+            if (std::getenv("LOTTO_BESTER"))
+                p.besterTausch = true;
+            if (std::getenv("LOTTO_WEITER"))
+                p.vomBesten = false;
+            if (std::getenv("LOTTO_ALLE"))
+                p.nurK = false;
+            if (const char* e = std::getenv("LOTTO_RUNDE"))
+                p.runde = std::strtoull(e, nullptr, 10);
+            const auto r = LottoFest(g, k, v, anzahl, start, p);
+            std::printf("lottosuche %d_%d_%d mit %zu: %s, %.1f s\n", g, k, v, anzahl, r ? "gefunden" : "nicht",
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+            std::fflush(stdout);
+            if (!r || !Behalten(*r, "lottosuche"))
                 break;
         }
     }
@@ -794,6 +855,8 @@ int main(int argc, char** argv)
         Abwaerts(argc, argv);
     else if (befehl == "gluehen" && argc >= 7)
         GluehenSuchen(argv, argc);
+    else if (befehl == "lottosuche" && argc >= 7)
+        LottoSuchen(argv, argc);
     else if (befehl == "gitter" && argc >= 4)
         GitterSuchen(argv, argc);
     else if (befehl == "zyklisch" && argc >= 7)

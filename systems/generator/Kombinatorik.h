@@ -72,6 +72,29 @@ inline void Teilmengen(Maske m, int s, F&& f)
     }
 }
 
+// Every s-subset of the numbers e[0..n-1], each joined to `basis`.
+template <class F>
+inline void Auswahlen(const std::array<int, 64>& e, int n, int s, Maske basis, F&& f)
+{
+    if (s == 0) {
+        f(basis);
+        return;
+    }
+    if (s > n)
+        return;
+    std::array<int, 8> idx{};
+    for (int i = 0; i < s; ++i)
+        idx[std::size_t(i)] = i;
+    for (;;) {
+        Maske m = basis;
+        for (int i = 0; i < s; ++i)
+            m |= Maske(1) << e[std::size_t(idx[std::size_t(i)])];
+        f(m);
+        if (!Systeme::NaechsteAuswahl(idx, s, n))
+            return;
+    }
+}
+
 // All k-supersets of m inside 0..v-1 (callback with the superset).
 template <class F>
 inline void Obermengen(Maske m, int k, int v, F&& f)
@@ -84,19 +107,7 @@ inline void Obermengen(Maske m, int k, int v, F&& f)
     for (int x = 0; x < v; ++x)
         if (!(m >> x & 1))
             rest[std::size_t(n++)] = x;
-    if (fehlt > n)
-        return;
-    std::array<int, 8> idx{};
-    for (int i = 0; i < fehlt; ++i)
-        idx[std::size_t(i)] = i;
-    for (;;) {
-        Maske t = m;
-        for (int i = 0; i < fehlt; ++i)
-            t |= Maske(1) << rest[std::size_t(idx[std::size_t(i)])];
-        f(t);
-        if (!Systeme::NaechsteAuswahl(idx, fehlt, n))
-            return;
-    }
+    Auswahlen(rest, n, fehlt, m, f);
 }
 
 struct Tabelle {

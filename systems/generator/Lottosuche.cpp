@@ -22,29 +22,6 @@ namespace {
 
 Maske Bit(int x) { return Maske(1) << x; }
 
-// Every s-subset of the numbers e[0..n-1], each joined to `basis`.
-template <class F>
-void Auswahlen(const std::array<int, 64>& e, int n, int s, Maske basis, F&& f)
-{
-    if (s == 0) {
-        f(basis);
-        return;
-    }
-    if (s > n)
-        return;
-    std::array<int, 8> idx{};
-    for (int i = 0; i < s; ++i)
-        idx[std::size_t(i)] = i;
-    for (;;) {
-        Maske m = basis;
-        for (int i = 0; i < s; ++i)
-            m |= Bit(e[std::size_t(idx[std::size_t(i)])]);
-        f(m);
-        if (!Systeme::NaechsteAuswahl(idx, s, n))
-            return;
-    }
-}
-
 int Elemente(Maske m, std::array<int, 64>& e)
 {
     int n = 0;

@@ -568,7 +568,7 @@ std::string Bausteinkatalog::Herkunft(int n, int k, int p, int t) const
     case Art::Produkt: {
         std::string s = "Teile " + std::to_string(e.a) + "+" + std::to_string(n - e.a) + ":";
         for (const Faktor& f : e.faktoren)
-            s += " " + name(e.a, f.k1, f.i, f.t1) + "x" + name(n - e.a, k - f.k1, f.j, f.t2);
+            s.append(" ").append(name(e.a, f.k1, f.i, f.t1)).append("x").append(name(n - e.a, k - f.k1, f.j, f.t2));
         return s;
     }
     }

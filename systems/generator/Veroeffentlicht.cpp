@@ -135,7 +135,7 @@ VeroeffentlichteListe ListePruefen(const std::string& datei)
         r.art = Art::Ungueltig;
         r.meldung = datei + ": hält " + Name(r.tabelle) + " nicht, offen:";
         for (int i = 0; i < pruefung.LueckeGroesse; ++i)
-            r.meldung += " " + std::to_string(pruefung.Luecke[std::size_t(i)]);
+            r.meldung.append(" ").append(std::to_string(pruefung.Luecke[std::size_t(i)]));
         return r;
     }
     if (Systeme::EntbehrlicheSpielreihe(bytes, name->g, name->k, name->v) != 0)

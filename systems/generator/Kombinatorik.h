@@ -49,32 +49,9 @@ inline Maske AusRang(uint64_t rang, int s, int v)
     return m;
 }
 
-// All s-subsets of a mask (callback with the submask).
-template <class F>
-inline void Teilmengen(Maske m, int s, F&& f)
-{
-    std::array<int, 8> e{};
-    int n = 0;
-    for (Maske t = m; t; t &= t - 1)
-        e[std::size_t(n++)] = std::countr_zero(t);
-    if (s > n)
-        return;
-    std::array<int, 8> idx{};
-    for (int i = 0; i < s; ++i)
-        idx[std::size_t(i)] = i;
-    for (;;) {
-        Maske t = 0;
-        for (int i = 0; i < s; ++i)
-            t |= Maske(1) << e[std::size_t(idx[std::size_t(i)])];
-        f(t);
-        if (!Systeme::NaechsteAuswahl(idx, s, n))
-            return;
-    }
-}
-
 // Every s-subset of the numbers e[0..n-1], each joined to `basis`.
-template <class F>
-inline void Auswahlen(const std::array<int, 64>& e, int n, int s, Maske basis, F&& f)
+template <std::size_t N, class F>
+inline void Auswahlen(const std::array<int, N>& e, int n, int s, Maske basis, F&& f)
 {
     if (s == 0) {
         f(basis);
@@ -93,6 +70,17 @@ inline void Auswahlen(const std::array<int, 64>& e, int n, int s, Maske basis, F
         if (!Systeme::NaechsteAuswahl(idx, s, n))
             return;
     }
+}
+
+// All s-subsets of a mask (callback with the submask).
+template <class F>
+inline void Teilmengen(Maske m, int s, F&& f)
+{
+    std::array<int, 8> e{};
+    int n = 0;
+    for (Maske t = m; t; t &= t - 1)
+        e[std::size_t(n++)] = std::countr_zero(t);
+    Auswahlen(e, n, s, 0, f);
 }
 
 // All k-supersets of m inside 0..v-1 (callback with the superset).

@@ -352,11 +352,17 @@ void GluehparameterAusUmgebung(Gluehparameter& p)
 // repaired by annealing and written back when it verifies; the next count
 // starts from it, until a count fails within the seconds of the table.
 //   gluehen <folder> g_k vmin vmax seconds [seed]
-void GluehenSuchen(char** argv, int argc)
+// The count-lowering loop of `gluehen` and `lottosuche`: for every v whose table is
+// stored, one ticket below the stored table at a time, each count with what is left
+// of the table's seconds, until a count fails or its result is not kept.
+// `suchen(v, gespeichert, rest, versuch, anzahl)` sets the count it tries and
+// returns the table it found.
+template <class F>
+void Senken(const char* verfahren, int g, int k, int vmin, int vmax, double sekunden, bool (*moeglich)(int, int, int),
+            F&& suchen)
 {
-    const auto [g, k, vmin, vmax, sekunden, seed] = AuftragLesen(argv, argc);
     for (int v = vmin; v <= vmax; ++v) {
-        if (!GluehenMoeglich(g, k, v) || !Gespeichert(g, k, v))
+        if (!moeglich(g, k, v) || !Gespeichert(g, k, v))
             continue;
         const auto t0 = std::chrono::steady_clock::now();
         const auto ende = t0 + std::chrono::milliseconds(int64_t(sekunden * 1000));
@@ -364,30 +370,42 @@ void GluehenSuchen(char** argv, int argc)
             const double rest = std::chrono::duration<double>(ende - std::chrono::steady_clock::now()).count();
             if (rest <= 0)
                 break;
-            std::vector<Maske> start = Gespeichert(g, k, v)->tickets;
-            const std::size_t anzahl = start.size() - 1;
-            // The tickets by the number of g-sets only they cover, most first.
-            std::map<Maske, int> einzig;
-            {
-                std::map<uint32_t, int> wie_oft;
-                for (Maske m : start)
-                    Teilmengen(m, g, [&](Maske s) { ++wie_oft[Rang(s)]; });
-                for (Maske m : start)
-                    Teilmengen(m, g, [&](Maske s) { einzig[m] += wie_oft[Rang(s)] == 1; });
-            }
-            std::stable_sort(start.begin(), start.end(), [&](Maske a, Maske b) { return einzig[a] > einzig[b]; });
-            Gluehparameter p;
-            p.seed = seed * 1000003 + uint64_t(v) * 1000 + versuch;
-            p.sekunden = rest;
-            GluehparameterAusUmgebung(p);
-            const auto r = Gluehen(g, k, v, anzahl, start, p);
-            std::printf("gluehen %d_%d_%d mit %zu: %s, %.1f s\n", g, k, v, anzahl, r ? "gefunden" : "nicht",
+            std::size_t anzahl = 0;
+            const auto r = suchen(v, *Gespeichert(g, k, v), rest, versuch, anzahl);
+            std::printf("%s %d_%d_%d mit %zu: %s, %.1f s\n", verfahren, g, k, v, anzahl, r ? "gefunden" : "nicht",
                         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
             std::fflush(stdout);
-            if (!r || !Behalten(*r, "gluehen"))
+            if (!r || !Behalten(*r, verfahren))
                 break;
         }
     }
+}
+
+void GluehenSuchen(char** argv, int argc)
+{
+    const auto [g, k, vmin, vmax, sekunden, seed] = AuftragLesen(argv, argc);
+    Senken("gluehen", g, k, vmin, vmax, sekunden, GluehenMoeglich,
+           [&, g = g, seed = seed](int v, const Tabelle& gespeichert, double rest, uint64_t versuch,
+                                   std::size_t& anzahl) {
+               std::vector<Maske> start = gespeichert.tickets;
+               anzahl = start.size() - 1;
+               // The tickets by the number of g-sets only they cover, most first.
+               std::map<Maske, int> einzig;
+               {
+                   std::map<uint32_t, int> wie_oft;
+                   for (Maske m : start)
+                       Teilmengen(m, g, [&](Maske s) { ++wie_oft[Rang(s)]; });
+                   for (Maske m : start)
+                       Teilmengen(m, g, [&](Maske s) { einzig[m] += wie_oft[Rang(s)] == 1; });
+               }
+               std::stable_sort(start.begin(), start.end(),
+                                [&](Maske a, Maske b) { return einzig[a] > einzig[b]; });
+               Gluehparameter p;
+               p.seed = seed * 1000003 + uint64_t(v) * 1000 + versuch;
+               p.sekunden = rest;
+               GluehparameterAusUmgebung(p);
+               return Gluehen(g, k, v, anzahl, start, p);
+           });
 }
 
 // The weighted search for lotto designs (g < k), one ticket below the stored
@@ -399,54 +417,41 @@ void GluehenSuchen(char** argv, int argc)
 void LottoSuchen(char** argv, int argc)
 {
     const auto [g, k, vmin, vmax, sekunden, seed] = AuftragLesen(argv, argc);
-    for (int v = vmin; v <= vmax; ++v) {
-        if (!LottoMoeglich(g, k, v) || !Gespeichert(g, k, v))
-            continue;
-        const auto t0 = std::chrono::steady_clock::now();
-        const auto ende = t0 + std::chrono::milliseconds(int64_t(sekunden * 1000));
-        for (uint64_t versuch = 0;; ++versuch) {
-            const double rest = std::chrono::duration<double>(ende - std::chrono::steady_clock::now()).count();
-            if (rest <= 0)
-                break;
-            const Tabelle t = *Gespeichert(g, k, v);
-            std::vector<Maske> start = NachEinzigkeit(t);
-            std::size_t anzahl = start.size() - 1;
-            // LOTTO_ZUFALL=n: n random tickets instead of the stored table.
-            if (const char* e = std::getenv("LOTTO_ZUFALL")) {
-                anzahl = std::min<std::size_t>(anzahl, std::strtoull(e, nullptr, 10));
-                start.clear();
-            }
-            Lottoparameter p;
-            p.seed = seed * 1000003 + uint64_t(v) * 1000 + versuch;
-            p.sekunden = rest;
-            if (const char* e = std::getenv("LOTTO_TABU"))
-                p.tabu = uint32_t(std::atoi(e));
-            if (const char* e = std::getenv("LOTTO_HALBIEREN"))
-                p.halbieren = std::strtoull(e, nullptr, 10);
-            if (const char* e = std::getenv("LOTTO_KANDIDATEN"))
-                p.kandidaten = uint32_t(std::atoi(e));
-            if (const char* e = std::getenv("LOTTO_GLUEHEN")) {
-                p.gluehen = true;
-                std::sscanf(e, "%lf,%lf", &p.t0, &p.t1);
-            }
-            if (std::getenv("LOTTO_GEWICHTE"))
-                p.gluehen = false;
-            if (std::getenv("LOTTO_BESTER"))
-                p.besterTausch = true;
-            if (std::getenv("LOTTO_WEITER"))
-                p.vomBesten = false;
-            if (std::getenv("LOTTO_ALLE"))
-                p.nurK = false;
-            if (const char* e = std::getenv("LOTTO_RUNDE"))
-                p.runde = std::strtoull(e, nullptr, 10);
-            const auto r = LottoFest(g, k, v, anzahl, start, p);
-            std::printf("lottosuche %d_%d_%d mit %zu: %s, %.1f s\n", g, k, v, anzahl, r ? "gefunden" : "nicht",
-                        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-            std::fflush(stdout);
-            if (!r || !Behalten(*r, "lottosuche"))
-                break;
-        }
-    }
+    Senken("lottosuche", g, k, vmin, vmax, sekunden, LottoMoeglich,
+           [&, g = g, k = k, seed = seed](int v, const Tabelle& gespeichert, double rest, uint64_t versuch,
+                                          std::size_t& anzahl) {
+               std::vector<Maske> start = NachEinzigkeit(gespeichert);
+               anzahl = start.size() - 1;
+               // LOTTO_ZUFALL=n: n random tickets instead of the stored table.
+               if (const char* e = std::getenv("LOTTO_ZUFALL")) {
+                   anzahl = std::min<std::size_t>(anzahl, std::strtoull(e, nullptr, 10));
+                   start.clear();
+               }
+               Lottoparameter p;
+               p.seed = seed * 1000003 + uint64_t(v) * 1000 + versuch;
+               p.sekunden = rest;
+               if (const char* e = std::getenv("LOTTO_TABU"))
+                   p.tabu = uint32_t(std::atoi(e));
+               if (const char* e = std::getenv("LOTTO_HALBIEREN"))
+                   p.halbieren = std::strtoull(e, nullptr, 10);
+               if (const char* e = std::getenv("LOTTO_KANDIDATEN"))
+                   p.kandidaten = uint32_t(std::atoi(e));
+               if (const char* e = std::getenv("LOTTO_GLUEHEN")) {
+                   p.gluehen = true;
+                   std::sscanf(e, "%lf,%lf", &p.t0, &p.t1);
+               }
+               if (std::getenv("LOTTO_GEWICHTE"))
+                   p.gluehen = false;
+               if (std::getenv("LOTTO_BESTER"))
+                   p.besterTausch = true;
+               if (std::getenv("LOTTO_WEITER"))
+                   p.vomBesten = false;
+               if (std::getenv("LOTTO_ALLE"))
+                   p.nurK = false;
+               if (const char* e = std::getenv("LOTTO_RUNDE"))
+                   p.runde = std::strtoull(e, nullptr, 10);
+               return LottoFest(g, k, v, anzahl, start, p);
+           });
 }
 
 // 2_2_36 from the 6 x 6 grid with one transversal less than the stored table

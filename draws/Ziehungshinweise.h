@@ -1,7 +1,8 @@
 #pragma once
 // What the user is told about the draw files: the lines a load left out of its table
-// (they hold no draw, or the table was full), and the files a save kept as they were
-// because the new file no longer holds such lines.
+// (they hold no draw, or the table was full), the files a save kept as they were
+// because the new file no longer holds such lines, and why a save left a file as it
+// was (it could not be read, or its copy failed).
 #include <QByteArray>
 #include <QString>
 #include <cstdint>

@@ -124,15 +124,17 @@ TLadebericht LadeSamstagsziehungen(ZiehungsTabelle& z, const QString& datei, int
 TLadebericht LadeMittwochsziehungen(ZiehungsTabelle& mittwoch, TVerborgeneZeilen& verborgen, ZiehungsTabelle& z,
                                     const QString& datei, int32_t anzahlVorrunden);
 
-// Writes the draws of z in table order. Only an existing, writable file is written.
+// Writes the draws of z in table order. Only an existing file that can be read and
+// written is written (as ZiehungsdateiErsetzen does).
 TSpeicherergebnis SpeichereSamstagsziehungen(const ZiehungsTabelle& z, const QString& datei);
 
 // Puts the draws of z behind record 972 of the Wednesday table (also when the file is
 // then not written) and writes the file: the first 972 draw lines of the file as they
 // were (the draws as their records, the lines in verborgen as their text), then the
 // shown list. When the file held fewer than 972 lines, only those are written before
-// the shown list (the cleared records behind them are no draws). Only an existing,
-// writable file is written; not written either when the shown list does not fit into
-// the Wednesday table beside the first 972 draws.
+// the shown list (the cleared records behind them are no draws). Only an existing
+// file that can be read and written is written (as ZiehungsdateiErsetzen does);
+// not written either when the shown list does not fit into the Wednesday table
+// beside the first 972 draws.
 TSpeicherergebnis SpeichereMittwochsziehungen(ZiehungsTabelle& mittwoch, const TVerborgeneZeilen& verborgen,
                                               const ZiehungsTabelle& z, const QString& datei);

@@ -392,8 +392,14 @@ TSpeicherergebnis SpeichereMittwochsziehungen(ZiehungsTabelle& mittwoch, const T
         else if (mittwoch[i].NR != 0) zeileAnhaengen(text, mittwoch[i]);
     }
     for (int32_t i = vorne + 1; i <= mittwoch.Anzahl; ++i) zeileAnhaengen(text, mittwoch[i]);
-    TSpeicherergebnis e =
-        ZiehungsdateiErsetzen(datei, text, true, Ziehungsliste::Mittwoch, mittwoch.Kapazitaet);
-    e.Geschrieben = e.Geschrieben && n == z.Anzahl;
-    return e;
+    if (n < z.Anzahl) {
+        // The file would lose the draws that do not fit: it stays as it is.
+        TSpeicherergebnis e;
+        e.Fehler = QStringLiteral("Die Ziehungsliste passt nicht ganz in die Datei \"%1\" (höchstens %2 Ziehungen). "
+                                  "Die Datei wurde nicht überschrieben.")
+                       .arg(datei)
+                       .arg(mittwoch.Kapazitaet - vorne);
+        return e;
+    }
+    return ZiehungsdateiErsetzen(datei, text, true, Ziehungsliste::Mittwoch, mittwoch.Kapazitaet);
 }

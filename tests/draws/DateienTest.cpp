@@ -471,8 +471,12 @@ TEST(Ziehungsdatei, SavingTheWednesdayListKeepsTheFirst972Draws) {
     DateiSchreiben(datei, kKopfZeile + Ziehungszeilen(1, 974));
     LadeMittwochsziehungen(klein, verborgen, z, datei, 1);
     z = TabelleAus({Zug({1, 2, 3, 4, 5, 6}), Zug({1, 2, 3, 4, 5, 6}), Zug({1, 2, 3, 4, 5, 6})});
-    EXPECT_FALSE(SpeichereMittwochsziehungen(klein, verborgen, z, datei));
+    const TSpeicherergebnis passtNicht = SpeichereMittwochsziehungen(klein, verborgen, z, datei);
+    EXPECT_FALSE(passtNicht);
+    EXPECT_FALSE(passtNicht.Fehler.isEmpty());
     EXPECT_EQ(klein.Anzahl, 974);
+    // ... and the file keeps every draw it had
+    EXPECT_EQ(DateiLesen(datei), kKopfZeile + Ziehungszeilen(1, 974));
 }
 
 TEST(Ziehungsdatei, MissingOrReadOnlyFileIsNotWrittenAndSaysSo) {

@@ -27,9 +27,10 @@ constexpr int kFelder = 10;       // fields used of a line
 constexpr qint64 kHoechstensLesen = 16 << 20;
 
 // A field as a decimal integer: leading blanks, an optional sign, digits, nothing
-// else; anything else (an empty field too) does not convert.
+// else; anything else (an empty field too) does not convert, nor does a field longer
+// than a field keeps (cut short it would read as another number).
 std::optional<int32_t> feldWert(std::string_view f) {
-    if (f.size() > size_t(kFeldLaenge)) f = f.substr(0, kFeldLaenge);
+    if (f.size() > size_t(kFeldLaenge)) return std::nullopt;
     size_t i = 0;
     while (i < f.size() && f[i] == ' ') ++i;
     bool negativ = false;
@@ -93,13 +94,18 @@ TZeileninhalt zeilenInhalt(std::string_view zeile) {
 
 std::optional<TZiehung> ziehungAus(std::string_view zeile) { return zeilenInhalt(zeile).Ziehung; }
 
+// The UTF-8 byte-order mark some editors write before the first line.
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
 // Calls f(nummer, zeile) for the first line and for every further line that is not
 // blank, each without its line end, until f returns false. A line ends at CR LF, at
-// LF or at CR alone; nummer counts every line, the first being 1.
+// LF or at CR alone; nummer counts every line, the first being 1. A byte-order mark
+// before the first line is no part of it.
 template <class Zeile>
 void zeilen(const QByteArray& inhalt, Zeile&& f) {
     const char* p = inhalt.constData();
     const char* const ende = p + inhalt.size();
+    if (std::string_view(p, size_t(ende - p)).starts_with(kBom)) p += kBom.size();
     int32_t nummer = 0;
     while (p < ende) {
         ++nummer;
@@ -114,9 +120,10 @@ void zeilen(const QByteArray& inhalt, Zeile&& f) {
 
 // The read of a draw file: into t when given, else only counting what a table of
 // kapazitaet records would take and what it would leave out. The first line is the
-// header when it holds no draw (a header never does); a first line that is a draw is
-// loaded as one. verborgen: the Wednesday file's first 972 lines take their records
-// whatever they hold.
+// header when it is the header the program writes; any other first line is read as
+// every other line is (a draw loads, anything else is told), so that no line goes
+// unseen. verborgen: the Wednesday file's first 972 lines take their records
+// whatever they hold, unless no line of the file is a draw.
 int32_t lesen(const QByteArray& inhalt, ZiehungsTabelle* t, int32_t kapazitaet, TLadebericht* bericht,
               TVerborgeneZeilen* verborgen, bool mittwoch) {
     const int32_t unbesehen = mittwoch ? std::min(kVerborgeneMittwochsZiehungen, kapazitaet) : 0;
@@ -128,23 +135,20 @@ int32_t lesen(const QByteArray& inhalt, ZiehungsTabelle* t, int32_t kapazitaet, 
         bericht->MitZusatz = 0;
         bericht->ZusatzZeilen.clear();
     }
-    int32_t a = 0;
-    std::string_view kopf;
+    int32_t a = 0, ziehungen = 0;
     zeilen(inhalt, [&](int32_t nummer, std::string_view zeile) {
-        const TZeileninhalt z = zeilenInhalt(zeile);
-        if (nummer == 1 && !z.Ziehung) {
-            kopf = zeile;
-            return true;
-        }
+        if (nummer == 1 && (leer(zeile) || zeile == std::string_view(kZiehungsdateiKopf))) return true;
         if (a >= kapazitaet) {
             if (bericht) bericht->NichtGelesenAb = nummer;
             return false;
         }
+        const TZeileninhalt z = zeilenInhalt(zeile);
         if (!z.Ziehung && a >= unbesehen) {
             if (bericht) bericht->Auslassen(nummer, zeile);
             return true;
         }
         ++a;
+        if (z.Ziehung) ++ziehungen;
         if (t) {
             (*t)[a] = z.Ziehung.value_or(TZiehung{});
             (*t)[a].NR = int16_t(a);
@@ -153,31 +157,40 @@ int32_t lesen(const QByteArray& inhalt, ZiehungsTabelle* t, int32_t kapazitaet, 
         if (z.Zusatz && bericht) bericht->ZusatzMerken(nummer, zeile);
         return true;
     });
-    // a file from which no draw loads holds no header either: its first line is told
-    // (a file of the header alone is an empty list)
-    if (a == 0 && bericht && !leer(kopf) && kopf != std::string_view(kZiehungsdateiKopf))
-        bericht->AlsErsteAuslassen(1, kopf);
+    // a Wednesday file without a single draw is no draw file: nothing of it is kept as
+    // hidden lines, every line is told as in the Saturday file
+    if (ziehungen == 0 && a > 0) {
+        if (t) t->Leeren(1, a);
+        return lesen(inhalt, t, kapazitaet, bericht, verborgen, false);
+    }
     if (t) t->Anzahl = a;
     return a;
 }
 
-// Reads a draw file as lesen does; a file that is missing or cannot be read gives 0.
-int32_t dateiLesen(const QString& datei, ZiehungsTabelle* t, int32_t kapazitaet, TLadebericht* bericht,
-                   TVerborgeneZeilen* verborgen, bool mittwoch) {
+// The line ends of a text: CR LF, LF, CR alone.
+int32_t zeilenenden(const QByteArray& inhalt) {
+    int32_t n = 0;
+    for (qsizetype i = 0; i < inhalt.size(); ++i)
+        if (inhalt[i] == '\n' || (inhalt[i] == '\r' && (i + 1 == inhalt.size() || inhalt[i + 1] != '\n'))) ++n;
+    return n;
+}
+
+// Reads a draw file as lesen does; nothing when the file is missing or cannot be
+// read (the table is then empty).
+std::optional<int32_t> dateiLesen(const QString& datei, ZiehungsTabelle* t, int32_t kapazitaet,
+                                  TLadebericht* bericht, TVerborgeneZeilen* verborgen, bool mittwoch) {
     if (bericht) *bericht = TLadebericht{datei};
+    if (t) t->Anzahl = 0;
+    if (verborgen) verborgen->clear();
     QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (t) t->Anzahl = 0;
-        if (verborgen) verborgen->clear();
-        return 0;
-    }
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
     const bool abgeschnitten = f.size() > kHoechstensLesen;
     QByteArray inhalt = f.read(std::min(f.size(), kHoechstensLesen));
-    // a file too long to read ends after its last whole line read
-    if (abgeschnitten) inhalt.truncate(inhalt.lastIndexOf('\n') + 1);
+    if (f.error() != QFileDevice::NoError) return std::nullopt;
+    // a file too long to read ends after its last whole line read, whatever ends it
+    if (abgeschnitten) inhalt.truncate(std::max(inhalt.lastIndexOf('\n'), inhalt.lastIndexOf('\r')) + 1);
     const int32_t n = lesen(inhalt, t, kapazitaet, bericht, verborgen, mittwoch);
-    if (abgeschnitten && bericht && bericht->NichtGelesenAb == 0)
-        bericht->NichtGelesenAb = int32_t(std::count(inhalt.begin(), inhalt.end(), '\n')) + 1;
+    if (abgeschnitten && bericht && bericht->NichtGelesenAb == 0) bericht->NichtGelesenAb = zeilenenden(inhalt) + 1;
     return n;
 }
 
@@ -259,7 +272,7 @@ int32_t LeseZiehungen(const QByteArray& inhalt, ZiehungsTabelle& t, TLadebericht
 
 int32_t LeseZiehungsdatei(const QString& datei, ZiehungsTabelle& t, TLadebericht* bericht,
                           TVerborgeneZeilen* verborgen) {
-    return dateiLesen(datei, &t, t.Kapazitaet, bericht, verborgen, verborgen != nullptr);
+    return dateiLesen(datei, &t, t.Kapazitaet, bericht, verborgen, verborgen != nullptr).value_or(0);
 }
 
 bool IstZiehungsdatei(const QByteArray& inhalt) {
@@ -291,17 +304,36 @@ bool DateiErsetzen(const QString& datei, const QByteArray& inhalt, bool nurVorha
     return f.write(inhalt) == inhalt.size() && Plattform::SpeicherdateiAbschliessen(f);
 }
 
+void TSpeicherergebnis::HinweiseAufnehmen(TZiehungsHinweise& h, const QString& datei) const {
+    if (!Sicherung.isEmpty()) h.Aufnehmen(TSicherung{datei, Sicherung});
+    if (!Fehler.isEmpty()) h.Fehler.push_back(Fehler);
+}
+
 TSpeicherergebnis ZiehungsdateiErsetzen(const QString& datei, const QByteArray& inhalt, bool nurVorhandene,
                                         Ziehungsliste liste, int32_t kapazitaet) {
     const QFileInfo info(datei);
     if (info.exists() ? !info.isFile() || schreibgeschuetzt(info) : nurVorhandene) return {};
     TSpeicherergebnis e;
     if (info.exists()) {
+        // what the write would drop is seen only in a file that can be read: one that
+        // cannot is not written over
         TLadebericht alt;
-        dateiLesen(datei, nullptr, kapazitaet, &alt, nullptr, liste == Ziehungsliste::Mittwoch);
+        if (!dateiLesen(datei, nullptr, kapazitaet, &alt, nullptr, liste == Ziehungsliste::Mittwoch)) {
+            e.Fehler = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden. Sie wurde nicht überschrieben, "
+                                      "damit die Ziehungen darin nicht verloren gehen.")
+                           .arg(datei);
+            return e;
+        }
         if (!alt.Leer()) {
             e.Sicherung = freieSicherung(datei);
-            if (e.Sicherung.isEmpty() || !dateiKopieren(datei, e.Sicherung)) return {};
+            if (e.Sicherung.isEmpty() || !dateiKopieren(datei, e.Sicherung)) {
+                e.Sicherung.clear();
+                e.Fehler = QStringLiteral("Die Datei \"%1\" enthält Zeilen, die nicht oder nicht ganz geladen wurden, "
+                                          "und konnte nicht unverändert daneben aufbewahrt werden. Sie wurde deshalb "
+                                          "nicht überschrieben.")
+                               .arg(datei);
+                return e;
+            }
         }
     }
     e.Geschrieben = DateiErsetzen(datei, inhalt, nurVorhandene);
@@ -360,8 +392,14 @@ TSpeicherergebnis SpeichereMittwochsziehungen(ZiehungsTabelle& mittwoch, const T
         else if (mittwoch[i].NR != 0) zeileAnhaengen(text, mittwoch[i]);
     }
     for (int32_t i = vorne + 1; i <= mittwoch.Anzahl; ++i) zeileAnhaengen(text, mittwoch[i]);
-    TSpeicherergebnis e =
-        ZiehungsdateiErsetzen(datei, text, true, Ziehungsliste::Mittwoch, mittwoch.Kapazitaet);
-    e.Geschrieben = e.Geschrieben && n == z.Anzahl;
-    return e;
+    if (n < z.Anzahl) {
+        // The file would lose the draws that do not fit: it stays as it is.
+        TSpeicherergebnis e;
+        e.Fehler = QStringLiteral("Die Ziehungsliste passt nicht ganz in die Datei \"%1\" (höchstens %2 Ziehungen). "
+                                  "Die Datei wurde nicht überschrieben.")
+                       .arg(datei)
+                       .arg(mittwoch.Kapazitaet - vorne);
+        return e;
+    }
+    return ZiehungsdateiErsetzen(datei, text, true, Ziehungsliste::Mittwoch, mittwoch.Kapazitaet);
 }

@@ -3,7 +3,8 @@
 // a header line, then one draw a line, oldest first: day, month, year, the six
 // numbers ascending and the super number, as decimals separated by tabs. A draw's NR
 // is its position among the draws loaded. Files from elsewhere are read as well: a
-// line ends at CR LF, LF or CR, and a file may lack the header.
+// line ends at CR LF, LF or CR, a UTF-8 byte-order mark before the first line is
+// skipped, and a file may lack the header.
 //
 // The Wednesday file is read whole into the Wednesday table; its first 972 draw lines
 // are kept there and never shown, the shown Wednesday list is the file from its 973rd
@@ -45,27 +46,32 @@ using TVerborgeneZeilen = std::vector<TVerborgeneZeile>;
 void LoescheZiehungen(ZiehungsTabelle& t);
 
 // Reads the draw lines of a file's content into records 1.. of t and sets the count.
-// A line ends at CR LF, LF or CR. The first line is the header when it is no draw (a
-// header never is); a first line that is a draw is loaded as one. Blank lines are
-// skipped. A line is a draw when its first ten fields convert and make a draw
+// A line ends at CR LF, LF or CR; a byte-order mark before the first line is skipped.
+// The first line is the header when it is the header the program writes
+// (kZiehungsdateiKopf, nothing before or after it); any other first line is read as
+// every other line (a draw is loaded, anything else is left out and counted). Blank
+// lines are skipped. A line is a draw when its first ten fields convert and make a draw
 // (IstZiehung); fields after the tenth do not change the draw, but a draw whose line
 // has text there (anything but blanks and tabs) is counted in bericht (MitZusatz),
 // since a write does not keep that text. A field is converted as a decimal integer with leading
 // blanks and a sign allowed and nothing after the digits ("7 " does not convert,
-// " 7" reads as 7); a field keeps its first 255 characters. Each draw is written
+// " 7" reads as 7); a field longer than 255 characters does not convert (so its
+// line is no draw). Each draw is written
 // whole into the next record (NR := its position, derived fields and Aktiv 0); a
 // line that is no draw is left out and counted in bericht, and so are the lines
-// after the table is full (NichtGelesenAb). A file from which no draw loads, whose
-// first line is neither blank nor the header the program writes, has that line
-// reported as well (a file of that header alone is an empty list).
+// after the table is full (NichtGelesenAb). A file of the header alone is an empty
+// list.
 //
-// With verborgen (the Wednesday file) the first 972 lines that are not blank take
-// records 1..972 whatever they hold: a line that is no draw gets a cleared record
-// (NR set) and its text goes into verborgen. They are not reported.
+// With verborgen (the Wednesday file) the first 972 lines that are not blank (the
+// header the program writes excepted) take records 1..972 whatever they hold: a line
+// that is no draw gets a cleared record (NR set) and its text goes into verborgen.
+// They are not reported. A Wednesday file in which no line is a draw is read as a
+// Saturday file: nothing is hidden, every line that is not blank is reported.
 int32_t LeseZiehungen(const QByteArray& inhalt, ZiehungsTabelle& t, TLadebericht* bericht = nullptr,
                       TVerborgeneZeilen* verborgen = nullptr);
 // The same from a file; a file that is missing or cannot be read gives 0 draws. The
-// report names the file.
+// report names the file. Of a file longer than 16 MB only the whole lines of its
+// first 16 MB are read; the report tells the first line not read (NichtGelesenAb).
 int32_t LeseZiehungsdatei(const QString& datei, ZiehungsTabelle& t, TLadebericht* bericht = nullptr,
                           TVerborgeneZeilen* verborgen = nullptr);
 
@@ -89,13 +95,20 @@ struct TSpeicherergebnis {
     // the list's load reads it into a table of kapazitaet records), and the new
     // content does not hold them. Empty when no copy was needed.
     QString Sicherung;
+    // Why the file was not written, for the user, when the reason is not that it is
+    // missing or read-only: it cannot be read, or the copy it needed failed.
+    QString Fehler{};
     explicit operator bool() const { return Geschrieben; }
+    // Into the hints of an action: the copy kept of the file, or why it was not written.
+    void HinweiseAufnehmen(TZiehungsHinweise& h, const QString& datei) const;
 };
 
 // DateiErsetzen for a draw file: before a file is replaced that holds lines its load
-// would leave out, or draws with text after their tenth field, it is copied unchanged to a new name beside it ("losa_sicherung.txt",
-// else "losa_sicherung_2.txt", ...; an existing file is never overwritten). When
-// either write fails, nothing is left changed.
+// would leave out, or draws with text after their tenth field, it is copied unchanged
+// to a new name beside it ("losa_sicherung.txt", else "losa_sicherung_2.txt", ...; an
+// existing file is never overwritten). When either write fails, nothing is left
+// changed. A file that exists but cannot be read is not written (what it holds is not
+// known), nor one whose copy fails; Fehler then says why.
 TSpeicherergebnis ZiehungsdateiErsetzen(const QString& datei, const QByteArray& inhalt, bool nurVorhandene,
                                         Ziehungsliste liste, int32_t kapazitaet = kMaxZiehungen);
 
@@ -111,15 +124,17 @@ TLadebericht LadeSamstagsziehungen(ZiehungsTabelle& z, const QString& datei, int
 TLadebericht LadeMittwochsziehungen(ZiehungsTabelle& mittwoch, TVerborgeneZeilen& verborgen, ZiehungsTabelle& z,
                                     const QString& datei, int32_t anzahlVorrunden);
 
-// Writes the draws of z in table order. Only an existing, writable file is written.
+// Writes the draws of z in table order. Only an existing file that can be read and
+// written is written (as ZiehungsdateiErsetzen does).
 TSpeicherergebnis SpeichereSamstagsziehungen(const ZiehungsTabelle& z, const QString& datei);
 
 // Puts the draws of z behind record 972 of the Wednesday table (also when the file is
 // then not written) and writes the file: the first 972 draw lines of the file as they
 // were (the draws as their records, the lines in verborgen as their text), then the
 // shown list. When the file held fewer than 972 lines, only those are written before
-// the shown list (the cleared records behind them are no draws). Only an existing,
-// writable file is written; not written either when the shown list does not fit into
-// the Wednesday table beside the first 972 draws.
+// the shown list (the cleared records behind them are no draws). Only an existing
+// file that can be read and written is written (as ZiehungsdateiErsetzen does);
+// not written either when the shown list does not fit into the Wednesday table
+// beside the first 972 draws.
 TSpeicherergebnis SpeichereMittwochsziehungen(ZiehungsTabelle& mittwoch, const TVerborgeneZeilen& verborgen,
                                               const ZiehungsTabelle& z, const QString& datei);

@@ -13,7 +13,7 @@ bool ZiehungenAktualisieren(TZiehungsbestand& b, int zeitlimitMs) {
     auto herunterladen = [&](const QString& pfad, const QString& datei, Ziehungsliste liste, int32_t kapazitaet) {
         const TSpeicherergebnis e =
             ZiehungsdateiHerunterladen(Plattform::DownloadUrl(pfad), datei, liste, kapazitaet, zeitlimitMs);
-        if (!e.Sicherung.isEmpty()) b.Hinweise.Aufnehmen(TSicherung{datei, e.Sicherung});
+        e.HinweiseAufnehmen(b.Hinweise, datei);
         return e.Geschrieben;
     };
     const bool samstag =

@@ -39,7 +39,7 @@ bool SpeichereGezeigteListe(TZiehungsbestand& b) {
     const TSpeicherergebnis e =
         samstag ? SpeichereSamstagsziehungen(b.Ziehungen, datei)
                 : SpeichereMittwochsziehungen(b.MittwochsZiehungen, b.MittwochsVerborgen, b.Ziehungen, datei);
-    if (!e.Sicherung.isEmpty()) b.Hinweise.Aufnehmen(TSicherung{datei, e.Sicherung});
+    e.HinweiseAufnehmen(b.Hinweise, datei);
     return e.Geschrieben;
 }
 

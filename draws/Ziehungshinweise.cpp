@@ -38,12 +38,6 @@ void TLadebericht::Auslassen(int32_t nummer, std::string_view text) {
     if (ErsteZeilen.size() < size_t(kGenannteZeilen)) ErsteZeilen.push_back(berichtsZeile(nummer, text));
 }
 
-void TLadebericht::AlsErsteAuslassen(int32_t nummer, std::string_view text) {
-    ++Ausgelassen;
-    ErsteZeilen.insert(ErsteZeilen.begin(), berichtsZeile(nummer, text));
-    if (ErsteZeilen.size() > size_t(kGenannteZeilen)) ErsteZeilen.pop_back();
-}
-
 void TLadebericht::ZusatzMerken(int32_t nummer, std::string_view text) {
     ++MitZusatz;
     if (ZusatzZeilen.size() < size_t(kGenannteZeilen)) ZusatzZeilen.push_back(berichtsZeile(nummer, text));
@@ -74,6 +68,7 @@ void zeilenNennen(QStringList& zeilen, const QString& datei, int32_t anzahl, con
 
 QString HinweisText(const TZiehungsHinweise& h) {
     QStringList absaetze;
+    for (const QString& f : h.Fehler) absaetze << f;
     for (const TSicherung& s : h.Sicherungen)
         absaetze << QStringLiteral("Die bisherige Datei \"%1\" enthielt Zeilen, die nicht oder nicht ganz geladen "
                                    "wurden. Sie wurde unverändert als \"%2\" aufbewahrt, bevor sie überschrieben wurde.")

@@ -1,7 +1,8 @@
 #pragma once
 // What the user is told about the draw files: the lines a load left out of its table
-// (they hold no draw, or the table was full), and the files a save kept as they were
-// because the new file no longer holds such lines.
+// (they hold no draw, or the table was full), the files a save kept as they were
+// because the new file no longer holds such lines, and why a save left a file as it
+// was (it could not be read, or its copy failed).
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -32,8 +33,6 @@ struct TLadebericht {
     bool Leer() const { return Ausgelassen == 0 && NichtGelesenAb == 0 && MitZusatz == 0; }
     // Counts a left-out line, and keeps it while fewer than kGenannteZeilen are kept.
     void Auslassen(int32_t nummer, std::string_view text);
-    // The same for a line that precedes every line counted so far (it goes first).
-    void AlsErsteAuslassen(int32_t nummer, std::string_view text);
     // Counts a draw whose line goes on after its tenth field, and keeps the line
     // while fewer than kGenannteZeilen are kept.
     void ZusatzMerken(int32_t nummer, std::string_view text);
@@ -49,8 +48,9 @@ struct TSicherung {
 struct TZiehungsHinweise {
     std::vector<TSicherung> Sicherungen;
     std::vector<TLadebericht> Berichte;  // one per file, from its last load; only those that left something out
+    std::vector<QString> Fehler{};       // why a file was not written, where its save gives a reason
 
-    bool Leer() const { return Sicherungen.empty() && Berichte.empty(); }
+    bool Leer() const { return Sicherungen.empty() && Berichte.empty() && Fehler.empty(); }
     // The report of a load: replaces an earlier report of the same file, and a load
     // that left nothing out removes it.
     void Aufnehmen(TLadebericht bericht);

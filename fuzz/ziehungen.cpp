@@ -4,15 +4,19 @@
 // Wednesday lines that are no draws excepted: they keep a cleared record and their
 // text), every line not loaded is reported, a file that passes the download's check
 // loads a draw, the text written from what was read reads back into the same draws
-// with nothing left out, and no line is lost by a write: every line that is not
-// blank is loaded and written again, or the load told of it and the file as it was
-// stays beside the new one.
+// with nothing left out, and no line is lost by a write of either list: every line
+// that is not blank (the program's header excepted, and the first line is no
+// exception otherwise) is loaded and written again, or the load told of it and the
+// file as it was stays beside the new one.
 #include "FuzzHilfen.h"
 
 #include "draws/ZiehungsDateien.h"
 
 #include <QFile>
+#include <QList>
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <span>
 
 namespace {
@@ -47,10 +51,11 @@ void berichtStimmig(const TLadebericht& b) {
 }
 
 // The lines of a text that are not blank, split as any editor would: at CR LF, LF or
-// CR; a first line that holds no draw is the header and not counted.
-int32_t ziehungsZeilen(const QByteArray& inhalt) {
-    int32_t n = 0;
-    qsizetype anfang = 0;
+// CR, after a UTF-8 byte-order mark; a first line that is exactly the header the
+// program writes is not counted, any other first line is.
+QList<QByteArray> datenZeilen(const QByteArray& inhalt) {
+    QList<QByteArray> zeilen;
+    qsizetype anfang = inhalt.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     bool erste = true;
     while (anfang < inhalt.size()) {
         qsizetype ende = anfang;
@@ -58,14 +63,52 @@ int32_t ziehungsZeilen(const QByteArray& inhalt) {
         const QByteArray zeile = inhalt.mid(anfang, ende - anfang);
         anfang = ende + (inhalt.mid(ende, 2) == "\r\n" ? 2 : 1);
         const bool blank = std::all_of(zeile.begin(), zeile.end(), [](char c) { return c == ' ' || c == '\t'; });
-        if (erste) {
-            erste = false;
-            static ZiehungsTabelle eine(1);
-            if (LeseZiehungen(QByteArray(kZiehungsdateiKopf) + "\n" + zeile, eine) == 0) continue;
-        }
-        if (!blank) ++n;
+        const bool kopf = erste && zeile == kZiehungsdateiKopf;
+        erste = false;
+        if (!blank && !kopf) zeilen.push_back(zeile);
     }
-    return n;
+    return zeilen;
+}
+
+int32_t ziehungsZeilen(const QByteArray& inhalt) { return int32_t(datenZeilen(inhalt).size()); }
+
+// The draw a line reads as, by its whole fields (however long): day, month, year, the
+// six numbers ascending, the super number; nothing when a field is no decimal number.
+std::optional<std::array<int64_t, 10>> zeilenWerte(const QByteArray& zeile) {
+    const QList<QByteArray> felder = zeile.split('\t');
+    if (felder.size() < 10) return std::nullopt;
+    std::array<int64_t, 10> w{};
+    for (int k = 0; k < 10; ++k) {
+        const QByteArray f = felder[k];
+        qsizetype i = 0;
+        while (i < f.size() && f[i] == ' ') ++i;
+        const bool negativ = i < f.size() && f[i] == '-';
+        if (i < f.size() && (f[i] == '+' || f[i] == '-')) ++i;
+        if (i == f.size()) return std::nullopt;
+        for (; i < f.size(); ++i) {
+            if (f[i] < '0' || f[i] > '9') return std::nullopt;
+            w[size_t(k)] = std::min<int64_t>(w[size_t(k)] * 10 + (f[i] - '0'), int64_t{1} << 40);
+        }
+        if (negativ) w[size_t(k)] = -w[size_t(k)];
+    }
+    std::sort(w.begin() + 3, w.begin() + 9);
+    return w;
+}
+
+// A write of a list after its load: with nothing told, no copy and every line of the
+// file in the new one (the header first); else the file as it was in the copy.
+void nichtsVerloren(const TLadebericht& geladen, const TSpeicherergebnis& e, const QString& pfad,
+                    const QByteArray& inhalt) {
+    FUZZ_PRUEFE(e.Geschrieben && e.Fehler.isEmpty());
+    const QByteArray neu = Fuzz::Lesen(pfad);
+    FUZZ_PRUEFE(neu.startsWith(QByteArray(kZiehungsdateiKopf) + "\r\n"));
+    if (geladen.Leer()) {
+        FUZZ_PRUEFE(e.Sicherung.isEmpty());
+        FUZZ_PRUEFE(ziehungsZeilen(neu) == ziehungsZeilen(inhalt));
+    } else {
+        FUZZ_PRUEFE(!e.Sicherung.isEmpty() && Fuzz::Lesen(e.Sicherung) == inhalt);
+        QFile::remove(e.Sicherung);
+    }
 }
 
 } // namespace
@@ -103,7 +146,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
     FUZZ_PRUEFE(samstag.Anzahl >= 0 && samstag.Anzahl <= samstag.Kapazitaet);
     alleZiehungen(samstag, 1, true);
 
-    berichtStimmig(LadeMittwochsziehungen(mittwoch, verborgen, gezeigt, pfad, 3));
+    const QString mittwochsPfad = Fuzz::Datei(QStringLiteral("lomi.txt"), inhalt);
+    const TLadebericht mittwochGeladen = LadeMittwochsziehungen(mittwoch, verborgen, gezeigt, mittwochsPfad, 3);
+    berichtStimmig(mittwochGeladen);
     FUZZ_PRUEFE(gezeigt.Anzahl >= 0 && gezeigt.Anzahl <= mittwoch.Anzahl);
     for (int32_t i = 1; i <= gezeigt.Anzahl; ++i) FUZZ_PRUEFE(gezeigt[i].NR == i);
     alleZiehungen(gezeigt, 1, true);
@@ -120,17 +165,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
         }
     }
     FUZZ_PRUEFE(v == verborgen.end());
+    // a file with no draw keeps no hidden lines, and is told when it holds anything
+    // but blank lines and the header
+    if (std::none_of(mittwoch.begin(), mittwoch.end(), [](const TZiehung& z) { return IstZiehung(z); }))
+        FUZZ_PRUEFE(mittwoch.Anzahl == 0 && verborgen.empty() && (ziehungsZeilen(inhalt) == 0) == mittwochGeladen.Leer());
 
-    // the write after the load loses no line
-    const TSpeicherergebnis e = SpeichereSamstagsziehungen(samstag, pfad);
-    FUZZ_PRUEFE(e.Geschrieben);
+    // the writes after the loads lose no line
     if (geladen.Leer()) {
-        FUZZ_PRUEFE(e.Sicherung.isEmpty());
-        FUZZ_PRUEFE(samstag.Anzahl == ziehungsZeilen(inhalt));
-    } else {
-        FUZZ_PRUEFE(!e.Sicherung.isEmpty() && Fuzz::Lesen(e.Sicherung) == inhalt);
-        QFile::remove(e.Sicherung);
+        // every line loaded, each as the draw its fields say
+        const QList<QByteArray> zeilen = datenZeilen(inhalt);
+        FUZZ_PRUEFE(samstag.Anzahl == zeilen.size());
+        for (int32_t i = 1; i <= samstag.Anzahl; ++i) {
+            const auto w = zeilenWerte(zeilen[i - 1]);
+            const TZiehung& z = samstag[i];
+            FUZZ_PRUEFE(w && (*w)[0] == z.Tag && (*w)[1] == z.Monat && (*w)[2] == z.Jahr && (*w)[9] == z.SZ);
+            for (int k = 0; k < 6; ++k) FUZZ_PRUEFE((*w)[size_t(3 + k)] == z.Z[k]);
+        }
     }
+    nichtsVerloren(geladen, SpeichereSamstagsziehungen(samstag, pfad), pfad, inhalt);
     FUZZ_PRUEFE(Fuzz::Lesen(pfad) == ZiehungsdateiText(std::span<const TZiehung>(samstag.begin(), samstag.end())));
+    nichtsVerloren(mittwochGeladen, SpeichereMittwochsziehungen(mittwoch, verborgen, gezeigt, mittwochsPfad),
+                   mittwochsPfad, inhalt);
     return 0;
 }

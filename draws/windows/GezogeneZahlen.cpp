@@ -640,13 +640,15 @@ void TGezogeneZahlenForm::hinweiseZeigen(const TZiehungsHinweise& h) {
         Meldungen::Box(Meldungen::Art::Warnung, QStringLiteral("Brisolanter"), text, QMessageBox::Ok, this);
 }
 
-void TGezogeneZahlenForm::speicherFehler() {
+void TGezogeneZahlenForm::speicherFehler(const TZiehungsHinweise& h) {
     const QString datei = GezeigteZiehungsliste == Ziehungsliste::Samstag ? SamstagsDateiName : MittwochsDateiName;
-    Meldungen::Box(Meldungen::Art::Fehler, QStringLiteral("Brisolanter"),
-                   QStringLiteral("Die Ziehungen wurden nicht gespeichert!\r\nDie Datei \"%1\" fehlt oder kann nicht "
-                                  "geschrieben werden.")
-                       .arg(datei),
-                   QMessageBox::Ok, this);
+    // Where the save gave its reason, the hints that follow tell it.
+    const QString text = h.Fehler.empty()
+                             ? QStringLiteral("Die Ziehungen wurden nicht gespeichert!\r\nDie Datei \"%1\" fehlt oder kann "
+                                              "nicht geschrieben werden.")
+                                   .arg(datei)
+                             : QStringLiteral("Die Ziehungen wurden nicht gespeichert!");
+    Meldungen::Box(Meldungen::Art::Fehler, QStringLiteral("Brisolanter"), text, QMessageBox::Ok, this);
 }
 
 void TGezogeneZahlenForm::NeueZiehungeingeben1Click() {
@@ -674,7 +676,7 @@ void TGezogeneZahlenForm::NeueZiehungeingeben1Click() {
     const int sichtbar = SBGrid->DG->VisibleRowCount();
     if (SBGrid->RowCount() > sichtbar) SBGrid->SetTopRow(SBGrid->RowCount() - sichtbar);
     neuZeichnen();
-    if (e == NeueZiehungErgebnis::NichtGespeichert) speicherFehler();
+    if (e == NeueZiehungErgebnis::NichtGespeichert) speicherFehler(b.Hinweise);
     hinweiseZeigen(b.Hinweise);
     // 8.
     if (SimForm) SimForm->ZiehungsbereichSetzen();
@@ -690,7 +692,7 @@ void TGezogeneZahlenForm::FormCloseQuery() {
     const bool ok = GezeigteListeNachNrSpeichern(b);
     neuZeichnen();
     if (ok) IsModyfied = false;
-    else speicherFehler();
+    else speicherFehler(b.Hinweise);
     hinweiseZeigen(b.Hinweise);
 }
 
@@ -714,7 +716,7 @@ void TGezogeneZahlenForm::DeaktiviertesElementLschen1Click() {
     // 5.
     SBGrid->SetRowCount(AnzahlZiehungen);
     neuZeichnen();
-    if (!ok) speicherFehler();
+    if (!ok) speicherFehler(b.Hinweise);
     hinweiseZeigen(b.Hinweise);
 }
 

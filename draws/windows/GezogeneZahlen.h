@@ -205,7 +205,7 @@ private:
     void sortpfeilAbgleichen();
     void listeGewaehlt(bool samstag);
     void farbenFuer(int von, int bis);
-    void speicherFehler();
+    void speicherFehler(const TZiehungsHinweise& h);
     // What the loads and saves of an action left out or kept: one message, none when
     // there is nothing to tell.
     void hinweiseZeigen(const TZiehungsHinweise& h);

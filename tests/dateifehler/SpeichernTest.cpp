@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -216,5 +217,57 @@ TEST(Speichern, AFullDiskLeavesThePreviousFileAndReportsTheFailure) {
             ASSERT_TRUE(s.Speichern(pfad, nullptr));
             EXPECT_EQ(lesen(pfad), lesen(probePfad));
         }
+    }
+}
+
+// A draw file with lines its load leaves out is kept beside the new file before it is
+// replaced. When that copy fails (here: the old file is larger than a file may grow,
+// the new one is not), the file is not replaced either: the history would be gone
+// without its copy. The save says why, and leaves the folder as it was.
+TEST(Speichern, ADrawFileWhoseCopyFailsIsNotReplaced) {
+    static ZiehungsTabelle ziehungen(kMaxZiehungen), mittwoch(kMaxZiehungen);
+    TVerborgeneZeilen verborgen;
+    for (const bool samstag : {true, false}) {
+        SCOPED_TRACE(samstag ? "losa.txt" : "lomi.txt");
+        QTemporaryDir dir;
+        const QString pfad = dir.path() + (samstag ? "/losa.txt" : "/lomi.txt");
+        ziehungenFuellen(ziehungen, 4000);
+        const QByteArray alt = ZiehungsdateiText({ziehungen.begin(), ziehungen.end()}) + "abc\tdef\r\n";
+        {
+            QFile f(pfad);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(alt), alt.size());
+        }
+        auto speichern = [&] {
+            if (samstag) {
+                LadeSamstagsziehungen(ziehungen, pfad, 3);
+                ziehungen.Anzahl = 1;
+                return SpeichereSamstagsziehungen(ziehungen, pfad);
+            }
+            LadeMittwochsziehungen(mittwoch, verborgen, ziehungen, pfad, 3);
+            ziehungen.Anzahl = 1;
+            return SpeichereMittwochsziehungen(mittwoch, verborgen, ziehungen, pfad);
+        };
+        // room for the new file (a few hundred bytes on Saturday, the 972 hidden
+        // draws and one more on Wednesday), not for the copy of the old one
+        const qint64 grenze = samstag ? 4096 : alt.size() / 2;
+        TSpeicherergebnis e;
+        {
+            const TSchreibgrenze voll(static_cast<rlim_t>(grenze));
+            ASSERT_TRUE(voll.Gesetzt());
+            e = speichern();
+        }
+        EXPECT_FALSE(e.Geschrieben);
+        EXPECT_TRUE(e.Sicherung.isEmpty());
+        EXPECT_TRUE(e.Fehler.contains(pfad)) << e.Fehler.toStdString();
+        EXPECT_EQ(lesen(pfad), alt);
+        EXPECT_EQ(inhalt(dir.path()), QStringList{QFileInfo(pfad).fileName()});
+
+        // with room again the copy is kept and the file replaced
+        e = speichern();
+        EXPECT_TRUE(e.Geschrieben);
+        EXPECT_TRUE(e.Fehler.isEmpty());
+        EXPECT_EQ(lesen(e.Sicherung), alt);
+        EXPECT_LT(lesen(pfad).size(), grenze);
     }
 }

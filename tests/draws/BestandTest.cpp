@@ -3,6 +3,7 @@
 #include "draws/ZiehungsAktivierung.h"
 #include "draws/ZiehungsSortierung.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,6 +84,43 @@ TEST(Ziehungsbestand, NewDrawThatCannotBeWrittenOrDoesNotFit) {
         EXPECT_EQ(t.z.Anzahl, 4028);
         EXPECT_EQ(ListenKapazitaet(t.b), 4028);
         EXPECT_EQ(NeueZiehungEintragen(t.b, QDate(2026, 7, 25), {1, 2, 3, 4, 5, 6}, 0), NeueZiehungErgebnis::ListeVoll);
+    }
+}
+
+// A file that may be written but not read loads as an empty list; a write then
+// would put the new draws in place of the whole history. It is not written, the
+// hints say why, and the file stays as it was.
+TEST(Ziehungsbestand, AFileThatCannotBeReadIsNotWrittenOver) {
+    for (const Ziehungsliste liste : {Ziehungsliste::Samstag, Ziehungsliste::Mittwoch}) {
+        const bool samstag = liste == Ziehungsliste::Samstag;
+        SCOPED_TRACE(samstag ? "Samstag" : "Mittwoch");
+        TestBestand t;
+        const QString datei = samstag ? t.b.SamstagsDatei : t.b.MittwochsDatei;
+        const QByteArray vorher = kKopfZeile + Ziehungszeilen(1, 980);
+        DateiSchreiben(datei, vorher);
+        NeueZiehungErgebnis e;
+        bool geloescht;
+        {
+            const TUnlesbareDatei unlesbar(datei);
+            ASSERT_TRUE(unlesbar.Gesetzt());
+            ListeWaehlen(t.b, liste);
+            EXPECT_EQ(t.z.Anzahl, 0);
+            e = NeueZiehungEintragen(t.b, QDate(2026, 7, 25), {1, 2, 3, 4, 5, 6}, 0);
+            geloescht = DeaktivierteLoeschen(t.b);
+        }
+        EXPECT_EQ(e, NeueZiehungErgebnis::NichtGespeichert);
+        EXPECT_FALSE(geloescht);
+        EXPECT_EQ(DateiLesen(datei), vorher);
+        EXPECT_EQ(QDir(t.dir.path()).entryList(QDir::Files).size(), 1);
+        ASSERT_EQ(t.b.Hinweise.Fehler.size(), 2u);
+        EXPECT_EQ(t.b.Hinweise.Fehler[0], QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden. Sie wurde nicht "
+                                                         "überschrieben, damit die Ziehungen darin nicht verloren gehen.")
+                                              .arg(datei));
+        EXPECT_TRUE(HinweisText(t.b.Hinweise).startsWith(t.b.Hinweise.Fehler[0]));
+        // readable again, the file is written as ever
+        ListeWaehlen(t.b, liste);
+        EXPECT_EQ(NeueZiehungEintragen(t.b, QDate(2026, 7, 25), {1, 2, 3, 4, 5, 6}, 0), NeueZiehungErgebnis::Gespeichert);
+        EXPECT_EQ(DateiLesen(datei), vorher + "25\t7\t2026\t1\t2\t3\t4\t5\t6\t0\r\n");
     }
 }
 

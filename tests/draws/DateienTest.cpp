@@ -76,8 +76,13 @@ TEST(Ziehungsdatei, LineShapesLoadAsDrawsOrAreReported) {
         {"1\t1\t-1\t2147483647\t2147483648\t-2147483648\t-2147483649\t99999999999\t41\t0", nicht},
         // anything but digits after the sign
         {"x7\t7x\t0x10\t1e2\t-\t+\t--1\t1.5\t4 1\t\xE4", nicht},
-        // a field keeps its first 255 characters
+        // a field holds up to 255 characters; a longer one is no number (its first 255
+        // characters would be another: 0 for 1 and 12 for 120)
         {blanks254 + "7\t10\t1955\t1\t2\t3\t4\t5\t6\t7", Felder{7, 10, 1955, {1, 2, 3, 4, 5, 6}, 7}},
+        {QByteArray(253, '0') + "12\t10\t1955\t1\t2\t3\t4\t5\t6\t7", Felder{12, 10, 1955, {1, 2, 3, 4, 5, 6}, 7}},
+        {QByteArray(254, '0') + "12\t10\t1955\t1\t2\t3\t4\t5\t6\t7", nicht},
+        {"7\t10\t1955\t1\t2\t3\t4\t5\t6\t" + QByteArray(255, '0') + "1", nicht},
+        {"7\t10\t1955\t1\t2\t3\t4\t5\t" + blanks254 + "120\t7", nicht},
         {"7\t" + blanks255 + "7\t1955\t1\t2\t3\t4\t5\t6\t7", nicht},
         {"7\t10\t1955\t1\t2\t3\t4\t5\t6\t" + viele, nicht},
     };
@@ -170,7 +175,7 @@ TEST(Ziehungsdatei, LinesOfAFile) {
 // beside the new one.
 TEST(Ziehungsdatei, FileShapesLoadEveryDrawAndAWriteKeepsWhatItDrops) {
     const QByteArray d1 = "9\t10\t1955\t3\t12\t13\t16\t23\t41\t0", d2 = "16\t10\t1955\t1\t2\t3\t4\t5\t6\t7",
-                     d3 = "23\t10\t1955\t7\t8\t9\t10\t11\t12\t9", kopf = kZiehungsdateiKopf;
+                     d3 = "23\t10\t1955\t7\t8\t9\t10\t11\t12\t9", kopf = kZiehungsdateiKopf, kBom = "\xEF\xBB\xBF";
     const struct {
         const char* name;
         QByteArray inhalt;
@@ -178,6 +183,7 @@ TEST(Ziehungsdatei, FileShapesLoadEveryDrawAndAWriteKeepsWhatItDrops) {
         int ausgelassen;   // lines told as no draw
         int zusatz;        // draws told with text after their tenth field
         bool sicherung;    // a write keeps the old file beside the new one
+        int erste = 0;     // the number of the first line told as no draw
     } faelle[] = {
         {"CR LF", kopf + "\r\n" + d1 + "\r\n" + d2 + "\r\n" + d3 + "\r\n", 3, 0, 0, false},
         {"LF", kopf + "\n" + d1 + "\n" + d2 + "\n" + d3 + "\n", 3, 0, 0, false},
@@ -187,14 +193,32 @@ TEST(Ziehungsdatei, FileShapesLoadEveryDrawAndAWriteKeepsWhatItDrops) {
         {"no header, CR LF", d1 + "\r\n" + d2 + "\r\n" + d3 + "\r\n", 3, 0, 0, false},
         {"no header, CR", d1 + "\r" + d2 + "\r" + d3, 3, 0, 0, false},
         {"no header, one draw", d1, 1, 0, 0, false},
-        {"another header", "Tag;Monat;Jahr\r\n" + d1 + "\r\n" + d2 + "\r\n" + d3 + "\r\n", 3, 0, 0, false},
+        {"blank first line", "\r\n" + d1 + "\r\n" + d2 + "\r\n" + d3 + "\r\n", 3, 0, 0, false},
+        // an editor's byte-order mark before the first line
+        {"byte-order mark, header", kBom + kopf + "\r\n" + d1 + "\r\n" + d2 + "\r\n" + d3 + "\r\n", 3, 0, 0, false},
+        {"byte-order mark, no header", kBom + d1 + "\n" + d2 + "\n" + d3 + "\n", 3, 0, 0, false},
+        // a first line that is neither a draw nor the program's header is told like
+        // any line that is no draw: a header of another program, the header with a
+        // note, a mistyped first draw of a file without a header
+        {"another header", "Tag;Monat;Jahr\r\n" + d1 + "\r\n" + d2 + "\r\n" + d3 + "\r\n", 3, 1, 0, true, 1},
+        {"header with a note", kopf + "\tNotiz\r\n" + d1 + "\r\n" + d2 + "\r\n" + d3 + "\r\n", 3, 1, 0, true, 1},
+        {"header and a blank", kopf + " \r\n" + d1 + "\r\n" + d2 + "\r\n" + d3 + "\r\n", 3, 1, 0, true, 1},
+        {"no header, first draw on 31 February", "31\t2\t1955\t3\t12\t13\t16\t23\t41\t0\r\n" + d1 + "\r\n" + d2 + "\r\n" + d3,
+         3, 1, 0, true, 1},
+        {"no header, first draw with a number twice", "2\t10\t1955\t3\t12\t12\t16\t23\t41\t0\r\n" + d1 + "\r\n" + d2 + "\r\n" + d3,
+         3, 1, 0, true, 1},
+        {"no header, first draw in blanks", "9.10.1955 3 12 13 16 23 41 0\r\n" + d1 + "\r\n" + d2 + "\r\n" + d3, 3, 1, 0,
+         true, 1},
+        {"byte-order mark, mistyped first draw", kBom + "31\t2\t1955\t3\t12\t13\t16\t23\t41\t0\r\n" + d1 + "\r\n" + d2 + "\r\n" + d3,
+         3, 1, 0, true, 1},
         // a note, and a note ended by a lone CR inside a CR LF file
         {"note", kopf + "\r\n" + d1 + "\tgewonnen!\r\n" + d2 + "\r\n" + d3 + "\r\n", 3, 0, 1, true},
         {"note, lone CR", kopf + "\r\n" + d1 + "\tNotiz\r" + d2 + "\r\n" + d3 + "\r\n", 3, 0, 1, true},
         {"empty fields behind", kopf + "\r\n" + d1 + "\t \t\t\r\n" + d2 + "\r\n" + d3 + "\r\n", 3, 0, 0, false},
-        {"a line that is no draw", kopf + "\r\n" + d1 + "\r\n" + "9.10.1955 3 12 13\r\n" + d2 + "\r\n" + d3, 3, 1, 0, true},
+        {"a line that is no draw", kopf + "\r\n" + d1 + "\r\n" + "9.10.1955 3 12 13\r\n" + d2 + "\r\n" + d3, 3, 1, 0, true, 3},
         // nothing loads: the file is told and kept, unless it is the header alone
-        {"one line of text", "irgendein Text", 0, 1, 0, true},
+        {"one line of text", "irgendein Text", 0, 1, 0, true, 1},
+        {"two lines of text", "Datum;Zahlen\r\nfoo\r\n", 0, 2, 0, true, 1},
         {"header alone", kopf + "\r\n", 0, 0, 0, false},
         {"empty", "", 0, 0, 0, false},
     };
@@ -213,6 +237,11 @@ TEST(Ziehungsdatei, FileShapesLoadEveryDrawAndAWriteKeepsWhatItDrops) {
         LeseZiehungen(kKopfZeile + text, erwartet);
         for (int i = 1; i <= f.anzahl; ++i) EXPECT_EQ(felder(t[i]), felder(erwartet[i])) << i;
         EXPECT_EQ(bericht.Ausgelassen, f.ausgelassen);
+        if (f.ausgelassen > 0) {
+            ASSERT_FALSE(bericht.ErsteZeilen.empty());
+            EXPECT_EQ(bericht.ErsteZeilen[0].Nummer, f.erste);
+            EXPECT_FALSE(bericht.ErsteZeilen[0].Text.startsWith(kBom));
+        }
         EXPECT_EQ(bericht.MitZusatz, f.zusatz);
         EXPECT_EQ(bericht.NichtGelesenAb, 0);
         // the message tells it, and that the file will be kept
@@ -256,6 +285,66 @@ TEST(Ziehungsdatei, FileShapesLoadEveryDrawAndAWriteKeepsWhatItDrops) {
     ASSERT_EQ(bericht.ZusatzZeilen.size(), 1u);
     EXPECT_EQ(bericht.ZusatzZeilen[0].Nummer, 5);
     EXPECT_FALSE(SpeichereMittwochsziehungen(mittwoch, verborgen, z, datei).Sicherung.isEmpty());
+}
+
+// The Wednesday file's first 972 lines are hidden whatever they hold, its first line
+// among them unless it is the program's header: a first line that is no draw stays
+// in its place and the boundary of the shown list with it. A file in which no line
+// is a draw keeps nothing hidden and is told, as on Saturday.
+TEST(Ziehungsdatei, WednesdayFileShapesKeepTheirHiddenLinesInPlace) {
+    const QByteArray bom = "\xEF\xBB\xBF", falsch = "31\t2\t1955\t3\t12\t13\t16\t23\t41\t0\r\n";
+    const struct {
+        const char* name;
+        QByteArray inhalt;
+        int mittwoch;        // records of the Wednesday table
+        int verborgen;       // of them hidden lines that are no draws
+        int gezeigt;         // draws of the shown list (from the 973rd line on)
+        int ausgelassen;     // lines told as no draw
+        QByteArray danach;   // the file after a write of the shown list as loaded
+    } faelle[] = {
+        {"header", kKopfZeile + Ziehungszeilen(1, 973), 973, 0, 1, 0, kKopfZeile + Ziehungszeilen(1, 973)},
+        {"no header", Ziehungszeilen(1, 973), 973, 0, 1, 0, kKopfZeile + Ziehungszeilen(1, 973)},
+        {"byte-order mark, header", bom + kKopfZeile + Ziehungszeilen(1, 973), 973, 0, 1, 0,
+         kKopfZeile + Ziehungszeilen(1, 973)},
+        {"no header, mistyped first draw", falsch + Ziehungszeilen(2, 973), 973, 1, 1, 0,
+         kKopfZeile + falsch + Ziehungszeilen(2, 973)},
+        {"another header", "Datum;Zahlen\r\n" + Ziehungszeilen(2, 974), 974, 1, 2, 0,
+         kKopfZeile + "Datum;Zahlen\r\n" + Ziehungszeilen(2, 974)},
+        {"header with a note", kZiehungsdateiKopf + QByteArray("\tNotiz\r\n") + Ziehungszeilen(2, 973), 973, 1, 1, 0,
+         kKopfZeile + kZiehungsdateiKopf + "\tNotiz\r\n" + Ziehungszeilen(2, 973)},
+        // no draw at all
+        {"two lines that are no draws", "Datum;Zahlen\r\nfoo\r\n", 0, 0, 0, 2, kKopfZeile},
+        {"header and a line of text", kKopfZeile + "foo", 0, 0, 0, 1, kKopfZeile},
+        {"header alone", kKopfZeile, 0, 0, 0, 0, kKopfZeile},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir dir;
+        const QString datei = dir.filePath("lomi.txt");
+        DateiSchreiben(datei, f.inhalt);
+        ZiehungsTabelle mittwoch(5000), z(5000);
+        TVerborgeneZeilen verborgen;
+        const TLadebericht bericht = LadeMittwochsziehungen(mittwoch, verborgen, z, datei, 1);
+        EXPECT_EQ(mittwoch.Anzahl, f.mittwoch);
+        EXPECT_EQ(int(verborgen.size()), f.verborgen);
+        if (f.verborgen > 0) {
+            EXPECT_EQ(verborgen[0].Position, 1);
+        }
+        ASSERT_EQ(z.Anzahl, f.gezeigt);
+        // the shown list begins at the file's 973rd line (year 1973 in every file)
+        if (f.gezeigt > 0) {
+            EXPECT_EQ(z[1].Jahr, 1973);
+        }
+        EXPECT_EQ(bericht.Ausgelassen, f.ausgelassen);
+        EXPECT_EQ(bericht.Leer(), f.ausgelassen == 0);
+        const TSpeicherergebnis e = SpeichereMittwochsziehungen(mittwoch, verborgen, z, datei);
+        ASSERT_TRUE(e.Geschrieben);
+        EXPECT_EQ(DateiLesen(datei), f.danach);
+        EXPECT_EQ(!e.Sicherung.isEmpty(), f.ausgelassen > 0);
+        if (!e.Sicherung.isEmpty()) {
+            EXPECT_EQ(DateiLesen(e.Sicherung), f.inhalt);
+        }
+    }
 }
 
 TEST(Ziehungsdatei, AReportNamesTheFirstFiveLinesAndCountsAll) {
@@ -382,8 +471,12 @@ TEST(Ziehungsdatei, SavingTheWednesdayListKeepsTheFirst972Draws) {
     DateiSchreiben(datei, kKopfZeile + Ziehungszeilen(1, 974));
     LadeMittwochsziehungen(klein, verborgen, z, datei, 1);
     z = TabelleAus({Zug({1, 2, 3, 4, 5, 6}), Zug({1, 2, 3, 4, 5, 6}), Zug({1, 2, 3, 4, 5, 6})});
-    EXPECT_FALSE(SpeichereMittwochsziehungen(klein, verborgen, z, datei));
+    const TSpeicherergebnis passtNicht = SpeichereMittwochsziehungen(klein, verborgen, z, datei);
+    EXPECT_FALSE(passtNicht);
+    EXPECT_FALSE(passtNicht.Fehler.isEmpty());
     EXPECT_EQ(klein.Anzahl, 974);
+    // ... and the file keeps every draw it had
+    EXPECT_EQ(DateiLesen(datei), kKopfZeile + Ziehungszeilen(1, 974));
 }
 
 TEST(Ziehungsdatei, MissingOrReadOnlyFileIsNotWrittenAndSaysSo) {
@@ -481,16 +574,22 @@ TEST(Ziehungsdatei, ASaveThatDropsLinesKeepsTheFileAsItWasBesideIt) {
     EXPECT_EQ(DateiLesen(e.Sicherung), kKopfZeile + Ziehungszeilen(1, 4));
     EXPECT_EQ(DateiLesen(datei), kKopfZeile + Ziehungszeilen(1, 3));
 
-    // a file too long to be read whole: its end from the line cut off counts as not read
-    const QByteArray riesig = kKopfZeile + Ziehungszeilen(1, 3) + QByteArray(17 << 20, 'x') + "\r\n" + Ziehungszeilen(4, 4);
-    DateiSchreiben(datei, riesig);
-    const TLadebericht bericht = LadeSamstagsziehungen(z, datei, 1);
-    EXPECT_EQ(z.Anzahl, 3);
-    EXPECT_EQ(bericht.NichtGelesenAb, 5);
-    EXPECT_EQ(bericht.Ausgelassen, 0);
-    e = SpeichereSamstagsziehungen(z, datei);
-    EXPECT_TRUE(DateiLesen(e.Sicherung) == riesig);
-    EXPECT_EQ(DateiLesen(datei), kKopfZeile + Ziehungszeilen(1, 3));
+    // a file too long to be read whole: its end from the line cut off counts as not
+    // read, whatever ends its lines
+    for (const QByteArray& ende : {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r")}) {
+        SCOPED_TRACE(ende.size() == 2 ? "CR LF" : ende == "\n" ? "LF" : "CR");
+        QByteArray riesig = kKopfZeile + Ziehungszeilen(1, 3) + QByteArray(17 << 20, 'x') + "\r\n" + Ziehungszeilen(4, 4);
+        riesig.replace("\r\n", ende);
+        DateiSchreiben(datei, riesig);
+        const TLadebericht bericht = LadeSamstagsziehungen(z, datei, 1);
+        EXPECT_EQ(z.Anzahl, 3);
+        EXPECT_EQ(bericht.NichtGelesenAb, 5);
+        EXPECT_EQ(bericht.Ausgelassen, 0);
+        e = SpeichereSamstagsziehungen(z, datei);
+        EXPECT_TRUE(DateiLesen(e.Sicherung) == riesig);
+        EXPECT_EQ(DateiLesen(datei), kKopfZeile + Ziehungszeilen(1, 3));
+        QFile::remove(e.Sicherung);
+    }
 
     // a file that is not written gets no copy either
     DateiSchreiben(datei, original);
@@ -513,6 +612,8 @@ TEST(Ziehungsdatei, WhatCountsAsADrawFile) {
         {TestDateiInhalt("lomi.txt"), true},
         {kKopfZeile + gut, true},
         {QByteArray(kZiehungsdateiKopf) + "\n" + gut.left(gut.size() - 2), true},
+        // an editor's byte-order mark before the header, read as the load reads it
+        {"\xEF\xBB\xBF" + kKopfZeile + gut, true},
         // a damaged line does not matter when a good one follows
         {kKopfZeile + "31\t2\t2000\t1\t2\t3\t4\t5\t6\t0\r\n" + gut, true},
         {"", false},

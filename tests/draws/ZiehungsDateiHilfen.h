@@ -5,8 +5,12 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 inline const QByteArray kKopfZeile = QByteArray(kZiehungsdateiKopf) + "\r\n";
 
@@ -45,4 +49,34 @@ struct TestBestand {
     Ziehungsliste liste = Ziehungsliste::Samstag;
     int32_t vorrunden = 1;
     TZiehungsbestand b{z, mittwoch, verborgen, liste, vorrunden, dir.filePath("losa.txt"), dir.filePath("lomi.txt")};
+};
+
+// While it lives, the file is one this process may write but cannot read. A process
+// of root reads every file whatever its mode, so as root the process then acts as the
+// user "nobody" on the file of root with mode 0622 (write only for others), in a
+// folder anyone may write (a save puts its temporary file beside the file); any
+// other user has the file with mode 0200. Gesetzt() is false when that failed.
+class TUnlesbareDatei {
+public:
+    explicit TUnlesbareDatei(const QString& datei) : fDatei(QFile::encodeName(datei)) {
+        if (geteuid() != 0) {
+            fGesetzt = chmod(fDatei.constData(), 0200) == 0;
+            return;
+        }
+        const QByteArray ordner = QFile::encodeName(QFileInfo(datei).absolutePath());
+        fRoot = chmod(fDatei.constData(), 0622) == 0 && chmod(ordner.constData(), 0777) == 0 && seteuid(65534) == 0;
+        fGesetzt = fRoot;
+    }
+    ~TUnlesbareDatei() {
+        if (fRoot && seteuid(0) != 0) std::abort();
+        chmod(fDatei.constData(), 0644);
+    }
+    TUnlesbareDatei(const TUnlesbareDatei&) = delete;
+    TUnlesbareDatei& operator=(const TUnlesbareDatei&) = delete;
+    bool Gesetzt() const { return fGesetzt; }
+
+private:
+    QByteArray fDatei;
+    bool fRoot = false;
+    bool fGesetzt = false;
 };

@@ -99,10 +99,11 @@ int leistenHoehe(int breite) {
     return breite > 1054 ? 38 : 76;
 }
 
-// Whose F1 it is. F1 follows the keyboard focus; the frame's own bars (the menu bar and
-// the button bar, with the menus they open) take it when they hold the focus or were
-// the last thing clicked while the focus stayed where it was (their buttons take no
-// focus). Where the pointer rests does not count.
+// Whose F1 it is. F1 follows the keyboard focus (a bar of the frame that holds it takes
+// F1 as the frame's shortcut); the frame's own bars (the menu bar and the button bar,
+// with the menus they open) also take it when they were the last thing clicked while the
+// focus stayed in a docked window (their buttons take no focus). Where the pointer rests
+// does not count.
 class TF1Weg : public QObject {
 public:
     explicit TF1Weg(TFrameform* rahmen) : QObject(rahmen), fRahmen(rahmen) {
@@ -110,7 +111,7 @@ public:
         connect(qApp, &QApplication::focusChanged, this, [this] { fBalkenGeklickt = false; });
     }
 
-    bool FuerRahmen() const { return inBalken(QApplication::focusWidget()) || fBalkenGeklickt; }
+    bool BalkenGeklickt() const { return fBalkenGeklickt; }
 
     // The docked window that took the last F1 press for itself (its release opens the
     // page there; a press the frame took opens nothing on its release).
@@ -522,7 +523,7 @@ void TFrameform::FensterVertikalAnordnenExecute() {
 
 void TFrameform::HilfeActionExecute() { Hilfe::Oeffnen(kHilfeThema, this); }
 
-bool TFrameform::F1FuerRahmen() { return f1Weg() && f1Weg()->FuerRahmen(); }
+bool TFrameform::F1FuerRahmen() { return f1Weg() && f1Weg()->BalkenGeklickt(); }
 
 bool TFrameform::F1Eigen(QWidget* fenster, QEvent* e) {
     if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyRelease) return false;

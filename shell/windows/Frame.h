@@ -90,9 +90,11 @@ public:
     // "ActionMainMenuBar1". The window adds the rest of its controls to the layout.
     static QVBoxLayout* DockRahmen(QWidget* fenster, QLabel*& titel, QMenuBar*& menue);
 
-    // Whether F1 is the frame's now: F1 follows the keyboard focus, and the frame's menu
-    // bar and button bar take it when they hold the focus or were clicked last (while
-    // the focus stayed in a docked window). Where the pointer rests does not count.
+    // Whether F1 in a docked window is the frame's now: the frame's menu bar or button
+    // bar was clicked last (their buttons take no focus) and the focus stayed where it
+    // was. F1 follows the keyboard focus: it reaches a docked window only while the
+    // focus is in it, and a bar that holds the focus takes F1 as the frame's shortcut.
+    // Where the pointer rests does not count.
     static bool F1FuerRahmen();
     // F1 in a docked window: whether e (its ShortcutOverride or key release of F1) is
     // the window's own. The override takes the press unless F1FuerRahmen (e accepted);

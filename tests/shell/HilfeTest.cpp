@@ -32,6 +32,7 @@
 #include <QWindow>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <map>
@@ -145,6 +146,30 @@ TEST(Hilfe, EveryKindOfWindowShowsItsPageAndALinkLeadsOn) {
 
 namespace {
 
+// Shows the dialog modally over the project window and runs pruefen while it is open;
+// the dialog is closed whatever pruefen finds.
+void ImDialog(QDialog* dialog, const std::function<void()>& pruefen) {
+    bool lief = false;
+    QTimer::singleShot(0, dialog, [&] {
+        lief = true;
+        pruefen();
+        dialog->reject();
+    });
+    Meldungen::ModalUeber(dialog, ProjektFenster);
+    EXPECT_TRUE(lief);
+}
+
+// The frame's help shows its page in the help window f (the one window of the help),
+// and the window takes a click.
+void RahmenhilfeGeht(THilfeFenster* f) {
+    Frameform->HilfeActionExecute();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Hilfe::Fenster(), f);
+    EXPECT_TRUE(HilfeGezeigt().endsWith(QStringLiteral("/hilfe/rahmenfenster/rahmen.html")));
+    SystemKlick(f->InhaltBtn, f->InhaltBtn->rect().center());
+    EXPECT_TRUE(f->InhaltGezeigt());
+}
+
 // Where a link of the page shown lies in the help browser's viewport (the first one
 // whose text contains teil), scrolled into view.
 QPoint Verweisstelle(THilfeFenster* f, const QString& teil) {
@@ -175,13 +200,7 @@ TEST(Hilfe, HelpFromAModalDialogIsUsableWhileTheDialogIsOpen) {
     for (const auto& [dialog, seite] : dialoge) {
         ASSERT_NE(dialog, nullptr);
         SCOPED_TRACE(dialog->objectName().toStdString());
-        bool geprueft = false;
-        QTimer::singleShot(0, dialog, [&, dialog = dialog, seite = seite] {
-            // the dialog is closed whatever the checks find
-            struct Schliessen {
-                QDialog* d;
-                ~Schliessen() { d->reject(); }
-            } schliessen{dialog};
+        ImDialog(dialog, [&, dialog = dialog, seite = seite] {
             ASSERT_EQ(QApplication::activeModalWidget(), dialog);
             dialog->activateWindow();
             ASSERT_TRUE(WarteBis([&] { return dialog->isActiveWindow(); }, 5000));
@@ -206,18 +225,10 @@ TEST(Hilfe, HelpFromAModalDialogIsUsableWhileTheDialogIsOpen) {
             f->close();
             EXPECT_FALSE(f->isVisible());
             EXPECT_TRUE(dialog->isVisible());
-            geprueft = true;
         });
-        Meldungen::ModalUeber(dialog, ProjektFenster);
-        EXPECT_TRUE(geprueft);
     }
     // after the dialog the help window serves the other windows as before
-    Frameform->HilfeActionExecute();
-    THilfeFenster* f = Hilfe::Fenster();
-    ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(HilfeGezeigt().endsWith(QStringLiteral("/hilfe/rahmenfenster/rahmen.html")));
-    SystemKlick(f->InhaltBtn, f->InhaltBtn->rect().center());
-    EXPECT_TRUE(f->InhaltGezeigt());
+    RahmenhilfeGeht(Hilfe::Fenster());
     Anwendung::Beenden();
 }
 
@@ -306,12 +317,7 @@ TEST(Hilfe, HelpOpenBeforeADialogTakesClicksAndEscapeClosesIt) {
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(f->isVisible());
     QDialog* dialog = NeueZiehungDialog;
-    bool geprueft = false;
-    QTimer::singleShot(0, dialog, [&] {
-        struct Schliessen {
-            QDialog* d;
-            ~Schliessen() { d->reject(); }
-        } schliessen{dialog};
+    ImDialog(dialog, [&] {
         ASSERT_EQ(QApplication::activeModalWidget(), dialog);
         // the help window opened before: a click on its contents button
         WarteBis([&] { return f->parentWidget() == dialog; }, 5000);
@@ -332,10 +338,7 @@ TEST(Hilfe, HelpOpenBeforeADialogTakesClicksAndEscapeClosesIt) {
         SystemTaste(f, Qt::Key_Escape);
         EXPECT_FALSE(f->isVisible());
         EXPECT_TRUE(dialog->isVisible());
-        geprueft = true;
     });
-    Meldungen::ModalUeber(dialog, ProjektFenster);
-    EXPECT_TRUE(geprueft);
     // on its own
     Frameform->HilfeActionExecute();
     ASSERT_TRUE(f->isVisible());
@@ -387,11 +390,7 @@ TEST(Hilfe, HelpOutlivesAShortLivedDialog) {
         EXPECT_TRUE(f->isVisible());
         EXPECT_EQ(f->parentWidget(), nullptr);
         EXPECT_TRUE(HilfeGezeigt().endsWith(QStringLiteral("/hilfe/neueziehung/neueziehung.html")));
-        Frameform->HilfeActionExecute();
-        EXPECT_EQ(Hilfe::Fenster(), f);
-        EXPECT_TRUE(HilfeGezeigt().endsWith(QStringLiteral("/hilfe/rahmenfenster/rahmen.html")));
-        SystemKlick(f->InhaltBtn, f->InhaltBtn->rect().center());
-        EXPECT_TRUE(f->InhaltGezeigt());
+        RahmenhilfeGeht(f);
         f->close();
     }
     Anwendung::Beenden();
@@ -445,12 +444,7 @@ TEST(Hilfe, HelpBesideADialogCoversNeitherItNorLeavesTheScreen) {
                 f->move(schirm.center() - QPoint(f->width() / 2, f->height() / 2));
                 ASSERT_TRUE(WarteBis([&] { return Gerahmt(f).contains(schirm.center()); }));
             }
-            bool geprueft = false;
-            QTimer::singleShot(0, dialog, [&] {
-                struct Schliessen {
-                    QDialog* d;
-                    ~Schliessen() { d->reject(); }
-                } schliessen{dialog};
+            ImDialog(dialog, [&] {
                 ASSERT_TRUE(WarteBis([&] { return !Gerahmt(dialog).isNull() && dialog->isActiveWindow(); }));
                 if (!fall.vorher) SystemTaste(dialog, Qt::Key_F1);
                 THilfeFenster* f = Hilfe::Fenster();
@@ -471,10 +465,7 @@ TEST(Hilfe, HelpBesideADialogCoversNeitherItNorLeavesTheScreen) {
                 SystemKlick(f->InhaltBtn, f->InhaltBtn->rect().center());
                 EXPECT_TRUE(f->InhaltGezeigt());
                 f->close();
-                geprueft = true;
             });
-            Meldungen::ModalUeber(dialog, ProjektFenster);
-            EXPECT_TRUE(geprueft);
         }
         Anwendung::Beenden();
         return;

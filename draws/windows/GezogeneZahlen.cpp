@@ -418,12 +418,8 @@ void TGezogeneZahlenForm::FormDestroy() {
 
 bool TGezogeneZahlenForm::event(QEvent* e) {
     // F1 is this window's own key (FormKeyUp), not the main window's shortcut
-    // (unless the pointer is over the frame's own parts: F1 there is the frame's)
-    if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1 &&
-        !TFrameform::F1FuerRahmen()) {
-        e->accept();
-        return true;
-    }
+    // (unless the frame's bars hold the focus or were clicked: F1 there is the frame's)
+    if (e->type() == QEvent::ShortcutOverride && TFrameform::F1Eigen(this, e)) return true;
     return QWidget::event(e);
 }
 
@@ -444,7 +440,8 @@ void TGezogeneZahlenForm::resizeEvent(QResizeEvent* e) {
 }
 
 void TGezogeneZahlenForm::keyReleaseEvent(QKeyEvent* e) {
-    FormKeyUp(e->key());
+    // F1 only after a press this window took (one press, one page)
+    if (e->key() != Qt::Key_F1 || TFrameform::F1Eigen(this, e)) FormKeyUp(e->key());
     QWidget::keyReleaseEvent(e);
 }
 
@@ -453,7 +450,7 @@ void TGezogeneZahlenForm::FormResize() { SBGrid->InvalidateGrid(); }
 void TGezogeneZahlenForm::FormKeyUp(int key) {
     // the window's own page: the main window's page stays on its own menu and on F1
     // outside the docked windows
-    if (key == Qt::Key_F1 && !TFrameform::F1FuerRahmen()) Hilfe1Click();
+    if (key == Qt::Key_F1) Hilfe1Click();
 }
 
 // ---- status bar ----

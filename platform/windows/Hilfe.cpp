@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <set>
 #include <utility>
@@ -28,21 +30,68 @@ QPointer<THilfeFenster>& fenster() {
     return f;
 }
 
-// While a modal dialog is open, the help window asked for belongs to it: its child
-// window, which the window system keeps above it and its modality does not block.
-// When the dialog closes, the window is handed on to the modal dialog below it (or
-// stands on its own again), still showing what it showed.
+// The place of the help window beside a dialog, in window-system coordinates with
+// its frame: where it covers neither the dialog nor its buttons and lies wholly on
+// the screen. Beside the dialog (right, left, below, above) where it fits at its
+// size; else on the side with the most room, as large as fits there.
+QRect platzNeben(const QRect& dialog, const QRect& schirm, const QSize& groesse) {
+    constexpr int kAbstand = 4;
+    const QRect seiten[] = {
+        QRect(QPoint(dialog.right() + 1 + kAbstand, schirm.top()), schirm.bottomRight()),
+        QRect(schirm.topLeft(), QPoint(dialog.left() - 1 - kAbstand, schirm.bottom())),
+        QRect(QPoint(schirm.left(), dialog.bottom() + 1 + kAbstand), schirm.bottomRight()),
+        QRect(schirm.topLeft(), QPoint(schirm.right(), dialog.top() - 1 - kAbstand)),
+    };
+    auto inSeite = [&](int i, const QSize& g) {
+        const QRect& s = seiten[i];
+        auto klemmen = [](int wert, int von, int bis) { return qMax(von, qMin(wert, bis)); };
+        // next to the dialog, level with its top (or its left edge) as far as the screen lets it
+        const int x = i == 0 ? s.left() : i == 1 ? s.right() + 1 - g.width()
+                                                 : klemmen(dialog.left(), s.left(), s.right() + 1 - g.width());
+        const int y = i == 2 ? s.top() : i == 3 ? s.bottom() + 1 - g.height()
+                                                : klemmen(dialog.top(), s.top(), s.bottom() + 1 - g.height());
+        return QRect(QPoint(x, y), g);
+    };
+    int beste = 0;
+    qint64 raum = -1;
+    for (int i = 0; i < 4; ++i) {
+        const QRect& s = seiten[i];
+        if (s.width() >= groesse.width() && s.height() >= groesse.height()) return inSeite(i, groesse);
+        const qint64 r = qint64(qMax(0, qMin(s.width(), groesse.width()))) * qMax(0, qMin(s.height(), groesse.height()));
+        if (r > raum) {
+            raum = r;
+            beste = i;
+        }
+    }
+    return inSeite(beste, groesse.boundedTo(seiten[beste].size()));
+}
+
+// While a modal dialog is open, the help window belongs to it: its child window, which
+// the window system keeps above it and its modality does not block. That holds for help
+// asked for in the dialog and for a help window that was open when the dialog came (it
+// is handed to the dialog as the dialog blocks it). When the dialog closes, the window
+// is handed on to the modal dialog below it (or stands on its own again), still showing
+// what it showed.
 class TDialogBindung : public QObject {
 public:
     static void Binden(THilfeFenster* f) {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || modal == f || f->parentWidget() == modal) return;
         umhaengen(f, modal);
+        platzieren(f, modal);
     }
+
+    // Watches the help window: when a modal dialog blocks it while it is shown, it goes
+    // to that dialog (after the dialog's showing is done).
+    static void Bewachen(THilfeFenster* f) { new TDialogBindung(f, f); }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Hide && o == fDialog && fenster() && fenster()->parentWidget() == fDialog) {
+        if (e->type() == QEvent::WindowBlocked && o == fenster() && fenster()->isVisible()) {
+            QTimer::singleShot(0, fenster(), [] {
+                if (fenster() && fenster()->isVisible()) Binden(fenster());
+            });
+        } else if (e->type() == QEvent::Hide && o == fDialog && fenster() && fenster()->parentWidget() == fDialog) {
             QWidget* darunter = nullptr;
             for (QWidget* w = fDialog->parentWidget(); w; w = w->parentWidget())
                 if (w->isWindow() && w->isModal() && w->isVisible()) {
@@ -57,9 +106,9 @@ protected:
 private:
     static inline const QString kName = QStringLiteral("Hilfebindung");
 
-    explicit TDialogBindung(QWidget* dialog) : QObject(dialog), fDialog(dialog) {
+    TDialogBindung(QWidget* beobachtet, QObject* eltern) : QObject(eltern), fDialog(beobachtet) {
         setObjectName(kName);
-        dialog->installEventFilter(this);
+        beobachtet->installEventFilter(this);
     }
 
     static void umhaengen(THilfeFenster* f, QWidget* neu) {
@@ -69,8 +118,57 @@ private:
         // window on the screen its place (one not shown yet is placed as it shows)
         f->setParent(neu, f->windowFlags());
         if (sichtbar) f->setGeometry(platz);
-        if (neu && !neu->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly)) new TDialogBindung(neu);
+        if (neu && !neu->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly)) new TDialogBindung(neu, neu);
         if (sichtbar) f->show();
+    }
+
+    // Moves the help window beside the dialog unless it lies there already (wholly on
+    // the screen, off the dialog): a window not shown yet, or one over the dialog.
+    static void platzieren(THilfeFenster* f, QWidget* dialog) {
+        const QScreen* s = dialog->screen();
+        if (!s) return;
+        const QRect schirm = s->availableGeometry();
+        const QMargins rahmen = fensterRahmen(f, dialog);
+        const QRect d = dialog->geometry().marginsAdded(rahmen);
+        const QRect jetzt = f->geometry().marginsAdded(rahmen);
+        if (f->isVisible() && schirm.contains(jetzt) && !jetzt.intersects(d)) return;
+        const QRect aussen = platzNeben(d, schirm, THilfeFenster::kGroesse.grownBy(rahmen));
+        f->setGeometry(aussen.marginsRemoved(rahmen));
+        if (rahmenVon(f).isNull()) nachRahmen(f, dialog, 40);
+    }
+
+    // Once the window manager has framed the help window, its own frame is known: placed
+    // again when the frame taken for it made it reach off the screen or over the dialog.
+    static void nachRahmen(THilfeFenster* f, QWidget* dialog, int versuche) {
+        QTimer::singleShot(50, f, [f, d = QPointer<QWidget>(dialog), versuche] {
+            if (!d || f->parentWidget() != d || !f->isVisible()) return;
+            if (!rahmenVon(f).isNull())
+                platzieren(f, d);
+            else if (versuche > 0)
+                nachRahmen(f, d, versuche - 1);
+        });
+    }
+
+    static QMargins rahmenVon(const QWidget* w) {
+        const QRect a = w->frameGeometry(), i = w->geometry();
+        return w->isVisible() ? QMargins(i.left() - a.left(), i.top() - a.top(), a.right() - i.right(), a.bottom() - i.bottom())
+                              : QMargins();
+    }
+
+    // The frame the window manager puts around the help window: the one it has; before
+    // it has one (the window system may not have told it for a window just shown) the
+    // widest of those around the dialog and the program's other windows in their normal
+    // state (a window that can be resized may have a wider frame than a dialog).
+    static QMargins fensterRahmen(QWidget* f, QWidget* dialog) {
+        if (!rahmenVon(f).isNull()) return rahmenVon(f);
+        QMargins m = rahmenVon(dialog);
+        for (const QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) continue;
+            const QMargins r = rahmenVon(w);
+            m = QMargins(qMax(m.left(), r.left()), qMax(m.top(), r.top()), qMax(m.right(), r.right()),
+                         qMax(m.bottom(), r.bottom()));
+        }
+        return m;
     }
 
     QWidget* fDialog;
@@ -107,7 +205,10 @@ void SetzeBeobachter(std::function<void(const QString&)> b) { beobachter() = std
 
 bool Oeffnen(const THilfethema& thema, QWidget* parent) {
     Q_UNUSED(parent);
-    if (!fenster()) fenster() = new THilfeFenster;
+    if (!fenster()) {
+        fenster() = new THilfeFenster;
+        TDialogBindung::Bewachen(fenster());
+    }
     THilfeFenster* f = fenster();
     TDialogBindung::Binden(f);
     const QString seite = thema.Seite();

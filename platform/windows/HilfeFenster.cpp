@@ -3,6 +3,7 @@
 #include "platform/windows/Hilfe.h"
 #include "platform/windows/Meldungen.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -126,7 +127,13 @@ QVariant THilfeBrowser::loadResource(int type, const QUrl& name) {
 THilfeFenster::THilfeFenster() : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("HilfeFenster"));
     setWindowTitle(kTitel);
-    resize(760, 600);
+    resize(kGroesse);
+    // Escape closes it, also when it belongs to a dialog (the dialog stays open)
+    auto* schliessen = new QAction(this);
+    schliessen->setShortcut(QKeySequence(Qt::Key_Escape));
+    schliessen->setShortcutContext(Qt::WindowShortcut);
+    addAction(schliessen);
+    connect(schliessen, &QAction::triggered, this, &QWidget::close);
     auto knopf = [this](const char* name, const QString& text, QStyle::StandardPixmap bild) {
         auto* b = new QToolButton(this);
         b->setObjectName(QLatin1String(name));

@@ -3,6 +3,7 @@
 // the program itself, follows their links, goes back and forward through the pages
 // seen, and has a contents page that lists every topic the program names. One window
 // serves every call (Hilfe::Oeffnen); web addresses in a page open in the browser.
+#include <QSize>
 #include <QString>
 #include <QTextBrowser>
 #include <QUrl>
@@ -27,6 +28,9 @@ public:
 
 class THilfeFenster : public QWidget {
 public:
+    // The size it opens with (without the window manager's frame).
+    static constexpr QSize kGroesse{760, 600};
+
     THilfeFenster();
 
     // Shows the page at that path (absolute), or the text that it is missing.

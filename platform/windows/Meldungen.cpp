@@ -4,6 +4,7 @@
 #include "shell/Globals.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -147,7 +148,7 @@ void ZeitMeldung(const QString& text, const QString& titel, int ms, QWidget* par
 }
 
 int ModalUeber(QDialog* dialog, QWidget* oeffner) {
-    QWidget* fenster = oeffner ? oeffner->window() : QApplication::activeWindow();
+    QPointer<QWidget> fenster = oeffner ? oeffner->window() : QApplication::activeWindow();
     if (fenster == dialog) fenster = nullptr;
     const QPointer<QWidget> alt = dialog->parentWidget();
     const Qt::WindowFlags flags = dialog->windowFlags();
@@ -167,12 +168,22 @@ int ModalUeber(QDialog* dialog, QWidget* oeffner) {
         dialog->setWindowFlags(jetzt);
         zurueck();
     }
+    // the normal pointer over the dialog, also while the work that asks it shows the
+    // busy cursor (TSanduhr); the busy cursor again afterwards
+    const bool beschaeftigt = QApplication::overrideCursor() != nullptr;
+    if (beschaeftigt) QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    const QPointer<QDialog> bleibt = dialog;
     const int ergebnis = dialog->exec();
-    // back to its own parent, which frees it at the end
-    if (dialog->parentWidget() != alt || dialog->windowFlags() != flags) {
+    if (beschaeftigt) QApplication::restoreOverrideCursor();
+    // back to its own parent, which frees it at the end (a dialog that frees itself on
+    // closing is gone)
+    if (bleibt && (dialog->parentWidget() != alt || dialog->windowFlags() != flags)) {
         dialog->setParent(alt, flags);
         zurueck();
     }
+    // the keys go back to the window that opened it; the window manager would hand them
+    // to a window of its own choosing (often the main window)
+    if (fenster && fenster->isVisible() && !fenster->isMinimized()) fenster->activateWindow();
     return ergebnis;
 }
 

@@ -500,17 +500,13 @@ void TProjektFenster::FormDestroy() {
 
 bool TProjektFenster::event(QEvent* e) {
     // F1 is this window's own key (keyReleaseEvent), not the main window's shortcut
-    // (unless the pointer is over the frame's own parts: F1 there is the frame's)
-    if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1 &&
-        !TFrameform::F1FuerRahmen()) {
-        e->accept();
-        return true;
-    }
+    // (unless the frame's bars hold the focus or were clicked: F1 there is the frame's)
+    if (e->type() == QEvent::ShortcutOverride && TFrameform::F1Eigen(this, e)) return true;
     return QWidget::event(e);
 }
 
 void TProjektFenster::keyReleaseEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F1 && !TFrameform::F1FuerRahmen()) Hilfe2Click();
+    if (TFrameform::F1Eigen(this, e)) Hilfe2Click();
     QWidget::keyReleaseEvent(e);
 }
 

@@ -26,6 +26,8 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QStyle>
 #include <QToolButton>
@@ -97,6 +99,52 @@ int leistenHoehe(int breite) {
     return breite > 1054 ? 38 : 76;
 }
 
+// Whose F1 it is. F1 follows the keyboard focus (a bar of the frame that holds it takes
+// F1 as the frame's shortcut); the frame's own bars (the menu bar and the button bar,
+// with the menus they open) also take it when they were the last thing clicked while the
+// focus stayed in a docked window (their buttons take no focus). Where the pointer rests
+// does not count.
+class TF1Weg : public QObject {
+public:
+    explicit TF1Weg(TFrameform* rahmen) : QObject(rahmen), fRahmen(rahmen) {
+        qApp->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this] { fBalkenGeklickt = false; });
+    }
+
+    bool BalkenGeklickt() const { return fBalkenGeklickt; }
+
+    // The docked window that took the last F1 press for itself (its release opens the
+    // page there; a press the frame took opens nothing on its release).
+    QPointer<QWidget> PressBei;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress && o->isWidgetType()) {
+            // the widget clicked, also where the press is handed on to its parents
+            auto* w = static_cast<QWidget*>(o);
+            QWidget* fenster = w->window();
+            QWidget* ziel = fenster->childAt(w->mapTo(fenster, static_cast<QMouseEvent*>(e)->position().toPoint()));
+            fBalkenGeklickt = inBalken(ziel ? ziel : w);
+        }
+        return false;
+    }
+
+private:
+    bool inBalken(const QWidget* w) const {
+        for (; w; w = w->parentWidget())
+            if (w == fRahmen->Panel1 || w == fRahmen->ActionMainMenuBar1) return true;
+        return false;
+    }
+
+    TFrameform* fRahmen;
+    bool fBalkenGeklickt = false;
+};
+
+QPointer<TF1Weg>& f1Weg() {
+    static QPointer<TF1Weg> w;
+    return w;
+}
+
 } // namespace
 
 TFrameform::TFrameform() {
@@ -104,6 +152,7 @@ TFrameform::TFrameform() {
     setWindowTitle(QStringLiteral("Brisolanter"));
     setMinimumHeight(364);
 
+    f1Weg() = new TF1Weg(this);
     ActionMainMenuBar1 = new QMenuBar(this);
     ActionMainMenuBar1->setObjectName(QStringLiteral("ActionMainMenuBar1"));
     ActionMainMenuBar1->setNativeMenuBar(false);
@@ -474,10 +523,23 @@ void TFrameform::FensterVertikalAnordnenExecute() {
 
 void TFrameform::HilfeActionExecute() { Hilfe::Oeffnen(kHilfeThema, this); }
 
-bool TFrameform::F1FuerRahmen() {
-    // the widgets under the pointer, as its entering and leaving marked them
-    return Frameform && Frameform->underMouse() && !Frameform->PanelClientLeft->underMouse() &&
-           !Frameform->PanelClientRight->underMouse();
+bool TFrameform::F1FuerRahmen() { return f1Weg() && f1Weg()->BalkenGeklickt(); }
+
+bool TFrameform::F1Eigen(QWidget* fenster, QEvent* e) {
+    if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyRelease) return false;
+    if (static_cast<QKeyEvent*>(e)->key() != Qt::Key_F1) return false;
+    TF1Weg* weg = f1Weg();
+    if (e->type() == QEvent::ShortcutOverride) {
+        const bool eigen = !F1FuerRahmen();
+        if (weg) weg->PressBei = eigen ? fenster : nullptr;
+        if (eigen) e->accept();
+        return eigen;
+    }
+    // the release: the window's page only after a press it took
+    if (!weg) return true;
+    if (weg->PressBei != fenster) return false;
+    weg->PressBei = nullptr;
+    return true;
 }
 
 void TFrameform::InfoActionExecute() {

@@ -90,10 +90,18 @@ public:
     // "ActionMainMenuBar1". The window adds the rest of its controls to the layout.
     static QVBoxLayout* DockRahmen(QWidget* fenster, QLabel*& titel, QMenuBar*& menue);
 
-    // Whether F1 is the frame's now, though the focus lies in a docked window: the
-    // pointer is over the frame's own parts (menu bar, button bar, the line between
-    // the windows), not over a docked window. A docked window takes F1 only otherwise.
+    // Whether F1 in a docked window is the frame's now: the frame's menu bar or button
+    // bar was clicked last (their buttons take no focus) and the focus stayed where it
+    // was. F1 follows the keyboard focus: it reaches a docked window only while the
+    // focus is in it, and a bar that holds the focus takes F1 as the frame's shortcut.
+    // Where the pointer rests does not count.
     static bool F1FuerRahmen();
+    // F1 in a docked window: whether e (its ShortcutOverride or key release of F1) is
+    // the window's own. The override takes the press unless F1FuerRahmen (e accepted);
+    // the release is the window's only after a press it took, so one press opens one page.
+    //   bool event(QEvent* e) { if (e->type() == QEvent::ShortcutOverride && F1Eigen(this, e)) return true; ... }
+    //   void keyReleaseEvent(QKeyEvent* e) { if (F1Eigen(this, e)) Hilfe1Click(); ... }
+    static bool F1Eigen(QWidget* fenster, QEvent* e);
 
     // Arrangement of the two docked windows.
     void AnordnenHorizontal();

@@ -168,6 +168,12 @@ void SystemTaste(QWidget* fenster, int taste, Qt::KeyboardModifiers mit) {
     qt_handleKeyEvent(w, QEvent::KeyRelease, taste, mit, QString(), false, 1);
 }
 
+void SystemTasteHalb(QWidget* fenster, int taste, QEvent::Type art) {
+    QWindow* w = fenster->window()->windowHandle();
+    ASSERT_NE(w, nullptr);
+    qt_handleKeyEvent(w, art, taste, Qt::NoModifier, QString(), false, 1);
+}
+
 QString HilfeGezeigt() {
     const THilfeFenster* f = Hilfe::Fenster();
     if (!f || !f->isVisible()) return QString();

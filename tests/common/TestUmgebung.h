@@ -5,6 +5,7 @@
 #include "shell/SortZustand.h"
 
 #include <QByteArray>
+#include <QEvent>
 #include <QPoint>
 #include <QString>
 #include <QUrl>
@@ -70,6 +71,8 @@ void SystemKlick(QWidget* ziel, QPoint p);
 // The pointer moved to p of the widget (no button pressed).
 void SystemZeiger(QWidget* ziel, QPoint p);
 void SystemTaste(QWidget* fenster, int taste, Qt::KeyboardModifiers mit = Qt::NoModifier);
+// Half a key stroke: the key pressed (art KeyPress) or released (KeyRelease).
+void SystemTasteHalb(QWidget* fenster, int taste, QEvent::Type art);
 
 // Runs the event loop until pred holds or ms pass; true when it held.
 bool WarteBis(const std::function<bool()>& pred, int ms = 30000);

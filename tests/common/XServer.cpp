@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-TXLauf AufXServer(const QString& filter, bool fenstermanager) {
+TXLauf AufXServer(const QString& filter, bool fenstermanager, QSize bildschirm) {
     TXLauf e;
     QStringList programme = {QStringLiteral("Xvfb"), QStringLiteral("xprop")};
     if (fenstermanager) programme << QStringLiteral("openbox");
@@ -19,7 +19,8 @@ TXLauf AufXServer(const QString& filter, bool fenstermanager) {
 
     QProcess server;
     server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                          QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                          QStringLiteral("0"),
+                                          QStringLiteral("%1x%2x24").arg(bildschirm.width()).arg(bildschirm.height()), QStringLiteral("-nolisten"),
                                           QStringLiteral("tcp")});
     QByteArray anzeige;
     while (!anzeige.contains('\n') && server.waitForReadyRead(30000)) anzeige += server.readAllStandardOutput();
@@ -64,11 +65,29 @@ TXLauf AufXServer(const QString& filter, bool fenstermanager) {
     return e;
 }
 
-void AufXServerPruefen(const QString& filter, bool fenstermanager) {
-    const TXLauf x = AufXServer(filter, fenstermanager);
+void AufXServerPruefen(const QString& filter, bool fenstermanager, QSize bildschirm) {
+    const TXLauf x = AufXServer(filter, fenstermanager, bildschirm);
     if (!x.fehlt.isEmpty()) GTEST_SKIP() << "needs " << x.fehlt.toStdString();
     ASSERT_TRUE(x.fehler.isEmpty()) << x.fehler.toStdString();
     ASSERT_TRUE(x.fertig) << x.ausgabe.toStdString();
     EXPECT_EQ(x.rc, 0) << x.ausgabe.toStdString();
     EXPECT_TRUE(x.ausgabe.contains(QLatin1String("[  PASSED  ] 1 test"))) << x.ausgabe.toStdString();
+}
+
+std::vector<qulonglong> XEigenschaft(WId fenster, const QString& name) {
+    QProcess p;
+    const QStringList wo = fenster ? QStringList{QStringLiteral("-id"), QString::number(fenster)} : QStringList{QStringLiteral("-root")};
+    p.start(QStringLiteral("xprop"), wo + QStringList{name});
+    std::vector<qulonglong> werte;
+    if (!p.waitForFinished(30000)) return werte;
+    const QString aus = QString::fromLatin1(p.readAllStandardOutput());
+    qsizetype i = aus.indexOf(QLatin1String(" = "));
+    if (i < 0) i = aus.indexOf(QLatin1String(" # "));
+    if (i < 0) return werte;
+    for (const QString& t : aus.mid(i + 3).split(QChar(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qulonglong w = t.trimmed().toULongLong(&ok, 0);
+        if (ok) werte.push_back(w);
+    }
+    return werte;
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Tests that need a real desktop: a test of this program run once more on an X server
 // of its own (Xvfb), with or without a window manager.
+#include <QSize>
 #include <QString>
+#include <QWidget>
+#include <vector>
 
 struct TXLauf {
     QString fehlt;    // the programs not installed (then nothing ran)
@@ -12,10 +15,15 @@ struct TXLauf {
 };
 
 // Runs the test named by filter (gtest's filter) with QT_QPA_PLATFORM=xcb on a fresh
-// Xvfb screen of 1280x1024, with openbox as window manager when fenstermanager; waits
-// for the run's end (a ceiling of ten minutes) and ends server and manager.
-TXLauf AufXServer(const QString& filter, bool fenstermanager);
+// Xvfb screen of that size (1280x1024 unless told), with openbox as window manager when
+// fenstermanager; waits for the run's end (a ceiling of ten minutes) and ends server
+// and manager.
+TXLauf AufXServer(const QString& filter, bool fenstermanager, QSize bildschirm = QSize(1280, 1024));
 
 // The same within a test: skips it when a program is missing, and fails it unless the
 // run passed its one test.
-void AufXServerPruefen(const QString& filter, bool fenstermanager);
+void AufXServerPruefen(const QString& filter, bool fenstermanager, QSize bildschirm = QSize(1280, 1024));
+
+// A property of a window on the X server (the root window for 0), its numbers as xprop
+// prints them (after "=" or "#"); empty while it is not set.
+std::vector<qulonglong> XEigenschaft(WId fenster, const QString& name);

@@ -106,7 +106,7 @@ TEST_F(Ansicht, HelpTopicsAndTheHelpVideo) {
     F->Hilfe1->trigger();
     EXPECT_TRUE(F->Hilfe1->shortcut().isEmpty());  // F1 is not shown in the menu
     // F1 in the window opens its own page, once: the main window's F1 does not fire as
-    // well (the pointer over the window: over the frame's own parts F1 is the frame's)
+    // well (F1 follows the focus, wherever the pointer rests)
     SystemZeiger(F->SBGrid->DG, F->SBGrid->DG->rect().center());
     EXPECT_TRUE(TasteF1(F->SBGrid->DG));
     NeueZiehungDialog->findChild<QAction*>("Hilfe2")->trigger();

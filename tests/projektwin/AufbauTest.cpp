@@ -257,7 +257,7 @@ TEST_F(Aufbau, HelpItemAndF1OpenTheWindowsPage) {
     Aktion("Hilfe2")->trigger();
     EXPECT_EQ(TestMeldungen::Hilfeseiten(), std::vector<QString>({seite}));
     TestMeldungen::Hilfeseiten().clear();
-    // with the pointer over the window (over the frame's own parts F1 is the frame's)
+    // F1 where the focus is (the pointer does not count)
     SystemZeiger(P->SBGrid->DG, P->SBGrid->DG->rect().center());
     EXPECT_TRUE(TasteF1(P->SBGrid->DG));
     EXPECT_EQ(TestMeldungen::Hilfeseiten(), std::vector<QString>({seite}));

@@ -1,5 +1,6 @@
 // The help pages that the program's windows name, shown in the help window.
 #include "common/TestUmgebung.h"
+#include "common/XServer.h"
 #include "platform/windows/Hilfe.h"
 #include "platform/windows/HilfeFenster.h"
 #include "shell/Globals.h"
@@ -13,7 +14,12 @@
 #include "project/windows/Optimierung.h"
 #include "project/windows/ProjektForm.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +32,9 @@
 #include <QWindow>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <map>
 #include <set>
 #include <typeinfo>
@@ -138,6 +146,30 @@ TEST(Hilfe, EveryKindOfWindowShowsItsPageAndALinkLeadsOn) {
 
 namespace {
 
+// Shows the dialog modally over the project window and runs pruefen while it is open;
+// the dialog is closed whatever pruefen finds.
+void ImDialog(QDialog* dialog, const std::function<void()>& pruefen) {
+    bool lief = false;
+    QTimer::singleShot(0, dialog, [&] {
+        lief = true;
+        pruefen();
+        dialog->reject();
+    });
+    Meldungen::ModalUeber(dialog, ProjektFenster);
+    EXPECT_TRUE(lief);
+}
+
+// The frame's help shows its page in the help window f (the one window of the help),
+// and the window takes a click.
+void RahmenhilfeGeht(THilfeFenster* f) {
+    Frameform->HilfeActionExecute();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Hilfe::Fenster(), f);
+    EXPECT_TRUE(HilfeGezeigt().endsWith(QStringLiteral("/hilfe/rahmenfenster/rahmen.html")));
+    SystemKlick(f->InhaltBtn, f->InhaltBtn->rect().center());
+    EXPECT_TRUE(f->InhaltGezeigt());
+}
+
 // Where a link of the page shown lies in the help browser's viewport (the first one
 // whose text contains teil), scrolled into view.
 QPoint Verweisstelle(THilfeFenster* f, const QString& teil) {
@@ -168,13 +200,7 @@ TEST(Hilfe, HelpFromAModalDialogIsUsableWhileTheDialogIsOpen) {
     for (const auto& [dialog, seite] : dialoge) {
         ASSERT_NE(dialog, nullptr);
         SCOPED_TRACE(dialog->objectName().toStdString());
-        bool geprueft = false;
-        QTimer::singleShot(0, dialog, [&, dialog = dialog, seite = seite] {
-            // the dialog is closed whatever the checks find
-            struct Schliessen {
-                QDialog* d;
-                ~Schliessen() { d->reject(); }
-            } schliessen{dialog};
+        ImDialog(dialog, [&, dialog = dialog, seite = seite] {
             ASSERT_EQ(QApplication::activeModalWidget(), dialog);
             dialog->activateWindow();
             ASSERT_TRUE(WarteBis([&] { return dialog->isActiveWindow(); }, 5000));
@@ -199,24 +225,19 @@ TEST(Hilfe, HelpFromAModalDialogIsUsableWhileTheDialogIsOpen) {
             f->close();
             EXPECT_FALSE(f->isVisible());
             EXPECT_TRUE(dialog->isVisible());
-            geprueft = true;
         });
-        Meldungen::ModalUeber(dialog, ProjektFenster);
-        EXPECT_TRUE(geprueft);
     }
     // after the dialog the help window serves the other windows as before
-    Frameform->HilfeActionExecute();
-    THilfeFenster* f = Hilfe::Fenster();
-    ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(HilfeGezeigt().endsWith(QStringLiteral("/hilfe/rahmenfenster/rahmen.html")));
-    SystemKlick(f->InhaltBtn, f->InhaltBtn->rect().center());
-    EXPECT_TRUE(f->InhaltGezeigt());
+    RahmenhilfeGeht(Hilfe::Fenster());
     Anwendung::Beenden();
 }
 
-// F1 with the focus in a docked window opens that window's page, unless the pointer
-// is over the frame's own parts (its buttons, its menu bar): F1 there is the frame's.
-TEST(Hilfe, F1OverTheFramesOwnPartsOpensTheFramesPage) {
+// F1 follows the keyboard focus, wherever the pointer rests: in a docked window it opens
+// that window's page, in the frame's button bar or menu bar the frame's. The frame's bars
+// also take F1 after a click on them (their buttons take no focus), until a click
+// elsewhere or the focus moves. One press opens one page, also when the pointer moves or
+// a click falls between the press and the release.
+TEST(Hilfe, F1FollowsTheFocusAndTheFramesBarsWhenTheyHoldItOrWereClicked) {
     TestWurzel w;
     Anwendung::Starten();
     ProgrammOrdner = QStringLiteral(BRISO_HILFEQUELLE "/../");
@@ -225,29 +246,232 @@ TEST(Hilfe, F1OverTheFramesOwnPartsOpensTheFramesPage) {
     ASSERT_TRUE(WarteBis([] { return Frameform->isActiveWindow(); }, 5000));
     QWidget* projekt = ProjektFenster->SBGrid->DG;
     QWidget* ziehungen = GezogeneZahlenForm->SBGrid->DG;
+    QWidget* leiste = Frameform->Panel1;
+    // a spot of the button bar between the window buttons and the four at its right edge
+    const QPoint leer(leiste->width() - 170, 4);
+    ASSERT_EQ(leiste->childAt(leer), nullptr);
     const QString rahmen = QStringLiteral("rahmenfenster/rahmen.html");
+    const QString hauptanwendung = QStringLiteral("hauptanwendung/hauptanwendung.html");
+    const QString gezogene = QStringLiteral("Gezogenezahlen/gezogene.html");
+    enum class Zwischen { Nichts, ZeigerAufFokus, KlickAufFokus };
     const struct {
+        const char* fall;
         QWidget* fokus;
-        QWidget* zeiger;
+        QWidget* zeiger;           // where the pointer rests at the press
+        QWidget* klick;            // clicked before the press (null: nothing)
+        Zwischen zwischen;         // between press and release
         QString seite;
     } faelle[] = {
-        {projekt, projekt, QStringLiteral("hauptanwendung/hauptanwendung.html")},
-        {projekt, Frameform->VideoHelpBtn, rahmen},
-        {projekt, Frameform->ActionMainMenuBar1, rahmen},
-        {ziehungen, ziehungen, QStringLiteral("Gezogenezahlen/gezogene.html")},
-        {ziehungen, Frameform->ShowAllBtn, rahmen},
+        {"project grid, pointer on a frame button", projekt, Frameform->VideoHelpBtn, nullptr, Zwischen::Nichts, hauptanwendung},
+        {"project grid, pointer on the menu bar", projekt, Frameform->ActionMainMenuBar1, nullptr, Zwischen::Nichts, hauptanwendung},
+        {"draws grid, pointer on a frame button", ziehungen, Frameform->ShowAllBtn, nullptr, Zwischen::Nichts, gezogene},
+        {"project grid, pointer on itself", projekt, projekt, nullptr, Zwischen::Nichts, hauptanwendung},
+        {"a frame button has the focus", Frameform->VideoHelpBtn, projekt, nullptr, Zwischen::Nichts, rahmen},
+        {"the menu bar has the focus", Frameform->ActionMainMenuBar1, ziehungen, nullptr, Zwischen::Nichts, rahmen},
+        {"the button bar was clicked", projekt, projekt, leiste, Zwischen::Nichts, rahmen},
+        {"the menu bar was clicked", ziehungen, ziehungen, Frameform->ActionMainMenuBar1, Zwischen::Nichts, rahmen},
+        {"the bar, then the grid was clicked", projekt, projekt, projekt, Zwischen::Nichts, hauptanwendung},
+        {"pointer moved from the bar to the grid while F1 is down", projekt, leiste, nullptr, Zwischen::ZeigerAufFokus, hauptanwendung},
+        {"the bar clicked, the grid clicked while F1 is down", projekt, projekt, leiste, Zwischen::KlickAufFokus, rahmen},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(f.zeiger->objectName().toStdString() + " " + f.seite.toStdString());
-        TestMeldungen::Leeren();
+        SCOPED_TRACE(f.fall);
         f.fokus->setFocus();
         ASSERT_TRUE(f.fokus->hasFocus());
-        SystemZeiger(f.zeiger, f.zeiger->rect().center());
+        if (f.klick == projekt) SystemKlick(leiste, leer);
+        if (f.klick) {
+            SystemKlick(f.klick, f.klick == leiste ? leer : QPoint(4, 4));
+            // a click on the menu bar opens a menu: closed again, as a user leaves it
+            if (QWidget* menue = QApplication::activePopupWidget()) menue->close();
+            f.fokus->setFocus();
+            ASSERT_TRUE(f.fokus->hasFocus());
+        }
+        SystemZeiger(f.zeiger, f.zeiger == leiste ? leer : f.zeiger->rect().center());
         ASSERT_TRUE(f.zeiger->underMouse());
-        SystemTaste(f.fokus, Qt::Key_F1);
+        TestMeldungen::Leeren();
+        SystemTasteHalb(f.fokus, Qt::Key_F1, QEvent::KeyPress);
+        if (f.zwischen == Zwischen::ZeigerAufFokus) SystemZeiger(f.fokus, f.fokus->rect().center());
+        if (f.zwischen == Zwischen::KlickAufFokus) SystemKlick(f.fokus, QPoint(4, 4));
+        SystemTasteHalb(f.fokus, Qt::Key_F1, QEvent::KeyRelease);
         ASSERT_EQ(TestMeldungen::Hilfeseiten().size(), 1u);
         EXPECT_TRUE(TestMeldungen::Hilfeseiten()[0].endsWith(QStringLiteral("/hilfe/") + f.seite))
             << TestMeldungen::Hilfeseiten()[0].toStdString();
+        // the next case starts with the focus on the frame
+        SystemKlick(projekt, QPoint(4, 4));
+        Frameform->activateWindow();
+        ASSERT_TRUE(WarteBis([] { return Frameform->isActiveWindow(); }, 5000));
     }
     Anwendung::Beenden();
+}
+
+// A help window that was open when a modal dialog came takes clicks while the dialog is
+// open (it goes to the dialog as the dialog blocks it), without F1 in the dialog.
+// Escape closes the help window, in a dialog and on its own; the dialog stays open.
+TEST(Hilfe, HelpOpenBeforeADialogTakesClicksAndEscapeClosesIt) {
+    TestWurzel w;
+    Anwendung::Starten();
+    ProgrammOrdner = QStringLiteral(BRISO_HILFEQUELLE "/../");
+    Frameform->show();
+    Frameform->HilfeActionExecute();
+    THilfeFenster* f = Hilfe::Fenster();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->isVisible());
+    QDialog* dialog = NeueZiehungDialog;
+    ImDialog(dialog, [&] {
+        ASSERT_EQ(QApplication::activeModalWidget(), dialog);
+        // the help window opened before: a click on its contents button
+        WarteBis([&] { return f->parentWidget() == dialog; }, 5000);
+        SystemKlick(f->InhaltBtn, f->InhaltBtn->rect().center());
+        EXPECT_TRUE(f->InhaltGezeigt());
+        ASSERT_TRUE(f->isVisible());
+        f->activateWindow();
+        ASSERT_TRUE(WarteBis([&] { return f->isActiveWindow(); }, 5000));
+        SystemTaste(f->Browser, Qt::Key_Escape);
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_TRUE(dialog->isVisible());
+        // help asked for in the dialog: Escape closes it as well
+        dialog->activateWindow();
+        ASSERT_TRUE(WarteBis([&] { return dialog->isActiveWindow(); }, 5000));
+        SystemTaste(dialog, Qt::Key_F1);
+        ASSERT_TRUE(HilfeGezeigt().endsWith(QStringLiteral("/hilfe/neueziehung/neueziehung.html")));
+        ASSERT_TRUE(WarteBis([&] { return f->isActiveWindow(); }, 5000));
+        SystemTaste(f, Qt::Key_Escape);
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_TRUE(dialog->isVisible());
+    });
+    // on its own
+    Frameform->HilfeActionExecute();
+    ASSERT_TRUE(f->isVisible());
+    EXPECT_EQ(f->parentWidget(), nullptr);
+    ASSERT_TRUE(WarteBis([&] { return f->isActiveWindow(); }, 5000));
+    SystemTaste(f, Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
+    Anwendung::Beenden();
+}
+
+// Help asked for in a dialog that is freed as it closes (deleted or deleteLater right
+// after, or deleted while open) is not freed with it: the window is handed back, stands
+// on its own and serves the frame's help as before.
+TEST(Hilfe, HelpOutlivesAShortLivedDialog) {
+    TestWurzel w;
+    Anwendung::Starten();
+    ProgrammOrdner = QStringLiteral(BRISO_HILFEQUELLE "/../");
+    Frameform->show();
+    const THilfethema thema(QStringLiteral("Brisolanter.chm::/neueziehung/neueziehung.html"));
+    enum class Ende { Loeschen, SpaeterLoeschen, OffenLoeschen };
+    const std::pair<Ende, const char*> faelle[] = {
+        {Ende::Loeschen, "deleted after closing"},
+        {Ende::SpaeterLoeschen, "deleteLater after closing"},
+        {Ende::OffenLoeschen, "deleted while open"},
+    };
+    for (const auto& [ende, fall] : faelle) {
+        SCOPED_TRACE(fall);
+        QPointer<QDialog> dialog = new QDialog(ProjektFenster);
+        dialog->resize(300, 200);
+        bool gezeigt = false;
+        QTimer::singleShot(0, dialog, [&, ende = ende] {
+            Hilfe::Oeffnen(thema, dialog);
+            gezeigt = Hilfe::Fenster() && Hilfe::Fenster()->parentWidget() == dialog && Hilfe::Fenster()->isVisible();
+            if (ende == Ende::OffenLoeschen)
+                delete dialog.data();
+            else
+                dialog->reject();
+        });
+        Meldungen::ModalUeber(dialog, ProjektFenster);
+        EXPECT_TRUE(gezeigt);
+        if (ende == Ende::Loeschen) delete dialog.data();
+        if (ende == Ende::SpaeterLoeschen) {
+            dialog->deleteLater();
+            ASSERT_TRUE(WarteBis([&] { return dialog.isNull(); }, 5000));
+        }
+        ASSERT_TRUE(dialog.isNull());
+        THilfeFenster* f = Hilfe::Fenster();
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->parentWidget(), nullptr);
+        EXPECT_TRUE(HilfeGezeigt().endsWith(QStringLiteral("/hilfe/neueziehung/neueziehung.html")));
+        RahmenhilfeGeht(f);
+        f->close();
+    }
+    Anwendung::Beenden();
+}
+
+namespace {
+
+// Where a window lies on the screen with the frame the window manager put around it
+// (_NET_FRAME_EXTENTS: left, right, top, bottom); null while it has not framed it.
+QRect Gerahmt(QWidget* w) {
+    if (!w->isVisible()) return {};
+    const std::vector<qulonglong> r = XEigenschaft(w->winId(), QStringLiteral("_NET_FRAME_EXTENTS"));
+    if (r.size() != 4) return {};
+    return w->geometry().marginsAdded(QMargins(int(r[0]), int(r[2]), int(r[1]), int(r[3])));
+}
+
+std::string Text(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+} // namespace
+
+// On a desktop with a window manager the help window from a dialog lies beside the
+// dialog: it covers neither the dialog nor its buttons and lies wholly on the screen,
+// for help asked for in the dialog and for help that was open (over the dialog's place)
+// when the dialog came; on a large and on a small screen.
+TEST(Hilfe, HelpBesideADialogCoversNeitherItNorLeavesTheScreen) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        TestWurzel w;
+        Anwendung::Starten();
+        ProgrammOrdner = QStringLiteral(BRISO_HILFEQUELLE "/../");
+        Frameform->showMaximized();
+        ASSERT_TRUE(WarteBis([] { return !Gerahmt(Frameform).isNull() && Bereit == 1; }));
+        const QRect schirm = Frameform->screen()->availableGeometry();
+        std::cout << "screen " << Text(schirm) << "\n";
+        const struct {
+            QDialog* dialog;
+            bool vorher;  // the help window open before the dialog, where the dialog shows
+        } faelle[] = {
+            {NeueZiehungDialog, false}, {ExportForm, false}, {OptimierungForm, false}, {NeueZiehungDialog, true},
+        };
+        for (const auto& fall : faelle) {
+            QDialog* dialog = fall.dialog;
+            SCOPED_TRACE(dialog->windowTitle().toStdString() + (fall.vorher ? " (help open before)" : ""));
+            if (fall.vorher) {
+                Frameform->HilfeActionExecute();
+                THilfeFenster* f = Hilfe::Fenster();
+                ASSERT_TRUE(WarteBis([&] { return !Gerahmt(f).isNull(); }));
+                // over the middle of the screen, where the dialog will show
+                f->move(schirm.center() - QPoint(f->width() / 2, f->height() / 2));
+                ASSERT_TRUE(WarteBis([&] { return Gerahmt(f).contains(schirm.center()); }));
+            }
+            ImDialog(dialog, [&] {
+                ASSERT_TRUE(WarteBis([&] { return !Gerahmt(dialog).isNull() && dialog->isActiveWindow(); }));
+                if (!fall.vorher) SystemTaste(dialog, Qt::Key_F1);
+                THilfeFenster* f = Hilfe::Fenster();
+                ASSERT_NE(f, nullptr);
+                ASSERT_TRUE(WarteBis([&] { return f->parentWidget() == dialog && !Gerahmt(f).isNull(); }));
+                // the window manager has placed it (its place as the program set it, or its own)
+                const QRect d = Gerahmt(dialog);
+                QRect h;
+                EXPECT_TRUE(WarteBis([&] { return schirm.contains(h = Gerahmt(f)) && !h.intersects(d); }, 5000))
+                    << "help " << Text(h) << ", dialog " << Text(d) << ", screen " << Text(schirm);
+                std::cout << dialog->windowTitle().toStdString() << ": dialog " << Text(d) << ", help " << Text(h)
+                          << "\n";
+                for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
+                    if (!b->isVisible() || b->window() != dialog) continue;
+                    EXPECT_FALSE(h.intersects(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << b->text().toStdString();
+                }
+                // it takes clicks
+                SystemKlick(f->InhaltBtn, f->InhaltBtn->rect().center());
+                EXPECT_TRUE(f->InhaltGezeigt());
+                f->close();
+            });
+        }
+        Anwendung::Beenden();
+        return;
+    }
+    for (const QSize bildschirm : {QSize(1600, 1000), QSize(1280, 800)}) {
+        SCOPED_TRACE(std::to_string(bildschirm.width()) + "x" + std::to_string(bildschirm.height()));
+        AufXServerPruefen(QStringLiteral("Hilfe.HelpBesideADialogCoversNeitherItNorLeavesTheScreen"), true, bildschirm);
+    }
 }

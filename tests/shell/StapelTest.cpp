@@ -17,7 +17,6 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTimer>
 #include <QWidget>
 #include <cstring>
@@ -28,18 +27,8 @@ namespace {
 // The client windows from bottom to top, as the window manager stacks them
 // (_NET_CLIENT_LIST_STACKING of the root window).
 std::vector<WId> stapel() {
-    QProcess p;
-    p.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-    if (!p.waitForFinished(30000)) return {};
-    const QString aus = QString::fromLatin1(p.readAllStandardOutput());
-    const qsizetype i = aus.indexOf(QLatin1String("# "));
     std::vector<WId> l;
-    if (i < 0) return l;
-    for (const QString& t : aus.mid(i + 2).split(QChar(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const WId id = t.trimmed().toULongLong(&ok, 16);
-        if (ok) l.push_back(id);
-    }
+    for (const qulonglong id : XEigenschaft(0, QStringLiteral("_NET_CLIENT_LIST_STACKING"))) l.push_back(WId(id));
     return l;
 }
 

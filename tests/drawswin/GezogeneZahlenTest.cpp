@@ -260,6 +260,39 @@ TEST_F(GezogeneZahlen, BoldNumbersAreDrawnBoldFromTheStart) {
     EXPECT_GT(fett12 * 100, ohne12 * 125) << fett12 << " / " << ohne12;
 }
 
+// At 12 points the percent columns are too narrow for some texts (the year "1955"):
+// such a cell's hint holds its whole text, and every cell either fits or has it.
+TEST_F(GezogeneZahlen, AtTwelvePointsEveryCutCellHasItsWholeTextAsHint) {
+    ASSERT_TRUE(Action7Execute([](QFont& f) {
+        f.setPointSize(12);
+        return true;
+    }));
+    TSortBtnDrawGrid* g = F->SBGrid;
+    g->SetTopRow(0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(F->SBGridGetCellData(4, 1), QStringLiteral("1955"));
+    QFont fett = g->font();
+    fett.setBold(true);
+    const QFontMetrics normal(g->font(), g->DG->viewport()), breit(fett, g->DG->viewport());
+    const bool jahrPasst = normal.horizontalAdvance(QStringLiteral("1955")) <= g->DG->CellRect(3, 0).width();
+    EXPECT_EQ(g->ZellHinweis(4, 1), jahrPasst ? QString() : QStringLiteral("1955"));
+    int geschnitten = 0;
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 26; ++c) {
+            bool b = false;
+            const QString text = F->SBGridGetCellData2(c, r, b);
+            const QString hinweis = g->ZellHinweis(c, r);
+            if (!hinweis.isEmpty()) {
+                EXPECT_EQ(hinweis, text) << c << "/" << r;
+                ++geschnitten;
+            } else if (text != QStringLiteral("T") && text != QStringLiteral("F")) {
+                EXPECT_LE((b ? breit : normal).horizontalAdvance(text), g->DG->CellRect(c - 1, r - 1).width())
+                    << c << "/" << r;
+            }
+        }
+    EXPECT_GT(geschnitten, 0);  // at this width and size some cells are cut
+}
+
 TEST_F(GezogeneZahlen, PreviousDrawsCountBetweenOneAndTwenty) {
     auto vrPruefen = [&](int k) {
         for (int r = 1; r <= kSamstage; ++r) {

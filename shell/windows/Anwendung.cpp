@@ -31,12 +31,12 @@ void deutschEinrichten(QTranslator& qt) {
 // The windows are laid out for "MS Sans Serif" and "Tahoma" at 11 pixels. The
 // system's font package has an outline "Tahoma" of the same widths; it stands in for
 // "MS Sans Serif" as well (its widths were made to match), and for "Segoe UI".
-// "MS Sans Serif" is the program's font. Only the regular face is taken: the package's
-// bold face draws hardly heavier than the regular one at the grids' sizes (bold numbers
-// of a grid would not stand out), so bold text is the regular face made bold.
+// "MS Sans Serif" is the program's font.
 void schriftenEinrichten() {
     const QString ordner = QStringLiteral("/usr/share/wine/fonts/");
-    const bool tahoma = QFontDatabase::addApplicationFont(ordner + QStringLiteral("tahoma.ttf")) >= 0;
+    bool tahoma = false;
+    for (const char* datei : {"tahoma.ttf", "tahomabd.ttf"})
+        tahoma = QFontDatabase::addApplicationFont(ordner + QLatin1String(datei)) >= 0 || tahoma;
     if (!tahoma && !QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) return;
     for (const char* name : {"MS Sans Serif", "Segoe UI"})
         QFont::insertSubstitution(QLatin1String(name), QStringLiteral("Tahoma"));

@@ -16,6 +16,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
 #include <QIODevice>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -607,6 +609,41 @@ void TSortBtnDrawGrid::SortierungZuruecknehmen() {
 // ---------------------------------------------------------------------------------
 // Drawing
 
+namespace {
+
+// Whether the bold of a font draws hardly heavier than its regular face on this device
+// (a face whose small-size bitmaps are as thin as the regular ones, e.g. the Tahoma of
+// the system's font package at 11 pixels): bold cells are then drawn twice, a pixel
+// apart, so that they stand out. Measured once per font and resolution.
+bool fettWieSchlicht(const QFont& schlicht, const QFont& fett, const QPaintDevice* geraet) {
+    static QHash<QString, bool> bekannt;
+    const QString schluessel = fett.key() + QLatin1Char('@') + QString::number(geraet->logicalDpiY());
+    if (const auto it = bekannt.constFind(schluessel); it != bekannt.constEnd()) return *it;
+    const QString probe = QStringLiteral("0123456789");
+    auto tinte = [&](const QFont& f) {
+        const QFontMetrics fm(f, geraet);
+        QImage bild(fm.horizontalAdvance(probe) + 4, fm.height() + 2, QImage::Format_RGB32);
+        const int punkteJeMeter = qRound(geraet->logicalDpiY() / 0.0254);
+        bild.setDotsPerMeterX(punkteJeMeter);
+        bild.setDotsPerMeterY(punkteJeMeter);
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(2, fm.ascent() + 1, probe);
+        p.end();
+        int64_t summe = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) summe += 255 - qGray(bild.pixel(x, y));
+        return summe;
+    };
+    const bool gleich = tinte(fett) * 100 < tinte(schlicht) * 110;
+    bekannt.insert(schluessel, gleich);
+    return gleich;
+}
+
+} // namespace
+
 void TSortBtnDrawGrid::zeichnenVorbereiten(QPainter& p) {
     Vorrat& v = fVorrat;
     const QPalette& pal = palette();
@@ -619,6 +656,7 @@ void TSortBtnDrawGrid::zeichnenVorbereiten(QPainter& p) {
     v.schrift = font();
     v.fett = v.schrift;
     v.fett.setBold(true);
+    v.fettDoppelt = fettWieSchlicht(v.schrift, v.fett, p.device());
     v.ascent = QFontMetrics(v.schrift, p.device()).ascent();
     v.ascentFett = QFontMetrics(v.fett, p.device()).ascent();
     const int q = RowHeight();
@@ -729,6 +767,7 @@ void TSortBtnDrawGrid::zelleZeichnen(QPainter& p, int c, int r, const QRect& rec
     p.setClipRect(rect);
     p.setPen(schrift);
     p.drawText(lage.x, rect.top() + (fett ? v.ascentFett : v.ascent), lage.text);
+    if (fett && v.fettDoppelt) p.drawText(lage.x + 1, rect.top() + v.ascentFett, lage.text);
     p.setClipping(false);
     if (fett) p.setFont(v.schrift);
 }

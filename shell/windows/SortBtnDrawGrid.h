@@ -296,6 +296,7 @@ private:
         std::array<QColor, kMaxGridSpalten + 1> spaltenFarbe;
         QColor farbe1, farbe2, diagramm, auswahl, auswahlText;
         QFont schrift, fett;
+        bool fettDoppelt = false;  // bold drawn twice, a pixel apart (fettWieSchlicht)
         int ascent = 0, ascentFett = 0;
         int quadrat = -1;
         QPixmap hacken, kreuz;

@@ -1,8 +1,10 @@
 #include "project/windows/KleineDialoge.h"
 
+#include "platform/windows/Hilfe.h"
 #include "shell/windows/Anwendung.h"
 #include "shell/windows/ZahlFeld.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -133,6 +135,8 @@ const TZahlDialogArt kGeheZuZeile = {
     {310, 8, 91, 22}, 1, 13983816, 6991908, 8,
     "Button1", {310, 94, 91, 25}, "Button2", {310, 63, 91, 25}, nullptr, nullptr, 0};
 
+const THilfethema kZufaelligeHilfe(QStringLiteral("Brisolanter.chm::/zufaellige/zufaellige.html"));
+
 const TZahlDialogArt kZufaellige = {
     "ZufaelligeForm", u"Zufällige Kombinationen auswählen", Platz::Hauptfenstermitte, 416, 141,
     u"\nBitte geben Sie ein wieviele zufällige Kombinationen \naus den Kombinationen im Projektfenster ermittelt \n"
@@ -189,7 +193,14 @@ const TZahlDialogArt kVervielfaeltigen = {
 } // namespace
 
 TGeheZuZeileDlg::TGeheZuZeileDlg() : TZahlDialog(kGeheZuZeile) {}
-TZufaelligeForm::TZufaelligeForm() : TZahlDialog(kZufaellige) {}
+TZufaelligeForm::TZufaelligeForm() : TZahlDialog(kZufaellige) {
+    // F1 opens the dialog's help page
+    auto* hilfe = new QAction(this);
+    hilfe->setObjectName(QStringLiteral("Hilfe1"));
+    hilfe->setShortcut(QKeySequence(Qt::Key_F1));
+    addAction(hilfe);
+    connect(hilfe, &QAction::triggered, this, [this] { Hilfe::Oeffnen(kZufaelligeHilfe, this); });
+}
 Tsicher3richtigeDlg::Tsicher3richtigeDlg() : TZahlDialog(kSicher3) {}
 TVerteilungForm::TVerteilungForm() : TZahlDialog(kVerteilung) {}
 TXteDeaktivierenForm::TXteDeaktivierenForm() : TZahlDialog(kXteDeaktivieren) {}

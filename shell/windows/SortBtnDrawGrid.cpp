@@ -16,6 +16,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
 #include <QIODevice>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -27,6 +29,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QToolTip>
 #include <algorithm>
 #include <new>
 
@@ -133,6 +136,19 @@ bool TDrawGrid::viewportEvent(QEvent* e) {
     if (e->type() == QEvent::Resize) {
         bereichAktualisieren();
         if (OnResize) OnResize();
+    }
+    if (e->type() == QEvent::ToolTip) {
+        const auto* h = static_cast<QHelpEvent*>(e);
+        const QString text = OnCellHint ? OnCellHint(h->pos()) : QString();
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+            e->ignore();
+        } else {
+            int c, r;
+            MouseToCell(h->pos().x(), h->pos().y(), c, r);
+            QToolTip::showText(h->globalPos(), text, viewport(), CellRect(c, r));
+        }
+        return true;
     }
     return QAbstractScrollArea::viewportEvent(e);
 }
@@ -414,6 +430,11 @@ TSortBtnDrawGrid::TSortBtnDrawGrid(QWidget* parent) : QWidget(parent) {
         if (OnSelectCell) OnSelectCell(this, c, r, darf);
     };
     DG->OnResize = [this] { SchaltflaechenAnordnen(); };
+    DG->OnCellHint = [this](const QPoint& pos) {
+        int c, r;
+        DG->MouseToCell(pos.x(), pos.y(), c, r);
+        return c < 0 || r < 0 ? QString() : ZellHinweis(c + 1, r + 1);
+    };
 
     schaltflaechenErzeugen();
     fSortBtn[1]->setIcon(QIcon(BC->bmpPfeil_h));
@@ -588,6 +609,41 @@ void TSortBtnDrawGrid::SortierungZuruecknehmen() {
 // ---------------------------------------------------------------------------------
 // Drawing
 
+namespace {
+
+// Whether the bold of a font draws hardly heavier than its regular face on this device
+// (a face whose small-size bitmaps are as thin as the regular ones, e.g. the Tahoma of
+// the system's font package at 11 pixels): bold cells are then drawn twice, a pixel
+// apart, so that they stand out. Measured once per font and resolution.
+bool fettWieSchlicht(const QFont& schlicht, const QFont& fett, const QPaintDevice* geraet) {
+    static QHash<QString, bool> bekannt;
+    const QString schluessel = fett.key() + QLatin1Char('@') + QString::number(geraet->logicalDpiY());
+    if (const auto it = bekannt.constFind(schluessel); it != bekannt.constEnd()) return *it;
+    const QString probe = QStringLiteral("0123456789");
+    auto tinte = [&](const QFont& f) {
+        const QFontMetrics fm(f, geraet);
+        QImage bild(fm.horizontalAdvance(probe) + 4, fm.height() + 2, QImage::Format_RGB32);
+        const int punkteJeMeter = qRound(geraet->logicalDpiY() / 0.0254);
+        bild.setDotsPerMeterX(punkteJeMeter);
+        bild.setDotsPerMeterY(punkteJeMeter);
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(2, fm.ascent() + 1, probe);
+        p.end();
+        int64_t summe = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) summe += 255 - qGray(bild.pixel(x, y));
+        return summe;
+    };
+    const bool gleich = tinte(fett) * 100 < tinte(schlicht) * 110;
+    bekannt.insert(schluessel, gleich);
+    return gleich;
+}
+
+} // namespace
+
 void TSortBtnDrawGrid::zeichnenVorbereiten(QPainter& p) {
     Vorrat& v = fVorrat;
     const QPalette& pal = palette();
@@ -600,6 +656,7 @@ void TSortBtnDrawGrid::zeichnenVorbereiten(QPainter& p) {
     v.schrift = font();
     v.fett = v.schrift;
     v.fett.setBold(true);
+    v.fettDoppelt = fettWieSchlicht(v.schrift, v.fett, p.device());
     v.ascent = QFontMetrics(v.schrift, p.device()).ascent();
     v.ascentFett = QFontMetrics(v.fett, p.device()).ascent();
     const int q = RowHeight();
@@ -617,6 +674,48 @@ QString TSortBtnDrawGrid::zellText(int col, int row, bool& fett) const {
     if (OnGetCellData) text = OnGetCellData(self, col, row);
     if (OnGetCellData2) text = OnGetCellData2(self, col, row, fett);
     return text;
+}
+
+namespace {
+
+// Where a cell's text stands: left-aligned 2 pixels in, right-aligned 4 pixels short of
+// the right edge; a text that does not fit so moves up to the edge and, when still too
+// wide, is cut at the right with "…".
+struct ZellLage {
+    int x;
+    QString text;
+    bool ganz;
+};
+
+ZellLage zellLage(const QFontMetrics& fm, const QString& text, bool links, const QRect& rect) {
+    const int breite = fm.horizontalAdvance(text);
+    if (links) {
+        if (breite <= rect.width() - 2) return {rect.left() + 2, text, true};
+        return {rect.left() + 2, fm.elidedText(text, Qt::ElideRight, std::max(0, rect.width() - 2)), false};
+    }
+    const int rechts = rect.left() + rect.width();
+    if (breite + 4 <= rect.width()) return {rechts - breite - 4, text, true};
+    if (breite <= rect.width()) return {rect.left() + (rect.width() - breite), text, true};
+    return {rect.left(), fm.elidedText(text, Qt::ElideRight, rect.width()), false};
+}
+
+} // namespace
+
+QString TSortBtnDrawGrid::ZellHinweis(int aCol, int aRow) const {
+    if (!gueltig(aCol, fColCount) || aRow < 1 || aRow > RowCount()) return {};
+    bool fett = false;
+    const QString text = zellText(aCol, aRow, fett);
+    if (text.isEmpty()) return {};
+    if (text.size() == 1 && QStringLiteral("TtFf").contains(text[0])) return {};
+    const bool links = fTextAlignLeft[static_cast<size_t>(aCol)];
+    float wert = 0, groesster = 0;
+    auto* self = const_cast<TSortBtnDrawGrid*>(this);
+    if (!links && OnIsDiagramm && OnIsDiagramm(self, aCol, aRow, wert, groesster)) return {};
+    QFont f = font();
+    if (fett) f.setBold(true);
+    const QFontMetrics fm(f, DG->viewport());
+    const QRect rect = DG->CellRect(aCol - 1, aRow - 1);
+    return zellLage(fm, text, links, rect).ganz ? QString() : text;
 }
 
 void TSortBtnDrawGrid::zelleZeichnen(QPainter& p, int c, int r, const QRect& rect, unsigned state) {
@@ -664,13 +763,12 @@ void TSortBtnDrawGrid::zelleZeichnen(QPainter& p, int c, int r, const QRect& rec
     if (text.isEmpty()) return;
     if (fett) p.setFont(v.fett);
     const QFontMetrics fm = p.fontMetrics();
-    const int breite = fm.horizontalAdvance(text);
-    const int x = links ? rect.left() + 2 : rect.left() + rect.width() - breite - 4;
-    const bool beschneiden = x < rect.left() || x + breite > rect.left() + rect.width();
-    if (beschneiden) p.setClipRect(rect);
+    const ZellLage lage = zellLage(fm, text, links, rect);
+    p.setClipRect(rect);
     p.setPen(schrift);
-    p.drawText(x, rect.top() + (fett ? v.ascentFett : v.ascent), text);
-    if (beschneiden) p.setClipping(false);
+    p.drawText(lage.x, rect.top() + (fett ? v.ascentFett : v.ascent), lage.text);
+    if (fett && v.fettDoppelt) p.drawText(lage.x + 1, rect.top() + v.ascentFett, lage.text);
+    p.setClipping(false);
     if (fett) p.setFont(v.schrift);
 }
 

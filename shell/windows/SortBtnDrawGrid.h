@@ -91,6 +91,8 @@ public:
     std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
     std::function<void(Qt::MouseButton button, const QPoint& pos)> OnMouseDown;
     std::function<void()> OnResize;
+    // The hint of the cell under a point of the client area; empty: no hint.
+    std::function<QString(const QPoint& pos)> OnCellHint;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -202,6 +204,11 @@ public:
     TIsColoredCell OnIsColoredCell;
     TCellFontColor OnGetCellFontColor;
 
+    // A cell whose text is wider than its column (a larger font, a narrow window) shows
+    // the text cut at the right with "…"; its hint is the whole text. ZellHinweis is
+    // that hint of a cell (1-based), empty when the text fits.
+    QString ZellHinweis(int aCol, int aRow) const;
+
     // Repaints the inner grid and lays out the sort buttons again; every owner calls
     // it after its table changed.
     void InvalidateGrid();
@@ -289,6 +296,7 @@ private:
         std::array<QColor, kMaxGridSpalten + 1> spaltenFarbe;
         QColor farbe1, farbe2, diagramm, auswahl, auswahlText;
         QFont schrift, fett;
+        bool fettDoppelt = false;  // bold drawn twice, a pixel apart (fettWieSchlicht)
         int ascent = 0, ascentFett = 0;
         int quadrat = -1;
         QPixmap hacken, kreuz;

@@ -279,32 +279,36 @@ bool Hintergrund2ActionExecute(const FarbWahl& wahl) {
 namespace {
 
 // The font as it is shown on this machine: the family, size and style the font
-// resolves to (a family that is not installed resolves to another one).
+// resolves to (a family that is not installed resolves to another one), with the
+// font's underline and strikeout.
 QFont gezeigteSchrift(const QFont& schrift) {
     const QFontInfo info(schrift);
     QFont f(info.family(), info.pointSize() > 0 ? info.pointSize() : -1, info.weight(), info.italic());
     if (info.pointSize() <= 0) f.setPixelSize(info.pixelSize());
     f.setStyleName(info.styleName());
+    f.setUnderline(schrift.underline());
+    f.setStrikeOut(schrift.strikeOut());
     return f;
 }
 
+// Whether two fonts look the same: every attribute the dialog offers.
 bool gleichGezeigt(const QFont& a, const QFont& b) {
     const QFontInfo x(a), y(b);
     return x.family() == y.family() && x.pointSize() == y.pointSize() && x.pixelSize() == y.pixelSize() &&
-           x.weight() == y.weight() && x.italic() == y.italic() && x.styleName() == y.styleName();
+           x.weight() == y.weight() && x.italic() == y.italic() && x.styleName() == y.styleName() &&
+           a.underline() == b.underline() && a.strikeOut() == b.strikeOut();
 }
 
 } // namespace
 
 bool SchriftDialog(QFont& schrift) {
-    // the dialog opens on the font the grids show, and OK without a change keeps the
-    // font as it is (also a family this machine lacks)
+    // the dialog opens on the font the grids show; OK without a change keeps the font
+    // as it is (also a family this machine lacks), and the caller applies it all the same
     const QFont gezeigt = gezeigteSchrift(schrift);
     QFontDialog dialog(gezeigt);
     if (Meldungen::ModalUeber(&dialog, QApplication::activeWindow()) != QDialog::Accepted) return false;
     const QFont gewaehlt = dialog.selectedFont();
-    if (gleichGezeigt(gewaehlt, gezeigt)) return false;
-    schrift = gewaehlt;
+    if (!gleichGezeigt(gewaehlt, gezeigt)) schrift = gewaehlt;
     return true;
 }
 

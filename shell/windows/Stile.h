@@ -76,7 +76,11 @@ bool Hintergrund2ActionExecute(const FarbWahl& wahl = FarbDialog);
 
 // A font choice: starts with schrift, returns false when cancelled.
 using SchriftWahl = std::function<bool(QFont& schrift)>;
-bool SchriftDialog(QFont& schrift);  // the font dialog
+// The font dialog, opened on the font as this machine shows it (with its underline and
+// strikeout). OK takes the chosen font; OK without a change leaves schrift as it was
+// (a family this machine lacks stays in the settings) and still returns true, so that
+// the caller applies it as on any OK.
+bool SchriftDialog(QFont& schrift);
 // Pixel height of a font of punkte points at dpi pixels per inch (halves to even).
 int SchriftPixelhoehe(int punkte, int dpi);
 // "&Schriftart": the chosen font for the grids 1..38 (grid 2 bold), row height

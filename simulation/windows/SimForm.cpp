@@ -21,6 +21,7 @@
 #include "shell/windows/Stile.h"
 #include "simulation/SimZustand.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -34,6 +35,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStyle>
@@ -497,7 +500,7 @@ void TSimForm::FormCreate() {
     ClearSim();
     gridsEinrichten();
     ClearScript();
-    int scriptHoehe = 180;
+    int scriptHoehe = fScriptHoehe;
     IniLesen([&](const TMemIniFile& ini) {
         SBGridScript->LoadFromIniFile(ini);
         SBGrid->LoadFromIniFile(ini);
@@ -506,7 +509,8 @@ void TSimForm::FormCreate() {
         PositionLesen(this, ini, kAbschnitt);
         scriptHoehe = ini.ReadInteger(kAbschnitt, QStringLiteral("Script_Height"), scriptHoehe);
     });
-    Splitter1->setSizes({std::max(scriptHoehe, 40), std::max(height() - scriptHoehe, 100)});
+    fScriptHoehe = scriptHoehe;
+    splitterAnordnen();
     Panel8->setFixedHeight(SBGridRatio->RowHeight() + 30);
     TrefferSummenHoeheSetzen();
     TitelSetzen(kScriptStandardName);
@@ -530,7 +534,7 @@ void TSimForm::FormDestroy() {
         SBGridRatio->SaveToIniFile(ini);
         SimulationTreffersummeSBGrid->SaveToIniFile(ini);
         PositionSchreiben(this, ini, kAbschnitt);
-        ini.WriteInteger(kAbschnitt, QStringLiteral("Script_Height"), Panel5->height());
+        ini.WriteInteger(kAbschnitt, QStringLiteral("Script_Height"), fGezeigt ? Panel5->height() : fScriptHoehe);
     });
 }
 
@@ -545,6 +549,27 @@ void TSimForm::showEvent(QShowEvent* e) {
         g->SetRowHeight(SBGrid->RowHeight());
     }
     Panel8->setFixedHeight(SBGridRatio->RowHeight() + 30);
+    if (!fGezeigt) {
+        // the first time: the splitter has its real height only now
+        fGezeigt = true;
+        splitterAnordnen();
+    } else {
+        Panel5->setMinimumHeight(scriptMindesthoehe());
+    }
+}
+
+int TSimForm::scriptMindesthoehe() const {
+    constexpr int kKopf = 20, kZeilen = 6;
+    return kKopf + kZeilen * (SBGridScript->RowHeight() + 1) + StatusBar->sizeHint().height();
+}
+
+void TSimForm::splitterAnordnen() {
+    const int mindestens = scriptMindesthoehe();
+    Panel5->setMinimumHeight(mindestens);
+    if (isVisible()) layout()->activate();
+    const int gesamt = Splitter1->height() - Splitter1->handleWidth();
+    const int oben = std::max(fScriptHoehe, mindestens);
+    Splitter1->setSizes({oben, std::max(gesamt - oben, 100)});
 }
 
 void TSimForm::closeEvent(QCloseEvent* e) {
@@ -654,8 +679,13 @@ void TSimForm::EditorZeigen() {
     BefehlCombo->clear();
     if (e.Objekt != 0) {
         const TBefehlsObjekt& o = BefehlsKatalog[static_cast<size_t>(e.Objekt)];
-        for (int32_t i = 1; i <= o.AnzahlBefehle; ++i) BefehlCombo->addItem(o.Befehle[static_cast<size_t>(i)].Text);
+        for (int32_t i = 1; i <= o.AnzahlBefehle; ++i) {
+            const QString& text = o.Befehle[static_cast<size_t>(i)].Text;
+            BefehlCombo->addItem(text);
+            BefehlCombo->setItemData(BefehlCombo->count() - 1, text, Qt::ToolTipRole);
+        }
     }
+    befehlslisteBreiteSetzen();
     if (e.Befehl != 0)
         BefehlCombo->setCurrentIndex(e.Befehl - 1);
     else
@@ -663,6 +693,20 @@ void TSimForm::EditorZeigen() {
     paramFeldZeigen(Param1Spin, e.P1);
     paramFeldZeigen(Param2Spin, e.P2);
     fEditorSetzen = false;
+}
+
+void TSimForm::befehlslisteBreiteSetzen() {
+    // the open list is as wide as its longest command (many differ only at their end),
+    // at most as wide as the screen; what still does not fit is cut at the right, and
+    // every entry's hint holds its whole text
+    QAbstractItemView* liste = BefehlCombo->view();
+    liste->setTextElideMode(Qt::ElideRight);
+    const QFontMetrics fm(liste->font());
+    int breite = 0;
+    for (int i = 0; i < BefehlCombo->count(); ++i) breite = std::max(breite, fm.horizontalAdvance(BefehlCombo->itemText(i)));
+    breite += 2 * liste->frameWidth() + liste->verticalScrollBar()->sizeHint().width() + 24;
+    if (const QScreen* bildschirm = screen()) breite = std::min(breite, bildschirm->availableGeometry().width() - 20);
+    liste->setMinimumWidth(std::max(breite, 0));
 }
 
 void TSimForm::skriptGeaendert() { fSim->ScriptGeaendert = 1; }

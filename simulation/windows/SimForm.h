@@ -190,6 +190,13 @@ private:
     void popupsAnlegen();
     void gridsEinrichten();
     QWidget* editorAnlegen();
+    void befehlslisteBreiteSetzen();
+    // The script list's height: at least its header, six rows and its status bar
+    // (scriptMindesthoehe); splitterAnordnen gives it fScriptHoehe within that.
+    int scriptMindesthoehe() const;
+    void splitterAnordnen();
+    int fScriptHoehe = 180;    // "Script_Height" as read, until the window is first shown
+    bool fGezeigt = false;     // shown once: then the splitter holds the height
     void auswahlIn(int grid);
     void paramFeldZeigen(QSpinBox* spin, const TParamFeld& f);
     void skriptGeaendert();

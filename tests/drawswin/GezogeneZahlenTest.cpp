@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -229,6 +230,67 @@ TEST_F(GezogeneZahlen, BoldNumbersFollowThePreviousRowsOfTheCurrentOrder) {
     F->VRFettCB->click();
     EXPECT_FALSE(F->VRFettCB->isChecked());
     pruefen(3, false);
+}
+
+// The ink of a cell as the grid draws it: how far its pixels are from white in green
+// (the numbers are red or green on a light ground; the cell's ground alone counts 0).
+int64_t tinte(TSortBtnDrawGrid* g, int spalte, int zeile) {
+    const QImage bild = g->DG->viewport()->grab().toImage();
+    const QRect r = g->DG->CellRect(spalte - 1, zeile - 1);
+    const int grund = qGreen(bild.pixel(r.left() + 1, r.top() + 1));
+    int64_t summe = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) summe += std::max(0, grund - qGreen(bild.pixel(x, y)));
+    return summe;
+}
+
+// With "VR-Fett" ticked the repeated numbers stand out from the start, in the font the
+// grid has right after the settings were read (no font dialog in between): a bold cell
+// carries clearly more ink than the same cell plain.
+TEST_F(GezogeneZahlen, BoldNumbersAreDrawnBoldFromTheStart) {
+    ASSERT_TRUE(F->VRFettCB->isChecked());
+    TSortBtnDrawGrid* g = F->SBGrid;
+    g->SetTopRow(0);
+    // row 2 (3 12 18 30 32 49): 3 and 12 are bold, 18 is not
+    const int64_t fett3 = tinte(g, 6, 2), fett12 = tinte(g, 7, 2), schlicht18 = tinte(g, 8, 2);
+    F->VRFettCB->click();
+    const int64_t ohne3 = tinte(g, 6, 2), ohne12 = tinte(g, 7, 2);
+    EXPECT_EQ(tinte(g, 8, 2), schlicht18);
+    EXPECT_GT(fett3 * 100, ohne3 * 125) << fett3 << " / " << ohne3;
+    EXPECT_GT(fett12 * 100, ohne12 * 125) << fett12 << " / " << ohne12;
+}
+
+// At 12 points the percent columns are too narrow for some texts (the year "1955"):
+// such a cell's hint holds its whole text, and every cell either fits or has it.
+TEST_F(GezogeneZahlen, AtTwelvePointsEveryCutCellHasItsWholeTextAsHint) {
+    ASSERT_TRUE(Action7Execute([](QFont& f) {
+        f.setPointSize(12);
+        return true;
+    }));
+    TSortBtnDrawGrid* g = F->SBGrid;
+    g->SetTopRow(0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(F->SBGridGetCellData(4, 1), QStringLiteral("1955"));
+    QFont fett = g->font();
+    fett.setBold(true);
+    const QFontMetrics normal(g->font(), g->DG->viewport()), breit(fett, g->DG->viewport());
+    const bool jahrPasst = normal.horizontalAdvance(QStringLiteral("1955")) <= g->DG->CellRect(3, 0).width();
+    EXPECT_EQ(g->ZellHinweis(4, 1), jahrPasst ? QString() : QStringLiteral("1955"));
+    int geschnitten = 0;
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 26; ++c) {
+            bool b = false;
+            const QString text = F->SBGridGetCellData2(c, r, b);
+            const QString hinweis = g->ZellHinweis(c, r);
+            if (!hinweis.isEmpty()) {
+                EXPECT_EQ(hinweis, text) << c << "/" << r;
+                ++geschnitten;
+            } else if (text != QStringLiteral("T") && text != QStringLiteral("F")) {
+                EXPECT_LE((b ? breit : normal).horizontalAdvance(text), g->DG->CellRect(c - 1, r - 1).width())
+                    << c << "/" << r;
+            }
+        }
+    EXPECT_GT(geschnitten, 0);  // at this width and size some cells are cut
 }
 
 TEST_F(GezogeneZahlen, PreviousDrawsCountBetweenOneAndTwenty) {

@@ -7,6 +7,7 @@
 #include "project/windows/TempWnd.h"
 #include "shell/Zufall.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -241,6 +242,28 @@ TEST_F(Werkzeuge, RandomSelectionKeepsTheConfirmedCount) {
     Projekt(tausend);
     P->Zufaellige_Auswaehlen_1Execute();
     EXPECT_EQ(AnzahlKombinationen, 1000);
+}
+
+// F1 in the random selection dialog opens its own page (the shipped one) while the
+// dialog stays open; closing it afterwards leaves the project as it was.
+TEST_F(Werkzeuge, RandomSelectionDialogOpensItsHelpPageOnF1) {
+    ProgrammOrdner = QStringLiteral(BRISO_HILFEQUELLE "/../");
+    Projekt(verschiedene(50));
+    TestMeldungen::Hilfeseiten().clear();
+    ImDialog([](QDialog* offen) {
+        EXPECT_EQ(offen, ZufaelligeForm);
+        offen->activateWindow();
+        EXPECT_TRUE(WarteBis([&] { return offen->isActiveWindow(); }, 5000));
+        SystemTaste(offen, Qt::Key_F1);
+        EXPECT_TRUE(offen->isVisible());
+        offen->done(QDialog::Rejected);
+    });
+    P->SpeedButton9->click();
+    const std::vector<QString>& seiten = TestMeldungen::Hilfeseiten();
+    ASSERT_EQ(seiten.size(), 1u);
+    EXPECT_TRUE(seiten[0].endsWith(QLatin1String("/hilfe/zufaellige/zufaellige.html"))) << seiten[0].toStdString();
+    EXPECT_TRUE(QFileInfo(seiten[0]).isFile()) << seiten[0].toStdString();
+    EXPECT_EQ(AnzahlKombinationen, 50);
 }
 
 TEST_F(Werkzeuge, OptimisedProjectIsANewProject) {

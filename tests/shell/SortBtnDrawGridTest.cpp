@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QToolTip>
 #include <set>
 #include <gtest/gtest.h>
 
@@ -506,4 +507,84 @@ TEST(SortBtnDrawGrid, RowCountChangesKeepSelectionInside) {
     EXPECT_EQ(r, 0);
     t.g.SetRowHeight(0);
     EXPECT_GE(t.g.RowHeight(), 1);
+}
+
+namespace {
+
+// The text shown in a cell's hint when the pointer rests on it (empty: none, the
+// grid passed the event on).
+QString hinweisBei(TSortBtnDrawGrid& g, int spalte, int zeile) {
+    QWidget* v = g.DG->viewport();
+    const QPoint p = g.DG->CellRect(spalte - 1, zeile - 1).center();
+    QHelpEvent e(QEvent::ToolTip, p, v->mapToGlobal(p));
+    e.setAccepted(true);
+    QApplication::sendEvent(v, &e);
+    return e.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+} // namespace
+
+// A text wider than its column (a larger font) is cut at the right with "…" and its
+// whole text is the cell's hint; a text that fits, also only once the right-aligned
+// margin is given up, is drawn whole and has no hint.
+TEST(SortBtnDrawGrid, CutTextsShowAnEllipsisAndTheirWholeTextAsHint) {
+    Gezeigt z(400, 200, 3, 4);
+    TSortBtnDrawGrid& g = z.g;
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSize(12);
+    g.setFont(f);
+    g.SetColWidth(1, 10);
+    g.SetColWidth(2, 10);
+    g.SetColWidth(3, 80);
+    g.SetTextAlignLeft(1, true);
+    const QFontMetrics fm(f, g.DG->viewport());
+    const int spalte = g.DG->ColWidths(1);
+    ASSERT_GT(spalte, 0);
+    // texts for column 2 (right-aligned): one that needs the margin given up, one too wide
+    QString knapp = QStringLiteral("1");
+    while (fm.horizontalAdvance(knapp + QLatin1Char('9')) + 4 <= spalte) knapp += QLatin1Char('9');
+    knapp += QLatin1Char('9');
+    ASSERT_LE(fm.horizontalAdvance(knapp), spalte + 4);
+    const bool knappPasst = fm.horizontalAdvance(knapp) <= spalte;
+    struct Fall {
+        int spalte, zeile;
+        QString text;
+        bool geschnitten;
+    };
+    const std::vector<Fall> faelle = {
+        {1, 1, QStringLiteral("Ein langer Text links"), true},
+        {1, 2, QStringLiteral("ab"), false},
+        {2, 1, QStringLiteral("1955195519551955"), true},
+        {2, 2, knapp, !knappPasst},
+        {2, 4, QStringLiteral("7"), false},
+        {3, 1, QStringLiteral("genug Platz"), false},
+    };
+    g.OnGetCellData = [&](TSortBtnDrawGrid*, int c, int r) {
+        for (const Fall& x : faelle)
+            if (x.spalte == c && x.zeile == r) return x.text;
+        return QString();
+    };
+    g.InvalidateGrid();
+    QApplication::processEvents();
+    for (const Fall& x : faelle) {
+        SCOPED_TRACE(x.text.toStdString());
+        EXPECT_EQ(g.ZellHinweis(x.spalte, x.zeile), x.geschnitten ? x.text : QString());
+        EXPECT_EQ(hinweisBei(g, x.spalte, x.zeile), x.geschnitten ? x.text : QString());
+    }
+    // tick and cross cells and empty cells have no hint
+    EXPECT_EQ(g.ZellHinweis(3, 4), QString());
+    // the cut text is drawn from the left with "…", not as its last characters: the
+    // cell looks like the empty cell of row 3 (same ground) with the shortened text
+    const QImage img = bild(g);
+    const QRect r = g.DG->CellRect(1, 0);
+    QImage soll = img.copy(g.DG->CellRect(1, 2));
+    {
+        QPainter p(&soll);
+        p.setFont(f);
+        p.setPen(ZuQColor(g.ColColor(2), g.palette()));
+        p.drawText(0, QFontMetrics(f, g.DG->viewport()).ascent(),
+                   fm.elidedText(QStringLiteral("1955195519551955"), Qt::ElideRight, r.width()));
+    }
+    EXPECT_EQ(ausschnitt(img, r), soll.convertToFormat(QImage::Format_ARGB32));
+    QToolTip::hideText();
 }

@@ -1,6 +1,7 @@
 // The looks and the frame's actions on all grids and windows at once.
 #include "common/TestUmgebung.h"
 #include "shell/Globals.h"
+#include "shell/windows/GridFenster.h"
 #include "shell/windows/SortBtnDrawGrid.h"
 #include "shell/windows/Stile.h"
 
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <functional>
 #include <map>
 #include <set>
 #include <memory>
@@ -37,6 +39,18 @@ struct AlleGrids {
     }
     TSortBtnDrawGrid& operator[](int nummer) { return *grids[static_cast<size_t>(nummer - 1)]; }
 };
+
+// The font dialog as the user sees it, answered once it is open.
+void SchriftdialogBeantworten(const std::function<void(QFontDialog&)>& tun) {
+    QTimer::singleShot(0, [tun] {
+        auto* d = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        if (!d) {
+            ADD_FAILURE() << "no font dialog";
+            return;
+        }
+        tun(*d);
+    });
+}
 
 } // namespace
 
@@ -160,38 +174,50 @@ TEST(Stile, FontRuleSetsGridsRowHeightsAndPanels) {
 }
 
 // The font dialog opens on the font the grids show (the family it resolves to here,
-// not the first family of the list), and OK without a change leaves every grid's
-// font as it was; a font chosen in it is taken.
+// not the first family of the list, with the stored underline), and OK without a
+// change applies the stored font as any OK does: every grid keeps the stored font
+// text (a family this machine lacks stays) and its rows get the font's height + 4.
+// A font chosen in it is taken; cancelled, nothing changes.
 TEST(Stile, TheFontDialogOpensOnTheShownFontAndOkWithoutAChangeKeepsIt) {
     AlleGrids g;
-    const QFont gespeichert(QStringLiteral("Eine Schrift, die es nicht gibt"), 8);
-    for (int i = 1; i <= kAnzahlStilGrids; ++i) g[i].setFont(gespeichert);
+    QFont gespeichert(QStringLiteral("Eine Schrift, die es nicht gibt"), 8);
+    gespeichert.setUnderline(true);
+    for (int i = 1; i <= kAnzahlStilGrids; ++i) {
+        g[i].setFont(gespeichert);
+        g[i].SetRowHeight(30);
+    }
     const QFontInfo gezeigt(gespeichert);
     ASSERT_NE(gezeigt.family(), gespeichert.family());
-    // the dialog as the user sees it, answered once it is open
-    auto antworten = [](const std::function<void(QFontDialog&)>& tun) {
-        QTimer::singleShot(0, [tun] {
-            auto* d = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
-            if (!d) {
-                ADD_FAILURE() << "no font dialog";
-                return;
-            }
-            tun(*d);
-        });
-    };
     QFont angeboten;
-    antworten([&](QFontDialog& d) {
+    SchriftdialogBeantworten([&](QFontDialog& d) {
         angeboten = d.currentFont();
         d.accept();
     });
-    EXPECT_FALSE(Action7Execute());
+    EXPECT_TRUE(Action7Execute());
     EXPECT_EQ(QFontInfo(angeboten).family(), gezeigt.family());
     EXPECT_EQ(QFontInfo(angeboten).pointSize(), gezeigt.pointSize());
     EXPECT_EQ(QFontInfo(angeboten).italic(), gezeigt.italic());
     EXPECT_EQ(QFontInfo(angeboten).weight(), gezeigt.weight());
-    for (int i = 1; i <= kAnzahlStilGrids; ++i) EXPECT_EQ(g[i].font(), gespeichert) << i;
+    EXPECT_TRUE(angeboten.underline());
+    const int zeile = SchriftPixelhoehe(8, qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY())) + 4;
+    for (int i = 1; i <= 38; ++i) {
+        QFont erwartet = gespeichert;
+        erwartet.setBold(i == 2);
+        EXPECT_EQ(g[i].font(), erwartet) << i;
+        EXPECT_EQ(TSortBtnDrawGrid::FontToString(g[i].font(), 0),
+                  TSortBtnDrawGrid::FontToString(erwartet, 0)) << i;
+        EXPECT_EQ(g[i].RowHeight(), zeile) << i;
+    }
+    // a window's own "Schriftart" alike
+    TSortBtnDrawGrid eins;
+    eins.setFont(gespeichert);
+    eins.SetRowHeight(30);
+    SchriftdialogBeantworten([](QFontDialog& d) { d.accept(); });
+    EXPECT_TRUE(GridSchriftWaehlen(eins, SchriftDialog));
+    EXPECT_EQ(eins.font(), gespeichert);
+    EXPECT_EQ(eins.RowHeight(), SchriftPixelhoehe(8, eins.logicalDpiY()) + 4);
 
-    antworten([](QFontDialog& d) {
+    SchriftdialogBeantworten([](QFontDialog& d) {
         d.setCurrentFont(QFont(QStringLiteral("DejaVu Sans"), 12));
         d.accept();
     });
@@ -199,9 +225,39 @@ TEST(Stile, TheFontDialogOpensOnTheShownFontAndOkWithoutAChangeKeepsIt) {
     EXPECT_EQ(QFontInfo(g[1].font()).family(), QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(g[1].font().pointSize(), 12);
     // cancelled: nothing changes
-    antworten([](QFontDialog& d) { d.reject(); });
+    SchriftdialogBeantworten([](QFontDialog& d) { d.reject(); });
     EXPECT_FALSE(Action7Execute());
     EXPECT_EQ(g[1].font().pointSize(), 12);
+}
+
+// Underline alone and strikeout alone are a change the grids take, and taking them
+// away again is one too.
+TEST(Stile, UnderlineOrStrikeoutAloneIsAChange) {
+    AlleGrids g;
+    const QFont schlicht(QStringLiteral("DejaVu Sans"), 9);
+    struct Fall {
+        const char* name;
+        bool unterstrichen, durchgestrichen;
+    };
+    for (const Fall& f : {Fall{"underline", true, false}, Fall{"strikeout", false, true}}) {
+        SCOPED_TRACE(f.name);
+        for (int i = 1; i <= kAnzahlStilGrids; ++i) g[i].setFont(schlicht);
+        for (bool an : {true, false}) {
+            SchriftdialogBeantworten([&](QFontDialog& d) {
+                QFont neu = d.currentFont();
+                if (f.unterstrichen) neu.setUnderline(an);
+                if (f.durchgestrichen) neu.setStrikeOut(an);
+                d.setCurrentFont(neu);
+                d.accept();
+            });
+            EXPECT_TRUE(Action7Execute());
+            for (int i : {1, 3, 38}) {
+                EXPECT_EQ(g[i].font().underline(), f.unterstrichen && an) << i;
+                EXPECT_EQ(g[i].font().strikeOut(), f.durchgestrichen && an) << i;
+                EXPECT_EQ(QFontInfo(g[i].font()).family(), QStringLiteral("DejaVu Sans")) << i;
+            }
+        }
+    }
 }
 
 namespace {

@@ -31,6 +31,7 @@
 #include "filters/position/windows/RzdForm.h"
 #include "filters/position/windows/ZahlenSpaltenForm.h"
 #include "filters/position/windows/ZiffernfilterForm.h"
+#include "platform/IniDatei.h"
 #include "platform/Leerlauf.h"
 #include "project/windows/BereichForm.h"
 #include "project/windows/TeilungsFilterForm.h"
@@ -46,6 +47,10 @@
 #include "simulation/windows/SimForm.h"
 #include "systems/windows/GarantieSystemForm.h"
 
+#include <QAbstractItemView>
+#include <QScreen>
+#include <QDir>
+#include <QFileInfo>
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -542,4 +547,76 @@ TEST_F(SimFenster, CombinationsForTheNextDrawAskForItsDate) {
     EXPECT_EQ(Kombinationen[3].Aktiv, 1);
     EXPECT_EQ(SimPosition, n + 2);
     EXPECT_EQ(SimulationLaeuft, 0);
+}
+
+namespace {
+
+// The script list's rows that are wholly visible.
+int sichtbareScriptZeilen(TSimForm* S) { return S->SBGridScript->DG->VisibleRowCount(); }
+
+} // namespace
+
+// The script list has room from its first show and at every size: a stored height of
+// a few pixels (as a never shown window wrote it) still gives it its header, six rows
+// and its status bar, also in the smallest window; the height it had is written back.
+TEST_F(SimFenster, TheScriptListHasRoomAtItsFirstShowAndAtEverySize) {
+    EXPECT_GE(sichtbareScriptZeilen(S), 6);
+    // a new start with a settings file that holds a tiny script height
+    const QString ini = IniDateiName;
+    Anwendung::Beenden();
+    QDir().mkpath(QFileInfo(ini).absolutePath());
+    {
+        TMemIniFile datei(ini);
+        datei.WriteInteger(QStringLiteral("Simulation_Data"), QStringLiteral("Script_Height"), 3);
+        ASSERT_TRUE(datei.UpdateFile());
+    }
+    Anwendung::Starten();
+    S = SimForm;
+    Frameform->show();
+    Frameform->Aktion(QStringLiteral("SimulationsFensterAnzeigenAction"))->trigger();
+    ASSERT_TRUE(WarteBis([&] { return S->isVisible() && Bereit == 1; }));
+    EXPECT_GE(sichtbareScriptZeilen(S), 6);
+    for (const QSize& g : {S->minimumSize(), QSize(1600, 1000), QSize(1280, 800)}) {
+        S->resize(g);
+        QApplication::processEvents();
+        EXPECT_GE(sichtbareScriptZeilen(S), 6) << g.width() << "x" << g.height();
+    }
+    // lines inserted are seen
+    waehlen(QStringLiteral("Gezogene Zahlen"), QStringLiteral("aktiviere ab der Ziehung [P1] anzahl [P2] Ziehungen"), 30, 4);
+    for (int i = 0; i < 3; ++i) S->BefehlEinfuegenBtn->click();
+    EXPECT_GE(sichtbareScriptZeilen(S), sim().Script.Anzahl());
+    const int hoehe = S->Panel5->height();
+    Anwendung::Beenden();
+    EXPECT_EQ(TMemIniFile(ini).ReadInteger(QStringLiteral("Simulation_Data"), QStringLiteral("Script_Height"), -1),
+              hoehe);
+    Anwendung::Starten();
+}
+
+// Many commands differ only at their end: the open command list is wide enough for
+// the longest of every object (cut, if ever, at the right), and each entry's hint is
+// its whole text.
+TEST_F(SimFenster, LongCommandTextsReadWholeInTheCommandList) {
+    QAbstractItemView* liste = S->BefehlCombo->view();
+    for (int o = 0; o < S->FensterCombo->count(); ++o) {
+        S->FensterCombo->setCurrentIndex(o);
+        emit S->FensterCombo->activated(o);
+        ASSERT_GT(S->BefehlCombo->count(), 0) << o;
+        const QFontMetrics fm(liste->font());
+        int breitester = 0;
+        for (int i = 0; i < S->BefehlCombo->count(); ++i) {
+            const QString text = S->BefehlCombo->itemText(i);
+            EXPECT_EQ(S->BefehlCombo->itemData(i, Qt::ToolTipRole).toString(), text) << o << "/" << i;
+            breitester = std::max(breitester, fm.horizontalAdvance(text));
+        }
+        EXPECT_NE(liste->textElideMode(), Qt::ElideMiddle);
+        EXPECT_GE(liste->minimumWidth(), std::min(breitester, S->screen()->availableGeometry().width() - 40))
+            << S->FensterCombo->itemText(o).toStdString();
+    }
+    // opened, the list is that wide
+    S->FensterCombo->setCurrentIndex(S->FensterCombo->findText(QStringLiteral("Projektfenster")));
+    emit S->FensterCombo->activated(S->FensterCombo->currentIndex());
+    S->BefehlCombo->showPopup();
+    QApplication::processEvents();
+    EXPECT_GE(liste->width(), liste->minimumWidth());
+    S->BefehlCombo->hidePopup();
 }

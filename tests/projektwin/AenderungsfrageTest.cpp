@@ -321,6 +321,16 @@ TEST_F(Aenderung, WhatCountsAsAChange) {
         {"the hit sums counted anew", [](TProjektFenster* p) { p->TrefferSummeNeuErmittelnExecute(); }, false},
         {"the backlog colours switched off", [](TProjektFenster* p) { p->SetColorateModus(false); }, false},
         {"saved under its name", [](TProjektFenster* p) { p->Projekt1Click(); }, false},
+        // a project created or opened starts unchanged
+        {"a new project", [](TProjektFenster* p) { p->NeuesFilterprojekt1Click(); }, false},
+        {"the optimised project", [](TProjektFenster* p) { p->Optimierte_Zahlen_erzeugen_ActionExecute(); }, false},
+        {"another file opened",
+         [this](TProjektFenster* p) {
+             wahl.antworten = {anderes};
+             p->Projektffnen1Click();
+         },
+         false},
+        {"another file dropped", [this](TProjektFenster* p) { p->DateienFallengelassen({anderes}); }, false},
     };
     AlleAktivieren(Ziehungen);
     for (const auto& f : faelle) {

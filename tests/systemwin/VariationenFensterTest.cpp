@@ -226,6 +226,9 @@ TEST_F(Variationen, SortedActivatedRowsAreAppendedInTheirOrder) {
     ASSERT_EQ(TestMeldungen::Liste().size(), 1u);
     EXPECT_TRUE(TestMeldungen::Liste()[0].text.startsWith(QStringLiteral("Das Projekt wurde geändert!")));
     TestMeldungen::Leeren();
+    // a new project, under a name of its own
+    EXPECT_TRUE(QFileInfo(P->fFilename).fileName().startsWith(QStringLiteral("Projekt_")));
+    EXPECT_FALSE(P->ProjektGeaendert());
 
     // another system empties both tables; creating then leaves an empty project
     Waehlen(SystemNr(2, 3, 12));

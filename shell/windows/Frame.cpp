@@ -451,8 +451,9 @@ void TFrameform::showEvent(QShowEvent* e) {
 }
 
 void TFrameform::closeEvent(QCloseEvent* e) {
-    // a changed project is saved first, or the program stays
-    if (!Dienste::ProjektAenderungenSichern()) {
+    // a changed project is saved first, or the program stays (the update and the reset
+    // asked before they ended the program, whose end closes this window)
+    if (!Anwendung::TerminierenAngefordert() && !Dienste::ProjektAenderungenSichern()) {
         e->ignore();
         return;
     }

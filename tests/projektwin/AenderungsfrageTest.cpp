@@ -180,10 +180,15 @@ TEST_P(AenderungFrage, AsksBeforeAChangedProjectIsDropped) {
     // the file keeps what was saved, unless Ja saved the change
     EXPECT_EQ(AktivImFile(eigenes), antwort == TAntwort::Ja ? "00000" : "11111");
     if (std::string(f.name) == "Update") {
-        if (antwort == TAntwort::Abbrechen)
+        if (antwort == TAntwort::Abbrechen) {
             EXPECT_FALSE(QFileInfo::exists(marke));
-        else
+        } else {
             EXPECT_TRUE(WarteBis([&] { return QFileInfo::exists(marke); }));
+            // the end of the program closes the main window: the answer given holds
+            TestMeldungen::Leeren();
+            EXPECT_TRUE(Frameform->close());
+            EXPECT_TRUE(Fragen().empty());
+        }
     }
 }
 
@@ -395,4 +400,27 @@ TEST_F(Aenderung, SystemCreatedNewGetsANewNameAndTheOldFileStays) {
     P->Projekt1Click();
     EXPECT_EQ(Inhalt(gefiltert), gespeichert);
     EXPECT_EQ(Inhalt(P->fFilename).size(), kProjektKopf + 28 * b);
+}
+
+// ---- the reset of all settings ends the program too ----
+
+TEST_F(Aenderung, ResetOfAllSettingsAsksAfterItsOwnQuestion) {
+    Ausgangslage();
+    Aendern();
+    // Ja to the reset, Abbrechen to the project: nothing is reset, the program stays
+    TestMeldungen::Leeren();
+    TestMeldungen::Antworten({QMessageBox::Yes, QMessageBox::Cancel});
+    Frameform->BrisolanterEinstellungenReset->trigger();
+    EXPECT_EQ(TestMeldungen::Liste().size(), 2u);
+    EXPECT_EQ(Fragen().size(), 1u);
+    EXPECT_EQ(ZuruecksetzenBeimBeenden, 0);
+    EXPECT_FALSE(Anwendung::TerminierenAngefordert());
+    // Nein to the project: the reset goes on
+    TestMeldungen::Leeren();
+    TestMeldungen::Antworten({QMessageBox::Yes, QMessageBox::No});
+    Frameform->BrisolanterEinstellungenReset->trigger();
+    EXPECT_EQ(Fragen().size(), 1u);
+    EXPECT_EQ(ZuruecksetzenBeimBeenden, 1);
+    EXPECT_TRUE(Anwendung::TerminierenAngefordert());
+    EXPECT_EQ(AktivImFile(eigenes), "11111");
 }

@@ -16,6 +16,8 @@ std::array<Eintrag, kMaxBefehlsObjekte + 1>& eintraege() {
     return e;
 }
 
+int gTiefe = 0;  // commands under way (a command can run a whole script)
+
 bool gueltig(int32_t aObjekt) { return aObjekt >= 1 && aObjekt <= kMaxBefehlsObjekte; }
 
 } // namespace
@@ -40,6 +42,12 @@ TVerteilung BefehlAusfuehren(int32_t aObjekt, int32_t aBefehl, int32_t Param1, i
     if (!BefehlsMethodeVorhanden(aObjekt)) return TVerteilung::NichtVorhanden;
     // a copy: the method may register again while it runs
     const TBefehlsMethode m = eintraege()[static_cast<size_t>(aObjekt)].methode;
+    struct Tiefe {
+        Tiefe() { ++gTiefe; }
+        ~Tiefe() { --gTiefe; }
+    } tiefe;
     m(aBefehl, Param1, Param2);
     return TVerteilung::Ausgefuehrt;
 }
+
+bool SkriptBefehlLaeuft() { return gTiefe > 0; }

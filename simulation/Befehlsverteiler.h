@@ -41,3 +41,8 @@ enum class TVerteilung : uint8_t {
 // parameters unchanged, and returns when it returns. Sets no flag and checks no
 // range: each method checks its own parameters.
 TVerteilung BefehlAusfuehren(int32_t aObjekt, int32_t aBefehl, int32_t Param1, int32_t Param2);
+
+// True while BefehlAusfuehren carries out a command (a run, "Befehl ausführen", the
+// playing numbers of a script), also in the events it pumps meanwhile: what the
+// window does then is the script's, not the user's, and asks no question of its own.
+bool SkriptBefehlLaeuft();

@@ -18,6 +18,7 @@
 #include "shell/Globals.h"
 #include "shell/windows/SortBtnDrawGrid.h"
 #include "shell/windows/StatusBar.h"
+#include "simulation/Befehlsverteiler.h"
 
 #include <QCursor>
 #include <QDateTime>
@@ -59,14 +60,15 @@ void TProjektFenster::statusVorArbeit(const QString& text) {
 // ---- new project ----
 
 void TProjektFenster::NeuesFilterprojekt1Click() {
+    if (!AenderungenSichern()) return;
     // 1. (the sums are counted at the end in every case: only the backlog mode is left here)
     if (TrefferRueckstandModus != 0) SetColorateModus(false);
     // 2., 3.
-    fFilename = ProjekteOrdner + NeuerProjektDateiName(QDateTime::currentDateTime());
-    setWindowTitle(kProjektFensterTitel + QFileInfo(fFilename).fileName());
+    NeuerProjektname();
     // 4., 5.
     ErstelleAlleKombis();
     TrefferSummeNeuErmittelnExecute();
+    AlsUngeaendertMerken();
     // 6.
     if (layout()) layout()->activate();
     FormResize();
@@ -314,6 +316,7 @@ void TProjektFenster::BufferNachProjektInfoKopieren() {
 void TProjektFenster::Projektffnen1Click() {
     // while a long operation works on the table, it must not be replaced under it
     if (Bereit == 0) return;
+    if (!AenderungenSichern()) return;
     const QString name =
         Meldungen::DateiWaehlen(projektDatei(Meldungen::DateiDialogArt::Oeffnen, QString(), QString()), this);
     if (name.isEmpty()) return;
@@ -323,7 +326,9 @@ void TProjektFenster::Projektffnen1Click() {
     const bool alterGewaehlt = hasFileName;
     fFilename = name;
     hasFileName = true;
-    if (!LoadFromFile(fFilename)) {
+    if (LoadFromFile(fFilename)) {
+        AlsUngeaendertMerken();
+    } else {
         // the project stays, and so does the name it is saved under
         fFilename = alterName;
         hasFileName = alterGewaehlt;
@@ -331,31 +336,79 @@ void TProjektFenster::Projektffnen1Click() {
     TrefferSummeNeuErmittelnExecute();
 }
 
-void TProjektFenster::Projekt1Click() {
-    if (!bereitNehmen()) return;
+void TProjektFenster::Projekt1Click() { speichern(); }
+
+void TProjektFenster::Projectspeichernals1Click() { speichernUnter(); }
+
+bool TProjektFenster::speichern() {
+    if (!bereitNehmen()) return false;
     // (without a name the save-as dialog comes first: the busy cursor waits for it)
     std::optional<TSanduhr> sanduhr;
     if (hasFileName) sanduhr.emplace();
     statusUndPumpen(QStringLiteral("Projekt wird gespeichert"));
-    if (hasFileName) {
-        SaveToFile(fFilename, ProjektInfo2);
-    } else {
+    if (!hasFileName) {
         Bereit = 1;
-        Projectspeichernals1Click();
+        return speichernUnter();
     }
+    if (!SaveToFile(fFilename, ProjektInfo2)) return false;
+    AlsUngeaendertMerken();
+    return true;
 }
 
-void TProjektFenster::Projectspeichernals1Click() {
-    if (!bereitNehmen()) return;
+bool TProjektFenster::speichernUnter() {
+    if (!bereitNehmen()) return false;
     StatusSetzen(QStringLiteral("Projekt wird gespeichert"));
     const QString name =
         Meldungen::SpeichernUnterWaehlen(projektDatei(Meldungen::DateiDialogArt::Speichern, ProjekteOrdner, fFilename), this);
-    if (name.isEmpty()) return;
+    if (name.isEmpty()) return false;
     fFilename = name;
     hasFileName = true;
     const TSanduhr sanduhr;
     statusVorArbeit(QStringLiteral("Projekt wird gespeichert"));
-    SaveToFile(fFilename, ProjektInfo2);
+    if (!SaveToFile(fFilename, ProjektInfo2)) return false;
+    AlsUngeaendertMerken();
+    return true;
+}
+
+// ---- the question before a changed project is dropped ----
+
+namespace {
+
+QString notizenJetzt() { return ProjektInfoForm ? ProjektInfoForm->Notizen() : QString(); }
+
+} // namespace
+
+bool TProjektFenster::ProjektGeaendert() const {
+    return KombinationenStand != fUngeaendertStand || notizenJetzt() != fUngeaenderteNotizen;
+}
+
+void TProjektFenster::AlsUngeaendertMerken() {
+    fUngeaendertStand = KombinationenStand;
+    fUngeaenderteNotizen = notizenJetzt();
+}
+
+bool TProjektFenster::AenderungenSichern() {
+    // a script makes and drops projects all the time: they are its, not the user's
+    if (SkriptBefehlLaeuft() || SimulationLaeuft != 0) return true;
+    if (!ProjektGeaendert()) return true;
+    const QMessageBox::StandardButton a = Meldungen::Box(
+        Meldungen::Art::Frage, QStringLiteral("Bestätigen"),
+        QStringLiteral("Das Projekt wurde geändert!\n\rSoll das Projekt \"") + QFileInfo(fFilename).fileName() +
+            QStringLiteral("\" gespeichert werden ?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    if (a == QMessageBox::No) return true;
+    if (a != QMessageBox::Yes) return false;
+    // the save runs as the menu's command; the action asking goes on under the guard it had
+    const uint8_t bereit = Bereit;
+    Bereit = 1;
+    const bool gespeichert = speichern();
+    Bereit = bereit;
+    return gespeichert;
+}
+
+void TProjektFenster::NeuerProjektname() {
+    fFilename = ProjekteOrdner + NeuerProjektDateiName(QDateTime::currentDateTime());
+    setWindowTitle(kProjektFensterTitel + QFileInfo(fFilename).fileName());
 }
 
 // ---- activation, removal, sorting ----
@@ -456,8 +509,13 @@ void TProjektFenster::sortieren(int spalte, bool aufsteigend) {
     const bool bekannt = fZaehler.Aktuell(Kombinationen);
     const TProjektZahlen zahlen = bekannt ? fZaehler.Zahlen(Kombinationen) : TProjektZahlen{};
     const uint64_t stand = KombinationenStand;
+    // nor is a project changed by the order its rows are shown in
+    const bool ungeaendert = stand == fUngeaendertStand;
     const bool sortiert = KombinationenSortieren(Kombinationen, spalte, aufsteigend, rueckmeldung());
-    if (bekannt && KombinationenStand == stand + 1) fZaehler.Bekannt(Kombinationen, zahlen);
+    if (KombinationenStand == stand + 1) {
+        if (bekannt) fZaehler.Bekannt(Kombinationen, zahlen);
+        if (ungeaendert) fUngeaendertStand = KombinationenStand;
+    }
     if (sortiert)
         SBGrid->SortierungZeigen({spalte, aufsteigend});
     else

@@ -11,7 +11,6 @@
 #include "shell/windows/Fensterdienste.h"
 #include "simulation/SimZustand.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -28,12 +27,12 @@ void schreibfehlerZeigen(const QString& fehler, QWidget* fenster) {
 void TProjektFenster::NeuesProjektalleausgewertet1Click() {
     // the table is replaced: never under a running operation
     if (Bereit == 0) return;
+    if (!AenderungenSichern()) return;
     Bereit = 0;
     // 1.
     SetColorateModus(false);
     // 2.
-    fFilename = ProjekteOrdner + NeuerProjektDateiName(QDateTime::currentDateTime());
-    setWindowTitle(kProjektFensterTitel + QFileInfo(fFilename).fileName());
+    NeuerProjektname();
     // 3., 4., 5.
     const QString cache = DateiImOrdner(DatenOrdner, gezeigteCaches().Auswertung);
     if (QFileInfo::exists(cache)) StatusSetzen(QStringLiteral("Neues Projekt mit allen ausgewertet wird erstellt"));
@@ -46,6 +45,7 @@ void TProjektFenster::NeuesProjektalleausgewertet1Click() {
     ProjektInfoLoeschen();
     TrefferSummeNeuErmittelnExecute();
     NeuZeichnen();
+    AlsUngeaendertMerken();
 }
 
 bool TProjektFenster::ErstelleSimulationAlleAusgewertetDatei(const QString& aFilename, int32_t aAusgewertetBis) {

@@ -484,8 +484,11 @@ void TProjektFenster::FormCreate() {
     d.NeuZeichnen = [this] { NeuZeichnen(); };
     d.TrefferSummeNeuErmittelnExecute = [this] { TrefferSummeNeuErmittelnExecute(); };
     d.SortpfeilAbgleichen = [this] { SortpfeilAbgleichen(); };
+    d.AenderungenSichern = [this] { return AenderungenSichern(); };
     // 8.
     KommandozeilenProjekt(QCoreApplication::arguments());
+    // the project the program starts with is unchanged: empty, or the named file's
+    AlsUngeaendertMerken();
 }
 
 void TProjektFenster::FormDestroy() {
@@ -566,7 +569,10 @@ void TProjektFenster::DateienFallengelassen(const QStringList& pfade) {
     if (pfade.isEmpty() || Bereit == 0) return;
     const QString name = pfade.constFirst();
     if (!QFileInfo(name).isFile()) return;
+    // a dropped file is opened as "Projekt öffnen" opens it
+    if (!AenderungenSichern()) return;
     if (LoadFromFile(name)) {
+        AlsUngeaendertMerken();
         fFilename = name;
         setWindowTitle(kProjektFensterTitel + QFileInfo(name).fileName());
         NeuZeichnen();

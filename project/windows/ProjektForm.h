@@ -159,6 +159,23 @@ public:
     void Projekt1Click();
     void Projectspeichernals1Click();
 
+    // ---- the question before a changed project is dropped ----
+    // Whether the project changed since it was created, opened or saved: its rows, their
+    // hit counters or Aktiv bytes (every KombinationenGeaendert but a sort's) or its notes.
+    bool ProjektGeaendert() const;
+    // The project as it stands counts as unchanged (a new project, opened or saved).
+    void AlsUngeaendertMerken();
+    // Called by every action of the user that would drop the project (new project,
+    // open, optimised project, a system created new, the end of the program). When the
+    // project changed, asks whether to save it: Ja saves (through "Speichern unter"
+    // when it has no file yet) and goes on only when it was saved, Nein goes on,
+    // Abbrechen keeps everything. True when the action may go on. Never asks while a
+    // script command runs (SkriptBefehlLaeuft) or a simulation is under way.
+    bool AenderungenSichern();
+    // The name a new project gets ("Projekt_<Tag>_<Datum>_<Zeit>.qzr" in the projects
+    // folder), shown in the caption; hasFileName keeps its value.
+    void NeuerProjektname();
+
     // ---- evaluated caches and freeze files (ProjektCaches.cpp) ----
     // A new project of all combinations evaluated over every draw of the shown list,
     // through its cache file (project/Auswertungscache.h). Not while Bereit is 0.
@@ -395,7 +412,9 @@ private:
     void nachbarnMitGuard(int k);
     void gezogeneMitGuard(uint32_t anzahl, uint32_t spalte);
     void zufaelligeAuswaehlen(int methode);
-    void neuerProjektname();
+    bool speichern();
+    bool speichernUnter();
+    void optimiertesProjektErzeugen();
     void spaltenFarbe(int von, int bis, int summenSpalte);
     void auswertungGegen(bool temp, bool mitTreffersummen, bool MitVorigemLoeschen, bool summenBeimLoeschen,
                          const QString& anfangsText = QString());
@@ -403,6 +422,9 @@ private:
     QHash<QString, QAction*> fAktionen;
     TFlowLayout* fFlow = nullptr;
     TLeerlaufZaehler fZaehler;
+    // what the project was when it counted as unchanged last
+    uint64_t fUngeaendertStand = 0;
+    QString fUngeaenderteNotizen;
 };
 
 extern TProjektFenster* ProjektFenster;

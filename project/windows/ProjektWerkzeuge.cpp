@@ -22,7 +22,6 @@
 #include "shell/windows/Fensterdienste.h"
 #include "shell/windows/SortBtnDrawGrid.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 #include <QLayout>
 #include <algorithm>
@@ -161,16 +160,16 @@ void TProjektFenster::MittlereHaelfteLassen() { MittlereHaelfteDeaktivieren(Komb
 
 // ---- random, optimised and equal-distribution selections ----
 
-void TProjektFenster::neuerProjektname() {
-    fFilename = ProjekteOrdner + NeuerProjektDateiName(QDateTime::currentDateTime());
-    setWindowTitle(kProjektFensterTitel + QFileInfo(fFilename).fileName());
-}
-
 void TProjektFenster::Optimierte_Zahlen_erzeugen_ActionExecute() {
     if (Bereit != 1) return;
+    if (!AenderungenSichern()) return;
+    optimiertesProjektErzeugen();
+}
+
+void TProjektFenster::optimiertesProjektErzeugen() {
     // a new project, as "Neues Project" makes it, but only with the combinations kept
     SetColorateModus(false);
-    neuerProjektname();
+    NeuerProjektname();
     TrefferRueckstandModus = 0;
     ProjektInfoLoeschen();
     Bereit = 0;
@@ -178,6 +177,7 @@ void TProjektFenster::Optimierte_Zahlen_erzeugen_ActionExecute() {
     SortpfeilAbgleichen(false);
     NeuZeichnen();
     TrefferSummeNeuErmittelnExecute();
+    AlsUngeaendertMerken();
     if (layout()) layout()->activate();
     FormResize();
 }
@@ -197,11 +197,8 @@ void TProjektFenster::zufaelligeAuswaehlen(int methode) {
         return;
     }
     int64_t c = ZufaelligeForm->SpinEdit1->Value();
-    // 4. only an empty project gives way to the optimised one
-    if (AnzahlKombinationen == 0) {
-        Bereit = 1;
-        Optimierte_Zahlen_erzeugen_ActionExecute();
-    }
+    // 4. only an empty project gives way to the optimised one (with nothing to save)
+    if (AnzahlKombinationen == 0) optimiertesProjektErzeugen();
     // 5.
     if (c > AnzahlKombinationen) {
         c = AnzahlKombinationen;

@@ -40,4 +40,8 @@ void ProjektSortpfeilAbgleichen() {
     if (Projektfenster().SortpfeilAbgleichen) Projektfenster().SortpfeilAbgleichen();
 }
 
+bool ProjektAenderungenSichern() {
+    return !Projektfenster().AenderungenSichern || Projektfenster().AenderungenSichern();
+}
+
 } // namespace Dienste

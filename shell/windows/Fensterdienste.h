@@ -20,6 +20,8 @@ struct TProjektfensterDienste {
     std::function<void()> NeuZeichnen;           // repaint the data grid
     std::function<void()> TrefferSummeNeuErmittelnExecute;
     std::function<void()> SortpfeilAbgleichen;   // after the rows were replaced or reordered
+    // Before the project is dropped: asks to save a changed project; true to go on.
+    std::function<bool()> AenderungenSichern;
 };
 
 TZiehungsfensterDienste& Ziehungsfenster();
@@ -36,4 +38,6 @@ void ProjektStatus(const QString& text);
 void ProjektNeuZeichnen();
 void TrefferSummeNeuErmitteln();
 void ProjektSortpfeilAbgleichen();
+// True (go on) while the window is missing.
+bool ProjektAenderungenSichern();
 } // namespace Dienste

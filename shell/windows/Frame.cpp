@@ -10,6 +10,7 @@
 #include "shell/Globals.h"
 #include "shell/Linkliste.h"
 #include "shell/windows/Anwendung.h"
+#include "shell/windows/Fensterdienste.h"
 #include "shell/windows/FlowLayout.h"
 #include "shell/windows/Info.h"
 #include "shell/windows/OnlineSpielschein.h"
@@ -499,6 +500,12 @@ void TFrameform::showEvent(QShowEvent* e) {
 }
 
 void TFrameform::closeEvent(QCloseEvent* e) {
+    // a changed project is saved first, or the program stays (the update and the reset
+    // asked before they ended the program, whose end closes this window)
+    if (!Anwendung::TerminierenAngefordert() && !Dienste::ProjektAenderungenSichern()) {
+        e->ignore();
+        return;
+    }
     e->accept();
     QApplication::quit();
 }
@@ -557,6 +564,8 @@ void TFrameform::BrisolanterUpdateActionExecute() {
     const QString pfad = ProgrammOrdner + kUpdater;
     const QFileInfo info(pfad);
     if (!info.isAbsolute() || !info.isFile()) return;
+    // the program ends for the update: a changed project is saved first, or nothing starts
+    if (!Dienste::ProjektAenderungenSichern()) return;
     if (!QProcess::startDetached(info.absoluteFilePath(), {})) return;
     Anwendung::Terminieren();
 }
@@ -572,6 +581,7 @@ void TFrameform::BrisolanterEinstellungenResetExecute() {
     if (Meldungen::Box(Meldungen::Art::Warnung, QStringLiteral("Warnung"), text, QMessageBox::Yes | QMessageBox::No,
                        this) != QMessageBox::Yes)
         return;
+    if (!Dienste::ProjektAenderungenSichern()) return;
     ZuruecksetzenBeimBeenden = 1;
     Anwendung::Terminieren();
 }

@@ -534,6 +534,8 @@ void TGarantieSystemForm::GarantieSystemErstellenBtnClick() {
         return;
     }
     const bool anhaengen = ProjectAppendCb1->isChecked();
+    // a system created new replaces the project: a changed one is saved first
+    if (!anhaengen && ProjektFenster && !ProjektFenster->AenderungenSichern()) return;
     if (!SpielreihenSchreiben(Kombinationen, SystemPuffer, zahlen, anhaengen)) {
         Meldungen::ShowMessage(kZuViele, this);
         return;
@@ -542,6 +544,15 @@ void TGarantieSystemForm::GarantieSystemErstellenBtnClick() {
     if (ProjektFenster) ProjektFenster->ZeilenNachGroesseSortieren();
     Dienste::TrefferSummeNeuErmitteln();
     Dienste::ProjektNeuZeichnen();
+    if (!anhaengen) neuesProjekt();
+}
+
+void TGarantieSystemForm::neuesProjekt() {
+    // a new project, with a name of its own: no save overwrites the file of the one it replaced
+    if (!ProjektFenster) return;
+    ProjektFenster->NeuerProjektname();
+    ProjektFenster->ProjektInfoLoeschen();
+    ProjektFenster->AlsUngeaendertMerken();
 }
 
 void TGarantieSystemForm::SpeedButton10Click() { Hilfe::Oeffnen(kHilfeThema, this); }
@@ -671,7 +682,9 @@ void TGarantieSystemForm::variationenAuswerten(bool intern) {
 void TGarantieSystemForm::variationenErstellen(bool intern) {
     if (Bereit != 1) return;
     const TVariationsTabelle& t = tabelle(intern);
-    if ((intern ? NeuErstellenCb2 : NeuErstellenCb3)->isChecked()) {
+    const bool neu = (intern ? NeuErstellenCb2 : NeuErstellenCb3)->isChecked();
+    if (neu) {
+        if (ProjektFenster && !ProjektFenster->AenderungenSichern()) return;
         AnzahlKombinationen = 0;
         KombinationenGeaendert();
         Dienste::ProjektNeuZeichnen();
@@ -688,6 +701,7 @@ void TGarantieSystemForm::variationenErstellen(bool intern) {
         Dienste::TrefferSummeNeuErmitteln();
         Dienste::ProjektNeuZeichnen();
     }
+    if (neu) neuesProjekt();
 }
 
 void TGarantieSystemForm::umschalten(bool intern) {

@@ -172,6 +172,8 @@ private:
     void ausFilterHolen(const std::function<Systeme::TZahlZeilen()>& quelle, const QString& filterText);
     void variationenAuswerten(bool intern);
     void variationenErstellen(bool intern);
+    // After "Neu erstellen": the project gets a new name and notes and counts as unchanged.
+    void neuesProjekt();
     void umschalten(bool intern);
     void alleSetzen(bool intern, uint8_t wert);
     void sortieren(bool intern, int spalte, bool aufsteigend);

@@ -69,6 +69,7 @@ TEST_F(Caches, NewEvaluatedProjectThroughTheCacheVoll) {
     Ziehungen.Anzahl = kSamstage - 1;  // the last draw is not there yet
     Leerlauf::JetztAusfuehren();
 
+    TestMeldungen::Antworten({QMessageBox::No});  // the changed notes are not saved
     P->SpeedButton7->click();
     ASSERT_EQ(AnzahlKombinationen, kAlleKombinationen);
     EXPECT_EQ(aktiveZiehungen(), std::string(kSamstage - 1, '1'));

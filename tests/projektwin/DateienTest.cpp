@@ -301,6 +301,7 @@ TEST_F(Dateien, NotesAndInfo2TravelWithTheProjectFile) {
     ProjektInfo2.clear();
     Bereit = 1;
     wahl.antworten = {a};
+    TestMeldungen::Antworten({QMessageBox::No});  // the changed notes are not saved
     P->Projektffnen1Click();
     EXPECT_EQ(ProjektInfoForm->Memo1->toPlainText(), QStringLiteral("Zeile 1\nZeile 2"));
     EXPECT_EQ(ProjektInfo2, QStringLiteral("17"));
@@ -316,6 +317,7 @@ TEST_F(Dateien, NotesAndInfo2TravelWithTheProjectFile) {
     ProjektInfoForm->NotizenSetzen(QString());
     Bereit = 1;
     wahl.antworten = {a};
+    TestMeldungen::Antworten({QMessageBox::No});
     P->Projektffnen1Click();
     EXPECT_EQ(ProjektInfoForm->Memo1->toPlainText(), QString(20000, QChar(u'ä')));
 

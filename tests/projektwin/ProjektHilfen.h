@@ -95,12 +95,14 @@ protected:
         Pumpe::SetzeJedesMal(false);
     }
 
-    // The project := these records, as a command would leave it.
+    // The project := these records, as a command would leave it; it counts as
+    // unchanged, as an opened project does (a test of the question changes it itself).
     void Projekt(const std::vector<TKombination>& k) {
         Kombinationen.Anzahl = 0;
         for (const TKombination& e : k) Kombinationen[++Kombinationen.Anzahl] = e;
         KombinationenGeaendert();
         P->NeuZeichnen();
+        P->AlsUngeaendertMerken();
     }
     // n records 1 2 3 4 5 6+i, numbered by position, active.
     void Reihe(int32_t n) {

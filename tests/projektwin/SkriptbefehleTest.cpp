@@ -14,6 +14,7 @@
 #include "shell/Befehlskatalog.h"
 #include "shell/Zahlen.h"
 #include "shell/Zufall.h"
+#include "simulation/Befehlsverteiler.h"
 #include "simulation/SimZustand.h"
 
 #include <QDir>
@@ -119,7 +120,8 @@ protected:
         QCoreApplication::processEvents();
         malen->n = 0;
         Bereit = 0;
-        P->ProjektFensterBefehl(befehl, p1, p2);
+        // as a running script carries a line out: through the dispatcher
+        BefehlAusfuehren(Objekt::Projektfenster, befehl, p1, p2);
         bereitDanach = Bereit;
         return WarteBis([&] { return malen->n > 0; }, 5000);
     }

@@ -1,6 +1,7 @@
 // Script object 29: the catalogue entries of the 70 commands and what each does to
 // the window, the project and the tables.
 #include "SystemHilfen.h"
+#include "simulation/Befehlsverteiler.h"
 
 #include <map>
 
@@ -47,7 +48,8 @@ TEST(GarantiesystemKatalog, SeventyCommandsAndTheirParameters) {
 
 class Befehle : public GarantieFenster {
 protected:
-    void Befehl(int32_t nr, int32_t p1 = 0) { G->GarantiesystemBefehl(nr, p1, 0); }
+    // as a running script carries a line out: through the dispatcher
+    void Befehl(int32_t nr, int32_t p1 = 0) { BefehlAusfuehren(Objekt::Garantiesystem, nr, p1, 0); }
     int Geladen() const { return G->SystemComboBox->currentIndex() + 1; }
     // Five rows in a table, variations 5, 4, 3, 2, 1 with falling sums of 0 hits,
     // activation by the pattern ("1" active).

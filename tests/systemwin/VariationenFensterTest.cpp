@@ -217,10 +217,18 @@ TEST_F(Variationen, SortedActivatedRowsAreAppendedInTheirOrder) {
     }
     EXPECT_EQ(P->TrefferSumme, TrefferSummeBerechnen(Kombinationen, false));
 
-    // "Neu erstellen" replaces the project by the activated variations
+    // "Neu erstellen" replaces the project by the activated variations (the changed
+    // project is not saved)
     G->NeuErstellenCb2->setChecked(true);
+    TestMeldungen::Antworten({QMessageBox::No});
     G->SpeedButton3->click();
     EXPECT_EQ(AnzahlKombinationen, 3 * b);
+    ASSERT_EQ(TestMeldungen::Liste().size(), 1u);
+    EXPECT_TRUE(TestMeldungen::Liste()[0].text.startsWith(QStringLiteral("Das Projekt wurde geändert!")));
+    TestMeldungen::Leeren();
+    // a new project, under a name of its own
+    EXPECT_TRUE(QFileInfo(P->fFilename).fileName().startsWith(QStringLiteral("Projekt_")));
+    EXPECT_FALSE(P->ProjektGeaendert());
 
     // another system empties both tables; creating then leaves an empty project
     Waehlen(SystemNr(2, 3, 12));

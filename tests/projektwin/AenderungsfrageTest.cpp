@@ -1,0 +1,426 @@
+// The question before a changed project is dropped: every action of the user that
+// replaces or drops the project asks when it changed (and only then), Abbrechen keeps
+// everything, Nein goes on, Ja saves and goes on only when it was saved; a script
+// never asks; what counts as a change; a system created new gets a name of its own.
+#include "systemwin/SystemHilfen.h"
+
+#include "draws/ZiehungsAktivierung.h"
+#include "project/Projektdatei.h"
+#include "project/Sortierung.h"
+#include "simulation/Befehlsverteiler.h"
+#include "simulation/SimZustand.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <tuple>
+
+using namespace Systeme;
+
+namespace {
+
+const QString kFrageAnfang = QStringLiteral("Das Projekt wurde geändert!");
+const QRegularExpression kNeuerName(QStringLiteral("^Projekt_(So|Mo|Di|Mi|Do|Fr|Sa)_\\d{8}_\\d{6}\\.qzr$"));
+
+// The questions asked so far.
+std::vector<Meldungen::Meldung> Fragen() {
+    std::vector<Meldungen::Meldung> f;
+    for (const Meldungen::Meldung& m : TestMeldungen::Liste())
+        if (m.text.startsWith(kFrageAnfang)) f.push_back(m);
+    return f;
+}
+
+QByteArray Inhalt(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The Aktiv bytes of a project file, "1" active, "0" not.
+std::string AktivImFile(const QString& pfad) {
+    const QByteArray d = Inhalt(pfad);
+    std::string s;
+    for (qsizetype o = kProjektKopf; o + 28 <= d.size(); o += 28) s += d[o + 24] == 1 ? '1' : '0';
+    return s;
+}
+
+} // namespace
+
+class Aenderung : public GarantieFenster {
+protected:
+    void SetUp() override {
+        // an installed updater that leaves a mark when it starts
+        install = wurzel.Pfad() + QStringLiteral("/opt/briso");
+        QDir().mkpath(install);
+        wurzel.InstallationsEinstellungen({{QStringLiteral("Application"), install}});
+        marke = wurzel.Pfad() + QStringLiteral("/gestartet");
+        QFile u(install + QStringLiteral("/BR_Update"));
+        ASSERT_TRUE(u.open(QIODevice::WriteOnly));
+        u.write("#!/bin/sh\necho 1 > '" + marke.toUtf8() + "'\n");
+        u.close();
+        u.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        GarantieFenster::SetUp();
+        eigenes = wurzel.Pfad() + QStringLiteral("/Eigenes.qzr");
+        anderes = wurzel.Pfad() + QStringLiteral("/Anderes.qzr");
+    }
+
+    // Another project file of 3 rows, and the user's project of 5 rows saved as
+    // Eigenes.qzr through "Projekt speichern unter".
+    void Ausgangslage() {
+        TestMeldungen::Leeren();
+        Reihe(3);
+        ASSERT_TRUE(P->SaveToFile(anderes, QString()));
+        Reihe(5);
+        wahl.antworten = {eigenes};
+        Bereit = 1;
+        P->Projectspeichernals1Click();
+        ASSERT_EQ(P->fFilename, eigenes);
+        ASSERT_EQ(AktivImFile(eigenes), "11111");
+        Leerlauf::JetztAusfuehren();
+    }
+    // A change as the user makes it: every row deactivated.
+    void Aendern() {
+        P->Allesdeaktivieren1Click();
+        Leerlauf::JetztAusfuehren();
+        ASSERT_TRUE(P->ProjektGeaendert());
+    }
+
+    Dateiwahlen wahl;
+    QString install, marke, eigenes, anderes;
+    bool geschlossen = false;
+};
+
+// ---- every action that drops the project, with every answer ----
+
+enum class TAntwort { Unveraendert, Abbrechen, Nein, Ja };
+struct TFall;
+
+class AenderungFrage : public Aenderung, public ::testing::WithParamInterface<std::tuple<int, TAntwort>> {
+public:
+    static const std::vector<TFall>& Faelle();
+};
+
+struct TFall {
+    const char* name;
+    std::function<void(AenderungFrage&)> ausloesen;
+    // whether the action went on (the project was replaced or the program ends)
+    std::function<bool(AenderungFrage&)> weiter;
+};
+
+const std::vector<TFall>& AenderungFrage::Faelle() {
+    auto aktion = [](const char* name) {
+        return [name](AenderungFrage& t) { t.P->Aktion(QLatin1String(name))->trigger(); };
+    };
+    auto neuerName = [](AenderungFrage& t) { return kNeuerName.match(QFileInfo(t.P->fFilename).fileName()).hasMatch(); };
+    static const std::vector<TFall> f = {
+        {"NeuesProject", aktion("NeuesFilterprojekt1"),
+         [](AenderungFrage&) { return AnzahlKombinationen == kAlleKombinationen; }},
+        {"NeuesProjektAlleAusgewertet", [](AenderungFrage& t) { t.P->SpeedButton7->click(); },
+         [](AenderungFrage&) { return AnzahlKombinationen == kAlleKombinationen; }},
+        {"OptimierteZahlen", aktion("Optimierte_Zahlen_erzeugen_Action"), neuerName},
+        {"ProjektOeffnen",
+         [](AenderungFrage& t) {
+             t.wahl.antworten = {t.anderes};
+             t.P->Aktion(QStringLiteral("Projektffnen1"))->trigger();
+         },
+         [](AenderungFrage& t) { return t.P->fFilename == t.anderes && AnzahlKombinationen == 3; }},
+        {"DateiFallengelassen", [](AenderungFrage& t) { t.P->DateienFallengelassen({t.anderes}); },
+         [](AenderungFrage& t) { return t.P->fFilename == t.anderes && AnzahlKombinationen == 3; }},
+        {"SystemNeuErstellen",
+         [](AenderungFrage& t) {
+             t.Angekreuzt(SystemNr(2, 2, 10));
+             t.G->NeuErstellenCB1->setChecked(true);
+             t.G->GarantieSystemErstellenBtn->click();
+         },
+         [](AenderungFrage&) { return AnzahlKombinationen == SystemPuffer.AnzahlSpielreihen; }},
+        {"ProgrammSchliessen", [](AenderungFrage& t) { t.geschlossen = Frameform->close(); },
+         [](AenderungFrage& t) { return t.geschlossen && !Frameform->isVisible(); }},
+        {"Update", [](AenderungFrage&) { Frameform->BrisolanterUpdateAction->trigger(); },
+         [](AenderungFrage&) { return Anwendung::TerminierenAngefordert(); }},
+    };
+    return f;
+}
+
+TEST_P(AenderungFrage, AsksBeforeAChangedProjectIsDropped) {
+    const TFall& f = Faelle()[static_cast<size_t>(std::get<0>(GetParam()))];
+    const TAntwort antwort = std::get<1>(GetParam());
+    Ausgangslage();
+    if (antwort != TAntwort::Unveraendert) Aendern();
+    const std::string aktivVorher = Aktivmuster();
+    const QString nameVorher = P->fFilename;
+    TestMeldungen::Leeren();
+    if (antwort == TAntwort::Abbrechen) TestMeldungen::Antworten({QMessageBox::Cancel});
+    if (antwort == TAntwort::Nein) TestMeldungen::Antworten({QMessageBox::No});
+    if (antwort == TAntwort::Ja) TestMeldungen::Antworten({QMessageBox::Yes});
+
+    f.ausloesen(*this);
+
+    const std::vector<Meldungen::Meldung> fragen = Fragen();
+    if (antwort == TAntwort::Unveraendert) {
+        EXPECT_TRUE(fragen.empty());
+    } else {
+        ASSERT_EQ(fragen.size(), 1u);
+        EXPECT_EQ(fragen[0].art, Meldungen::Art::Frage);
+        EXPECT_EQ(fragen[0].titel, QStringLiteral("Bestätigen"));
+        EXPECT_EQ(fragen[0].text, kFrageAnfang + QStringLiteral("\n\rSoll das Projekt \"Eigenes.qzr\" gespeichert werden ?"));
+        EXPECT_EQ(fragen[0].knoepfe, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    }
+    if (antwort == TAntwort::Abbrechen) {
+        // everything as it was: the rows, the name, the program
+        EXPECT_FALSE(f.weiter(*this));
+        EXPECT_EQ(AnzahlKombinationen, 5);
+        EXPECT_EQ(Aktivmuster(), aktivVorher);
+        EXPECT_EQ(P->fFilename, nameVorher);
+        EXPECT_TRUE(Frameform->isVisible());
+        EXPECT_FALSE(Anwendung::TerminierenAngefordert());
+        EXPECT_TRUE(P->ProjektGeaendert());
+    } else {
+        EXPECT_TRUE(f.weiter(*this));
+    }
+    // the file keeps what was saved, unless Ja saved the change
+    EXPECT_EQ(AktivImFile(eigenes), antwort == TAntwort::Ja ? "00000" : "11111");
+    if (std::string(f.name) == "Update") {
+        if (antwort == TAntwort::Abbrechen) {
+            EXPECT_FALSE(QFileInfo::exists(marke));
+        } else {
+            EXPECT_TRUE(WarteBis([&] { return QFileInfo::exists(marke); }));
+            // the end of the program closes the main window: the answer given holds
+            TestMeldungen::Leeren();
+            EXPECT_TRUE(Frameform->close());
+            EXPECT_TRUE(Fragen().empty());
+        }
+    }
+}
+
+std::string FallName(const ::testing::TestParamInfo<std::tuple<int, TAntwort>>& i) {
+    static const char* const kAntworten[] = {"Unveraendert", "Abbrechen", "Nein", "Ja"};
+    return std::string(AenderungFrage::Faelle()[static_cast<size_t>(std::get<0>(i.param))].name) + "_" +
+           kAntworten[static_cast<int>(std::get<1>(i.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Aktionen, AenderungFrage,
+    ::testing::Combine(::testing::Range(0, static_cast<int>(AenderungFrage::Faelle().size())),
+                       ::testing::Values(TAntwort::Unveraendert, TAntwort::Abbrechen, TAntwort::Nein, TAntwort::Ja)),
+    FallName);
+
+// ---- Ja on a project without a file, and a save that fails ----
+
+TEST_F(Aenderung, JaSavesThroughSaveAsAndGoesOnOnlyWhenSaved) {
+    // a project never saved: Ja asks for the file first
+    Reihe(4);
+    Aendern();
+    ASSERT_FALSE(P->hasFileName);
+    // the save-as dialog cancelled: nothing saved, nothing replaced
+    TestMeldungen::Antworten({QMessageBox::Yes});
+    wahl.antworten = {QString()};
+    P->Aktion(QStringLiteral("NeuesFilterprojekt1"))->trigger();
+    EXPECT_EQ(Fragen().size(), 1u);
+    EXPECT_EQ(AnzahlKombinationen, 4);
+    EXPECT_TRUE(P->ProjektGeaendert());
+    Leerlauf::JetztAusfuehren();
+
+    // a file chosen: saved there, then the new project
+    TestMeldungen::Leeren();
+    TestMeldungen::Antworten({QMessageBox::Yes});
+    const QString neu = wurzel.Pfad() + QStringLiteral("/Gesichert.qzr");
+    wahl.antworten = {neu};
+    P->Aktion(QStringLiteral("NeuesFilterprojekt1"))->trigger();
+    EXPECT_EQ(Fragen().size(), 1u);
+    EXPECT_EQ(AktivImFile(neu), "0000");
+    EXPECT_EQ(AnzahlKombinationen, kAlleKombinationen);
+    EXPECT_FALSE(P->ProjektGeaendert());
+    Leerlauf::JetztAusfuehren();
+
+    // its file cannot be written any more (its folder is a file): the error, nothing replaced
+    Reihe(4);
+    Aendern();
+    wurzel.DateiSchreiben(QStringLiteral("keinOrdner"), "x");
+    P->fFilename = wurzel.Pfad() + QStringLiteral("/keinOrdner/Neu.qzr");
+    TestMeldungen::Leeren();
+    TestMeldungen::Antworten({QMessageBox::Yes});
+    P->Aktion(QStringLiteral("Optimierte_Zahlen_erzeugen_Action"))->trigger();
+    EXPECT_EQ(Fragen().size(), 1u);
+    ASSERT_EQ(TestMeldungen::Liste().size(), 2u);  // the question and the error
+    EXPECT_EQ(TestMeldungen::Liste()[1].art, Meldungen::Art::Fehler);
+    EXPECT_EQ(AnzahlKombinationen, 4);
+    EXPECT_TRUE(P->ProjektGeaendert());
+}
+
+// ---- a script never asks ----
+
+TEST_F(Aenderung, AScriptNeverAsks) {
+    const struct {
+        const char* fall;
+        std::function<void()> befehl;
+        std::function<bool()> weiter;
+    } faelle[] = {
+        {"new project (object 2, command 1)", [] { BefehlAusfuehren(Objekt::Projektfenster, 1, 0, 0); },
+         [] { return AnzahlKombinationen == kAlleKombinationen; }},
+        {"optimised project (object 2, command 3)", [] { BefehlAusfuehren(Objekt::Projektfenster, 3, 0, 0); },
+         [this] { return kNeuerName.match(QFileInfo(P->fFilename).fileName()).hasMatch(); }},
+        {"system created new (object 29, command 17)",
+         [] {
+             BefehlAusfuehren(Objekt::Garantiesystem, 48, 0, 0);  // "Neu erstellen"
+             BefehlAusfuehren(Objekt::Garantiesystem, 17, 0, 0);
+         },
+         [] { return AnzahlKombinationen == SystemPuffer.AnzahlSpielreihen; }},
+        {"while a simulation runs", [this] {
+             SimulationLaeuft = 1;
+             P->NeuesFilterprojekt1Click();
+             SimulationLaeuft = 0;
+         },
+         [] { return AnzahlKombinationen == kAlleKombinationen; }},
+    };
+    Angekreuzt(SystemNr(2, 2, 10));
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        Ausgangslage();
+        Aendern();
+        TestMeldungen::Leeren();
+        TestMeldungen::Antworten({QMessageBox::Cancel});
+        Bereit = 1;
+        f.befehl();
+        EXPECT_TRUE(Fragen().empty());
+        EXPECT_TRUE(f.weiter());
+        EXPECT_EQ(AktivImFile(eigenes), "11111");
+        Leerlauf::JetztAusfuehren();
+    }
+}
+
+// ---- what counts as a change ----
+
+TEST_F(Aenderung, WhatCountsAsAChange) {
+    const struct {
+        const char* fall;
+        std::function<void(TProjektFenster*)> tun;
+        bool zaehlt;
+    } faelle[] = {
+        {"all deactivated", [](TProjektFenster* p) { p->Allesdeaktivieren1Click(); }, true},
+        {"one row switched by a click", [](TProjektFenster* p) { p->SBGridCellMouseDown(Qt::LeftButton, kSpalteAktiv, 2); },
+         true},
+        {"the hit evaluation", [](TProjektFenster* p) { p->Trefferermittlung1Click(); }, true},
+        {"the hit backlogs", [](TProjektFenster* p) { p->Trefferrueckstaende_ermittelnExecute(); }, true},
+        {"every 2nd deactivated, then the inactive removed",
+         [](TProjektFenster* p) {
+             p->DeaktiviereJedeXteKombi(2);
+             Bereit = 1;
+             p->Nichtaktivierteentfernen(true);
+         },
+         true},
+        {"the notes written", [](TProjektFenster*) { ProjektInfoForm->NotizenSetzen(QStringLiteral("meine Notizen")); },
+         true},
+        {"a system added to the project",
+         [this](TProjektFenster*) {
+             Angekreuzt(SystemNr(2, 2, 10));
+             G->ProjectAppendCb1->setChecked(true);
+             G->GarantieSystemErstellenBtn->click();
+         },
+         true},
+        {"sorted by NR descending, then by 2T", [](TProjektFenster* p) {
+             p->SBGridSortButtonClick(1, false);
+             Bereit = 1;
+             p->SBGridSortButtonClick(10, true);
+         },
+         false},
+        {"the hit sums counted anew", [](TProjektFenster* p) { p->TrefferSummeNeuErmittelnExecute(); }, false},
+        {"the backlog colours switched off", [](TProjektFenster* p) { p->SetColorateModus(false); }, false},
+        {"saved under its name", [](TProjektFenster* p) { p->Projekt1Click(); }, false},
+        // a project created or opened starts unchanged
+        {"a new project", [](TProjektFenster* p) { p->NeuesFilterprojekt1Click(); }, false},
+        {"the optimised project", [](TProjektFenster* p) { p->Optimierte_Zahlen_erzeugen_ActionExecute(); }, false},
+        {"another file opened",
+         [this](TProjektFenster* p) {
+             wahl.antworten = {anderes};
+             p->Projektffnen1Click();
+         },
+         false},
+        {"another file dropped", [this](TProjektFenster* p) { p->DateienFallengelassen({anderes}); }, false},
+    };
+    AlleAktivieren(Ziehungen);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        Ausgangslage();
+        ASSERT_FALSE(P->ProjektGeaendert());
+        Bereit = 1;
+        f.tun(P);
+        Leerlauf::JetztAusfuehren();
+        EXPECT_EQ(P->ProjektGeaendert(), f.zaehlt);
+    }
+    // a sort keeps a changed project changed, and saving it makes it unchanged
+    Ausgangslage();
+    Aendern();
+    P->SBGridSortButtonClick(10, false);
+    Leerlauf::JetztAusfuehren();
+    EXPECT_TRUE(P->ProjektGeaendert());
+    P->Projekt1Click();
+    EXPECT_FALSE(P->ProjektGeaendert());
+}
+
+// ---- a system created new is a new project with a name of its own ----
+
+TEST_F(Aenderung, SystemCreatedNewGetsANewNameAndTheOldFileStays) {
+    // a filtered project saved as Gefiltert.qzr
+    Reihe(8);
+    P->DeaktiviereJedeXteKombi(2);
+    Bereit = 1;
+    P->Nichtaktivierteentfernen(true);
+    const QString gefiltert = wurzel.Pfad() + QStringLiteral("/Gefiltert.qzr");
+    wahl.antworten = {gefiltert};
+    Bereit = 1;
+    P->Projectspeichernals1Click();
+    ASSERT_EQ(P->fFilename, gefiltert);
+    const QByteArray gespeichert = Inhalt(gefiltert);
+    ASSERT_EQ(gespeichert.size(), kProjektKopf + 28 * 4);
+    Leerlauf::JetztAusfuehren();
+
+    // "Dem Projekt hinzufügen" keeps the name
+    Angekreuzt(SystemNr(2, 2, 10));
+    const int32_t b = SystemPuffer.AnzahlSpielreihen;
+    G->ProjectAppendCb1->setChecked(true);
+    G->GarantieSystemErstellenBtn->click();
+    EXPECT_EQ(AnzahlKombinationen, 4 + b);
+    EXPECT_EQ(P->fFilename, gefiltert);
+    Leerlauf::JetztAusfuehren();
+
+    // "Neu erstellen" (the appended rows are not saved): a new name, new notes, unchanged
+    TestMeldungen::Antworten({QMessageBox::No});
+    G->NeuErstellenCB1->setChecked(true);
+    G->GarantieSystemErstellenBtn->click();
+    ASSERT_EQ(AnzahlKombinationen, b);
+    const QString datei = QFileInfo(P->fFilename).fileName();
+    EXPECT_TRUE(kNeuerName.match(datei).hasMatch()) << datei.toStdString();
+    EXPECT_EQ(P->fFilename, ProjekteOrdner + datei);
+    Leerlauf::JetztAusfuehren();
+    EXPECT_EQ(P->windowTitle(), kProjektFensterTitel + datei);
+    EXPECT_TRUE(ProjektInfoForm->Notizen().startsWith(datei));
+    EXPECT_FALSE(P->ProjektGeaendert());
+
+    // saving goes to the new name; Gefiltert.qzr keeps its 4 rows
+    P->Projekt1Click();
+    EXPECT_EQ(Inhalt(gefiltert), gespeichert);
+    EXPECT_EQ(Inhalt(P->fFilename).size(), kProjektKopf + 28 * b);
+}
+
+// ---- the reset of all settings ends the program too ----
+
+TEST_F(Aenderung, ResetOfAllSettingsAsksAfterItsOwnQuestion) {
+    Ausgangslage();
+    Aendern();
+    // Ja to the reset, Abbrechen to the project: nothing is reset, the program stays
+    TestMeldungen::Leeren();
+    TestMeldungen::Antworten({QMessageBox::Yes, QMessageBox::Cancel});
+    Frameform->BrisolanterEinstellungenReset->trigger();
+    EXPECT_EQ(TestMeldungen::Liste().size(), 2u);
+    EXPECT_EQ(Fragen().size(), 1u);
+    EXPECT_EQ(ZuruecksetzenBeimBeenden, 0);
+    EXPECT_FALSE(Anwendung::TerminierenAngefordert());
+    // Nein to the project: the reset goes on
+    TestMeldungen::Leeren();
+    TestMeldungen::Antworten({QMessageBox::Yes, QMessageBox::No});
+    Frameform->BrisolanterEinstellungenReset->trigger();
+    EXPECT_EQ(Fragen().size(), 1u);
+    EXPECT_EQ(ZuruecksetzenBeimBeenden, 1);
+    EXPECT_TRUE(Anwendung::TerminierenAngefordert());
+    EXPECT_EQ(AktivImFile(eigenes), "11111");
+}

@@ -70,6 +70,7 @@ void TProjektFenster::Exportieren1Click() {
 void TProjektFenster::Importieren1Click() {
     // the project must not be replaced under a long operation
     if (Bereit == 0) return;
+    if (!AenderungenSichern()) return;
     // 1., 2.
     statusUndPumpen(QStringLiteral("Projektdaten werden Importiert"));
     const QString name = Meldungen::DateiWaehlen(
@@ -82,6 +83,8 @@ void TProjektFenster::Importieren1Click() {
         fFilename = ProjekteOrdner + QFileInfo(name).completeBaseName() + QStringLiteral(".qzr");
         hasFileName = false;
         setWindowTitle(kProjektFensterTitel + QFileInfo(fFilename).fileName());
+        // read again from its file whenever wanted: nothing of the user's to lose yet
+        AlsUngeaendertMerken();
     }
 }
 
@@ -94,6 +97,8 @@ void TProjektFenster::EinfuegenAusZwischenablageExecute() {
         // only the digits 0..9 count; every other character separates
         text = d->text().toLatin1();
     }
+    // the lines pasted replace the project
+    if (!text.isEmpty() && !AenderungenSichern()) return;
     const TImportErgebnis e = ImportText(Kombinationen, text.constData(), static_cast<size_t>(text.size()),
                                          QStringLiteral("Einfügen aus Zwischenablage"), rueckmeldung());
     importAbschliessen(*this, e, QString());

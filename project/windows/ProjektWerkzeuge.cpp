@@ -337,6 +337,7 @@ void TProjektFenster::Sichere3RichtigeAusfuehren(bool AusScript, int aNummer) {
         nummer = sicher3richtigeDlg->SpinEdit1->Value();
     }
     XZahl = nummer;
+    if (!AenderungenSichern()) return;
     // 4.
     AnzahlKombinationen = 0;
     KombinationenGeaendert();
@@ -356,4 +357,5 @@ void TProjektFenster::Sichere3RichtigeAusfuehren(bool AusScript, int aNummer) {
     // 14.
     NeuZeichnen();
     TrefferSummeNeuErmittelnExecute();
+    AlsUngeaendertMerken();
 }

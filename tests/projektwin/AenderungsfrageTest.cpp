@@ -7,11 +7,14 @@
 #include "draws/ZiehungsAktivierung.h"
 #include "project/Projektdatei.h"
 #include "project/Sortierung.h"
+#include "project/windows/KleineDialoge.h"
 #include "simulation/Befehlsverteiler.h"
 #include "simulation/SimZustand.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <tuple>
@@ -137,6 +140,29 @@ const std::vector<TFall>& AenderungFrage::Faelle() {
          [](AenderungFrage& t) { return t.geschlossen && !Frameform->isVisible(); }},
         {"Update", [](AenderungFrage&) { Frameform->BrisolanterUpdateAction->trigger(); },
          [](AenderungFrage&) { return Anwendung::TerminierenAngefordert(); }},
+        {"Importieren",
+         [](AenderungFrage& t) {
+             const QString csv = t.wurzel.Pfad() + QStringLiteral("/Zahlen.csv");
+             QFile f(csv);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("1 2 3 4 5 6\r\n7 8 9 10 11 12\r\n");
+             f.close();
+             t.wahl.antworten = {csv};
+             t.P->Aktion(QStringLiteral("Importieren1"))->trigger();
+         },
+         [](AenderungFrage&) { return AnzahlKombinationen == 2; }},
+        {"EinfuegenAusZwischenablage",
+         [](AenderungFrage& t) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("1 2 3 4 5 6\n7 8 9 10 11 12"));
+             t.P->Aktion(QStringLiteral("EinfuegenAusZwischenablage"))->trigger();
+         },
+         [](AenderungFrage&) { return AnzahlKombinationen == 2; }},
+        {"Sicher3Richtige",
+         [](AenderungFrage& t) {
+             ImDialog([](QDialog*) { sicher3richtigeDlg->OKKnopf->click(); });
+             t.P->Aktion(QStringLiteral("Sichere3Richtige1"))->trigger();
+         },
+         [](AenderungFrage&) { return AnzahlKombinationen == 176; }},
     };
     return f;
 }

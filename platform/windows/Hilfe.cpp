@@ -83,14 +83,18 @@ public:
 
     // Watches the help window: when a modal dialog blocks it while it is shown, it goes
     // to that dialog (after the dialog's showing is done).
-    static void Bewachen(THilfeFenster* f) { new TDialogBindung(f, f); }
+    static void Bewachen(THilfeFenster* f) { new TDialogBindung(f, f, true); }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::WindowBlocked && o == fenster() && fenster()->isVisible()) {
-            QTimer::singleShot(0, fenster(), [] {
-                if (fenster() && fenster()->isVisible()) Binden(fenster());
-            });
+        // The help window's own watcher acts on WindowBlocked alone: it also sees the
+        // window's last events (its hiding) while it is destroyed, when it is no help
+        // window any more.
+        if (fWaechter) {
+            if (e->type() == QEvent::WindowBlocked && fenster() && fenster()->isVisible())
+                QTimer::singleShot(0, fenster(), [] {
+                    if (fenster() && fenster()->isVisible()) Binden(fenster());
+                });
         } else if (e->type() == QEvent::Hide && o == fDialog && fenster() && fenster()->parentWidget() == fDialog) {
             QWidget* darunter = nullptr;
             for (QWidget* w = fDialog->parentWidget(); w; w = w->parentWidget())
@@ -106,7 +110,8 @@ protected:
 private:
     static inline const QString kName = QStringLiteral("Hilfebindung");
 
-    TDialogBindung(QWidget* beobachtet, QObject* eltern) : QObject(eltern), fDialog(beobachtet) {
+    TDialogBindung(QWidget* beobachtet, QObject* eltern, bool waechter = false)
+        : QObject(eltern), fDialog(beobachtet), fWaechter(waechter) {
         setObjectName(kName);
         beobachtet->installEventFilter(this);
     }
@@ -172,6 +177,7 @@ private:
     }
 
     QWidget* fDialog;
+    bool fWaechter;  // watches the help window itself, not a dialog
 };
 
 } // namespace

@@ -21,6 +21,7 @@
 //   systemgenerator bausteine <folder> [g_k ...]     tables from small designs, recursively
 //   systemgenerator packen    <folder> <archive> [<origins.tsv>]  check every table and pack
 //   systemgenerator auspacken <folder> <archive> [<origins.tsv>]  raw tables from an archive
+//                             (origins "bc9031c:resources/systeme/Systeme.bin": that commit's own tables)
 //   systemgenerator bericht   <folder>               ticket counts per group
 
 #include "systems/Garantiepruefung.h"
@@ -938,12 +939,18 @@ std::map<std::string, Herkunft> HerkunftTabelle(const std::string& datei)
     return r;
 }
 
+// The archive of commit bc9031c: the generator's own tables from before any
+// published design entered it.
+constexpr const char* kFruehereEigene = "bc9031c:resources/systeme/Systeme.bin";
+
 // Writes every table of an archive into the folder of raw tables (the starting
 // point for improving some of them without rebuilding the rest), each with its
-// origin from the origin table (`herkunft`) where it names the table.
+// origin from the origin table (`herkunft`) where it names the table. `herkunft`
+// = kFruehereEigene: the archive is that commit's, every table the project's own.
 int Auspacken(const char* quelle, const std::string& herkunft)
 {
-    const auto herkuenfte = HerkunftTabelle(herkunft);
+    const bool frueher = herkunft == kFruehereEigene;
+    const auto herkuenfte = frueher ? std::map<std::string, Herkunft>{} : HerkunftTabelle(herkunft);
     std::ifstream f(quelle, std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     const Systeme::TSystemArchiv archiv(bytes);
@@ -961,7 +968,12 @@ int Auspacken(const char* quelle, const std::string& herkunft)
             datei = Ordner + "/" + e.Name.substr(0, 7) + ".tab";  // as VewDatei names it
         std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
         aus.write(reinterpret_cast<const char*>(tabelle.data()), std::streamsize(tabelle.size()));
-        if (const auto h = herkuenfte.find(e.Name); h != herkuenfte.end())
+        if (frueher)
+            HerkunftSchreiben(HerkunftDatei(datei),
+                              Herkunft{"frühere eigene Suche oder Konstruktion (vor jeder veröffentlichten Liste)",
+                                       {kFruehereEigene},
+                                       {kLizenzEigen}});
+        else if (const auto h = herkuenfte.find(e.Name); h != herkuenfte.end())
             HerkunftSchreiben(HerkunftDatei(datei), h->second);
         ++anzahl;
     }

@@ -85,11 +85,12 @@ std::vector<std::string> Felder(const std::string& zeile)
 }
 
 // An input of a shipped table: a table of the folder (g_k_v), the catalogue of
-// building blocks over all of them, or a list of the project's list folders that
+// building blocks over all of them, the archive of commit bc9031c (the generator's
+// own tables from before any published design entered it), or a list of the project's list folders that
 // names a licence the program may use.
 bool EingabeErlaubt(const std::string& e, std::string& grund)
 {
-    if (e == "Bausteinkatalog der Tabellen des Ordners")
+    if (e == "Bausteinkatalog der Tabellen des Ordners" || e == "bc9031c:resources/systeme/Systeme.bin")
         return true;
     int g = 0, k = 0, v = 0, n = 0;
     if (std::sscanf(e.c_str(), "%d_%d_%d%n", &g, &k, &v, &n) == 3 && std::size_t(n) == e.size())

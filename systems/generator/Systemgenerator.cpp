@@ -19,8 +19,9 @@
 //   systemgenerator veroeffentlicht <folder> [<list folder>]  published ticket lists, checked
 //   systemgenerator sammeln   <folder> <folder> ...  smaller tables from other folders, checked
 //   systemgenerator bausteine <folder> [g_k ...]     tables from small designs, recursively
-//   systemgenerator packen    <folder> <archive>     check every table and pack
-//   systemgenerator auspacken <folder> <archive>     raw tables from an archive
+//   systemgenerator packen    <folder> <archive> [<origins.tsv>]  check every table and pack
+//   systemgenerator auspacken <folder> <archive> [<origins.tsv>]  raw tables from an archive
+//                             (origins "bc9031c:resources/systeme/Systeme.bin": that commit's own tables)
 //   systemgenerator bericht   <folder>               ticket counts per group
 
 #include "systems/Garantiepruefung.h"
@@ -28,6 +29,7 @@
 #include "systems/Systemkatalog.h"
 #include "systems/generator/Bahnen.h"
 #include "systems/generator/Bausteine.h"
+#include "systems/generator/Herkunft.h"
 #include "systems/generator/Lottosuche.h"
 #include "systems/generator/Verfahren.h"
 #include "systems/generator/Veroeffentlicht.h"
@@ -42,6 +44,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -105,9 +108,57 @@ std::optional<Tabelle> Lesen(const std::string& datei)
 
 std::optional<Tabelle> Gespeichert(int g, int k, int v) { return Lesen(DateiName(g, k, v)); }
 
+std::string Kurzname(int g, int k, int v)
+{
+    return std::to_string(g) + "_" + std::to_string(k) + "_" + std::to_string(v);
+}
+
+// The file beside a raw table (g_k_v.tab, VEW_xxx.tab) that says where it comes from.
+std::string HerkunftDatei(const std::string& tabelle)
+{
+    return tabelle.substr(0, tabelle.size() - 4) + ".herkunft";
+}
+
+// A table's origin from the method that made it and the tables of the folder it
+// used: the licences are those of the inputs (own work when there are none); an
+// input without its file beside it leaves "nicht verfolgt", which packing names and
+// the tests refuse. An input that is the table itself (a table improved in place)
+// passes on its own inputs.
+Herkunft Von(const std::string& verfahren, const std::set<std::string>& tabellen = {},
+             const std::string& ordner = Ordner)
+{
+    Herkunft h{verfahren, {}, {}};
+    for (const auto& t : tabellen) {
+        const auto e = HerkunftLesen(ordner + "/" + t + ".herkunft");
+        if (!e) {
+            h.eingaben.insert(t);
+            h.lizenzen.insert("nicht verfolgt");
+            continue;
+        }
+        h.lizenzen.insert(e->lizenzen.begin(), e->lizenzen.end());
+        h.eingaben.insert(t);
+    }
+    if (h.lizenzen.empty())
+        h.lizenzen.insert(kLizenzEigen);
+    return h;
+}
+
+// The tables a method improves in place: the origin of the stored table, the
+// method named.
+Herkunft Weiter(const std::string& verfahren, int g, int k, int v)
+{
+    const auto alt = HerkunftLesen(HerkunftDatei(DateiName(g, k, v)));
+    if (!alt)
+        return Von(verfahren, std::set<std::string>{Kurzname(g, k, v)});
+    Herkunft h = *alt;
+    if (h.verfahren.find(verfahren) == std::string::npos)
+        h.verfahren = verfahren + " aus " + h.verfahren;
+    return h;
+}
+
 // Keeps t when it is valid and, thinned until every ticket is needed, smaller
-// than the stored table.
-bool Behalten(Tabelle t, const std::string& datei, const char* verfahren)
+// than the stored table; its origin goes into the file beside it.
+bool Behalten(Tabelle t, const std::string& datei, const char* verfahren, const Herkunft& herkunft)
 {
     const auto alt = Lesen(datei);
     if (!Gueltig(t)) {
@@ -128,13 +179,22 @@ bool Behalten(Tabelle t, const std::string& datei, const char* verfahren)
     const auto b = Bytes(t);
     std::ofstream f(datei, std::ios::binary | std::ios::trunc);
     f.write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+    HerkunftSchreiben(HerkunftDatei(datei), herkunft);
     std::printf("%d_%d_%d: %zu (vorher %zu) %s\n", t.g, t.k, t.v, t.tickets.size(),
                 alt ? alt->tickets.size() : 0, verfahren);
     std::fflush(stdout);
     return true;
 }
 
-bool Behalten(const Tabelle& t, const char* verfahren) { return Behalten(t, DateiName(t.g, t.k, t.v), verfahren); }
+bool Behalten(const Tabelle& t, const char* verfahren, const Herkunft& herkunft)
+{
+    return Behalten(t, DateiName(t.g, t.k, t.v), verfahren, herkunft);
+}
+// Made from nothing stored, or from the tables named.
+bool Behalten(const Tabelle& t, const char* verfahren, const std::set<std::string>& eingaben = {})
+{
+    return Behalten(t, verfahren, Von(verfahren, eingaben));
+}
 
 std::string VewDatei(const Systeme::TVewTabelle& t) { return Ordner + "/" + std::string(t.Name, 7) + ".tab"; }
 
@@ -186,11 +246,17 @@ void Teile()
         if (teile < 2)
             continue;
         for (int v = gr.KleinstesV(); v <= 49; ++v) {
-            auto t = AusTeilen(g, k, v, teile, [&](int a) { return Gespeichert(g, g, a); });
+            std::set<std::string> eingaben;
+            auto t = AusTeilen(g, k, v, teile, [&](int a) {
+                auto d = Gespeichert(g, g, a);
+                if (d)
+                    eingaben.insert(Kurzname(g, g, a));
+                return d;
+            });
             if (!t)
                 continue;
             Ausduennen(*t);
-            Behalten(*t, "teile");
+            Behalten(*t, "teile", eingaben);
         }
     }
 }
@@ -212,11 +278,14 @@ void ZweiTeile()
                 continue;
             for (int v = gr.KleinstesV(); v <= 49; ++v) {
                 const auto t0 = std::chrono::steady_clock::now();
-                auto t = AusZweiTeilen(gr.Garantie, k, v, tabelle);
+                std::set<std::string> eingaben;
+                auto t = AusZweiTeilen(gr.Garantie, k, v, tabelle, [&](int g, int j, int a) {
+                    eingaben.insert(Kurzname(g, j, a));
+                });
                 const Tabelle* alt = tabelle(gr.Garantie, k, v);
                 if (!t || (alt && alt->tickets.size() <= t->tickets.size()))
                     continue;
-                if (Behalten(*t, "zwei Teile"))
+                if (Behalten(*t, "zwei Teile", eingaben))
                     geladen[{gr.Garantie, k, v}] = Gespeichert(gr.Garantie, k, v);
                 std::printf("zwei Teile %d_%d_%d: %.1f s\n", gr.Garantie, k, v,
                             std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
@@ -234,7 +303,14 @@ void Bekannt()
     Behalten(s26, "Steiner");
     Behalten(s12, "Steiner");
     for (const auto& vt : Systeme::kVewTabellen) {
+        // A VEW table keeps its fixed tickets once it is made (or taken from a list).
+        if (const auto da = Lesen(VewDatei(vt));
+            da && da->tickets.size() == std::size_t(vt.Spielreihen) && Gueltig(*da)) {
+            std::printf("%s vorhanden\n", vt.Name);
+            continue;
+        }
         std::optional<Tabelle> t;
+        Herkunft herkunft = Von("Steiner");
         if (vt.Spielreihen == 77 && vt.Systemzahlen == 22)
             t = s22;
         else if (vt.Spielreihen == 130)
@@ -243,8 +319,10 @@ void Bekannt()
             t = s12;
         else {
             auto basis = Gespeichert(vt.Garantie, vt.Voraussetzung, vt.Systemzahlen);
-            if (basis && basis->tickets.size() <= std::size_t(vt.Spielreihen))
+            if (basis && basis->tickets.size() <= std::size_t(vt.Spielreihen)) {
                 t = Auffuellen(*basis, std::size_t(vt.Spielreihen));
+                herkunft = Von("aufgefüllt", std::set<std::string>{Kurzname(vt.Garantie, vt.Voraussetzung, vt.Systemzahlen)});
+            }
         }
         if (!t || t->tickets.size() != std::size_t(vt.Spielreihen) || !Gueltig(*t)) {
             std::fprintf(stderr, "VEW %s nicht gebaut\n", vt.Name);
@@ -253,6 +331,7 @@ void Bekannt()
         const auto b = Bytes(*t);
         std::ofstream f(VewDatei(vt), std::ios::binary | std::ios::trunc);
         f.write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+        HerkunftSchreiben(HerkunftDatei(VewDatei(vt)), herkunft);
         std::printf("%s gebaut\n", vt.Name);
     }
 }
@@ -296,7 +375,7 @@ void Suche(char** argv, int argc)
         const Tabelle r = k == g + 2 ? VerkleinernBits(*t, p) : Verkleinern(*t, p);
         std::printf("suche %d_%d_%d: %zu -> %zu\n", g, k, v, t->tickets.size(), r.tickets.size());
         std::fflush(stdout);
-        Behalten(r, "suche");
+        Behalten(r, "suche", Weiter("suche", g, k, v));
     }
 }
 
@@ -375,7 +454,7 @@ void Senken(const char* verfahren, int g, int k, int vmin, int vmax, double seku
             std::printf("%s %d_%d_%d mit %zu: %s, %.1f s\n", verfahren, g, k, v, anzahl, r ? "gefunden" : "nicht",
                         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
             std::fflush(stdout);
-            if (!r || !Behalten(*r, verfahren))
+            if (!r || !Behalten(*r, verfahren, Weiter(verfahren, g, k, v)))
                 break;
         }
     }
@@ -565,7 +644,7 @@ void Abwaerts(int argc, char** argv)
             std::sort(t.tickets.begin(), t.tickets.end());
             t.tickets.erase(std::unique(t.tickets.begin(), t.tickets.end()), t.tickets.end());
             Ausduennen(t);
-            Behalten(t, "von v + 1");
+            Behalten(t, "von v + 1", std::set<std::string>{Kurzname(gr.Garantie, gr.Voraussetzung, v + 1)});
         }
     }
 }
@@ -586,7 +665,7 @@ void Uebernehmen()
                         continue;
                     t->g = g;
                     t->k = k;
-                    Behalten(*t, "stärkere Garantie");
+                    Behalten(*t, "stärkere Garantie", std::set<std::string>{Kurzname(gq, kq, v)});
                 }
 }
 
@@ -603,7 +682,7 @@ void Aufwaerts(char** argv)
         Tabelle t = GreedyGewinn(g, k, v, unten->tickets);
         Ausduennen(t);
         std::printf("aufwaerts %d_%d_%d: %zu\n", g, k, v, t.tickets.size());
-        Behalten(t, "von v - 1 + greedy");
+        Behalten(t, "von v - 1 + greedy", std::set<std::string>{Kurzname(g, k, v - 1)});
     }
 }
 
@@ -616,7 +695,7 @@ void Duennen(int argc, char** argv)
         for (int v = gr.KleinstesV(); v <= 49; ++v)
             if (auto t = Gespeichert(gr.Garantie, gr.Voraussetzung, v); t && !Minimal(*t)) {
                 Ausduennen(*t);
-                Behalten(*t, "gedünnt");
+                Behalten(*t, "gedünnt", Weiter("gedünnt", gr.Garantie, gr.Voraussetzung, v));
             }
     }
 }
@@ -650,8 +729,28 @@ int Veroeffentlicht(int argc, char** argv)
         const std::string name = std::filesystem::path(datei).filename().string();
         if (t.tickets.size() != liste.gelesen)
             std::printf("%s: %zu gedünnt auf %zu\n", name.c_str(), liste.gelesen, t.tickets.size());
+        const auto lizenz = ListenLizenz(datei);
+        if (!lizenz) {
+            std::fprintf(stderr, "übergangen: %s nennt keine Lizenz, unter der das Programm sie weitergeben darf\n",
+                         datei.c_str());
+            continue;
+        }
+        const std::string eingabe =
+            std::filesystem::path(datei).parent_path().filename().string() + "/" + name;
+        const Herkunft herkunft{ListenKopf(datei, "method").value_or("veröffentlichte Liste"), {eingabe}, {*lizenz}};
+        if (!liste.vew.empty()) {
+            // A VEW table as it stands: its count is fixed, its tickets are the list's.
+            const std::string ziel = Ordner + "/" + liste.vew.substr(0, 7) + ".tab";
+            const auto b = Bytes(t);
+            std::ofstream f(ziel, std::ios::binary | std::ios::trunc);
+            f.write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+            HerkunftSchreiben(HerkunftDatei(ziel), herkunft);
+            std::printf("%s aus %s\n", liste.vew.c_str(), name.c_str());
+            ++genommen;
+            continue;
+        }
         const auto alt = Gespeichert(t.g, t.k, t.v);
-        if (Behalten(t, ("veröffentlicht " + name).c_str()))
+        if (Behalten(t, ("Liste " + name).c_str(), herkunft))
             ++genommen;
         else
             std::printf("%s: %zu, gespeichert %zu\n", name.c_str(), t.tickets.size(),
@@ -681,8 +780,11 @@ void Sammeln(int argc, char** argv)
                     continue;
                 }
                 const auto hier = Gespeichert(gr.Garantie, gr.Voraussetzung, v);
-                if (!hier || t->tickets.size() < hier->tickets.size())
-                    Behalten(*t, verfahren.c_str());
+                if (!hier || t->tickets.size() < hier->tickets.size()) {
+                    const std::string datei = DateiName(gr.Garantie, gr.Voraussetzung, v, anderer);
+                    const auto h = HerkunftLesen(HerkunftDatei(datei));
+                    Behalten(*t, verfahren.c_str(), h ? *h : Herkunft{verfahren, {}, {"nicht verfolgt"}});
+                }
             }
     }
 }
@@ -702,12 +804,17 @@ void BausteineBauen(int argc, char** argv)
     auto sekunden = [](Uhr::time_point t0) { return std::chrono::duration<double>(Uhr::now() - t0).count(); };
     const auto t0 = Uhr::now();
     Bausteinkatalog katalog;
+    // The catalogue may use every stored table: what it makes carries the licences
+    // of them all.
+    Herkunft herkunft{"", {"Bausteinkatalog der Tabellen des Ordners"}, {kLizenzEigen}};
     for (const auto& gr : Systeme::kSystemGruppen)
         for (int v = gr.KleinstesV(); v <= 49; ++v) {
             const int g = gr.Garantie, k = gr.Voraussetzung;
             const auto t = Gespeichert(g, k, v);
             if (!t || t->g != g || t->k != k || t->v != v)
                 continue;
+            const auto h = Von("", std::set<std::string>{Kurzname(g, k, v)});
+            herkunft.lizenzen.insert(h.lizenzen.begin(), h.lizenzen.end());
             katalog.Eintragen(v, 6, k, g, t->tickets, "Tabelle");
             if (g != k)
                 continue;
@@ -744,7 +851,8 @@ void BausteineBauen(int argc, char** argv)
                 continue;
             std::printf("%d_%d_%d: %llu aus %s\n", g, k, v, static_cast<unsigned long long>(neu),
                         katalog.Herkunft(v, 6, k, g).c_str());
-            Behalten(Tabelle{g, k, v, AlsTickets(v, katalog.Bauen(v, 6, k, g))}, "Bausteine");
+            herkunft.verfahren = "Bausteine: " + katalog.Herkunft(v, 6, k, g);
+            Behalten(Tabelle{g, k, v, AlsTickets(v, katalog.Bauen(v, 6, k, g))}, "Bausteine", herkunft);
         }
         katalog.Vergessen();
         std::printf("Bausteine %d_%d: %.1f s\n", g, k, sekunden(t1));
@@ -752,9 +860,24 @@ void BausteineBauen(int argc, char** argv)
     }
 }
 
-int Packen(const char* ziel)
+// One row of the origin table: name, tickets, method, inputs, licences.
+std::string HerkunftZeile(const std::string& name, std::size_t tickets, const std::string& datei)
+{
+    auto h = HerkunftLesen(HerkunftDatei(datei));
+    if (!h) {
+        std::fprintf(stderr, "Herkunft nicht verfolgt: %s\n", name.c_str());
+        h = Herkunft{"nicht verfolgt", {}, {"nicht verfolgt"}};
+    }
+    return name + "\t" + std::to_string(tickets) + "\t" + h->verfahren + "\t" + h->Eingaben() + "\t" +
+           h->Lizenzen() + "\n";
+}
+
+// Packs the archive and writes the origin of every table beside it (`herkunft`,
+// the project's systems/generator/herkunft.tsv unless given).
+int Packen(const char* ziel, const std::string& herkunft)
 {
     std::vector<std::pair<std::string, std::vector<uint8_t>>> tabellen;
+    std::string zeilen = "name\ttickets\tmethod\tinputs\tlicence\n";
     bool ok = true;
     for (const auto& gr : Systeme::kSystemGruppen)
         for (int v = gr.KleinstesV(); v <= 49; ++v) {
@@ -767,6 +890,8 @@ int Packen(const char* ziel)
             }
             tabellen.emplace_back(Systeme::SystemName(gr.Garantie, gr.Voraussetzung, v, int32_t(t->tickets.size())),
                                   Bytes(*t));
+            zeilen += HerkunftZeile(tabellen.back().first, t->tickets.size(),
+                                    DateiName(gr.Garantie, gr.Voraussetzung, v));
         }
     for (const auto& vt : Systeme::kVewTabellen) {
         const auto t = Lesen(VewDatei(vt));
@@ -776,6 +901,7 @@ int Packen(const char* ziel)
             continue;
         }
         tabellen.emplace_back(vt.Name, Bytes(*t));
+        zeilen += HerkunftZeile(vt.Name, t->tickets.size(), VewDatei(vt));
     }
     if (!ok)
         return 1;
@@ -786,13 +912,45 @@ int Packen(const char* ziel)
     for (const auto& t : tabellen)
         roh += t.second.size();
     std::printf("%zu Tabellen, %zu Bytes, gepackt %zu Bytes\n", tabellen.size(), roh, archiv.size());
-    return 0;
+    std::ofstream h(herkunft, std::ios::binary | std::ios::trunc);
+    h << zeilen;
+    return h ? 0 : 1;
 }
 
-// Writes every table of an archive into the folder of raw tables (the starting
-// point for improving some of them without rebuilding the rest).
-int Auspacken(const char* quelle)
+// The rows of an origin table as packing writes it, by table name.
+std::map<std::string, Herkunft> HerkunftTabelle(const std::string& datei)
 {
+    std::map<std::string, Herkunft> r;
+    std::ifstream f(datei);
+    std::string zeile;
+    std::getline(f, zeile);
+    while (std::getline(f, zeile)) {
+        std::vector<std::string> feld(1);
+        for (char c : zeile)
+            if (c == '\t')
+                feld.emplace_back();
+            else
+                feld.back() += c;
+        if (feld.size() != 5)
+            continue;
+        if (const auto h = HerkunftAusFeldern(feld[2], feld[3], feld[4]))
+            r[feld[0]] = *h;
+    }
+    return r;
+}
+
+// The archive of commit bc9031c: the generator's own tables from before any
+// published design entered it.
+constexpr const char* kFruehereEigene = "bc9031c:resources/systeme/Systeme.bin";
+
+// Writes every table of an archive into the folder of raw tables (the starting
+// point for improving some of them without rebuilding the rest), each with its
+// origin from the origin table (`herkunft`) where it names the table. `herkunft`
+// = kFruehereEigene: the archive is that commit's, every table the project's own.
+int Auspacken(const char* quelle, const std::string& herkunft)
+{
+    const bool frueher = herkunft == kFruehereEigene;
+    const auto herkuenfte = frueher ? std::map<std::string, Herkunft>{} : HerkunftTabelle(herkunft);
     std::ifstream f(quelle, std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     const Systeme::TSystemArchiv archiv(bytes);
@@ -810,6 +968,13 @@ int Auspacken(const char* quelle)
             datei = Ordner + "/" + e.Name.substr(0, 7) + ".tab";  // as VewDatei names it
         std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
         aus.write(reinterpret_cast<const char*>(tabelle.data()), std::streamsize(tabelle.size()));
+        if (frueher)
+            HerkunftSchreiben(HerkunftDatei(datei),
+                              Herkunft{"frühere eigene Suche oder Konstruktion (vor jeder veröffentlichten Liste)",
+                                       {kFruehereEigene},
+                                       {kLizenzEigen}});
+        else if (const auto h = herkuenfte.find(e.Name); h != herkuenfte.end())
+            HerkunftSchreiben(HerkunftDatei(datei), h->second);
         ++anzahl;
     }
     std::printf("%d Tabellen ausgepackt\n", anzahl);
@@ -881,9 +1046,9 @@ int main(int argc, char** argv)
     else if (befehl == "sammeln" && argc >= 4)
         Sammeln(argc, argv);
     else if (befehl == "packen" && argc >= 4)
-        return Packen(argv[3]);
+        return Packen(argv[3], argc > 4 ? argv[4] : HERKUNFT_TABELLE);
     else if (befehl == "auspacken" && argc >= 4)
-        return Auspacken(argv[3]);
+        return Auspacken(argv[3], argc > 4 ? argv[4] : HERKUNFT_TABELLE);
     else if (befehl == "bericht")
         Bericht();
     else

@@ -387,7 +387,8 @@ std::optional<Tabelle> AusTeilen(int g, int k, int v, int teile, const Deckungsq
     return t;
 }
 
-std::optional<Tabelle> AusZweiTeilen(int g, int k, int v, const Tabellenquelle& tabelle)
+std::optional<Tabelle> AusZweiTeilen(int g, int k, int v, const Tabellenquelle& tabelle,
+                                     const std::function<void(int g, int j, int a)>& benutzt)
 {
     // Tickets for a numbers of group g_j: 0 below j, 1 up to 6 + j - g, else the
     // stored table; -1 when there is none.
@@ -427,6 +428,8 @@ std::optional<Tabelle> AusZweiTeilen(int g, int k, int v, const Tabellenquelle& 
         }
         for (Maske m : tabelle(g, j, n)->tickets)
             t.tickets.push_back(m << ab);
+        if (benutzt)
+            benutzt(g, j, n);
     };
     teil(besterTeil, bestesA, 0);
     teil(k - besterTeil + 1, v - bestesA, bestesA);

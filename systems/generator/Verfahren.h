@@ -121,8 +121,10 @@ std::optional<Tabelle> AusTeilen(int g, int k, int v, int teile, const Deckungsq
 // tickets; `tabelle(g, j, a)` gives the table g_j for a numbers (a >= 7 + j - g)
 // if there is one. A part with fewer than j numbers needs no ticket; one of up
 // to 6 + j - g numbers needs one.
+// `benutzt(g, j, a)` hears of each stored table the result is made of.
 using Tabellenquelle = std::function<const Tabelle*(int g, int j, int a)>;
-std::optional<Tabelle> AusZweiTeilen(int g, int k, int v, const Tabellenquelle& tabelle);
+std::optional<Tabelle> AusZweiTeilen(int g, int k, int v, const Tabellenquelle& tabelle,
+                                     const std::function<void(int g, int j, int a)>& benutzt = {});
 
 // Known designs.
 Tabelle ProjektiveEbene5();    // 31 lines of the projective plane of order 5 (2-(31,6,1))

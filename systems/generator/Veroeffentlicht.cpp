@@ -68,6 +68,9 @@ std::optional<Listenname> ListennameLesen(const std::string& datei)
     const std::size_t schnitt = datei.find_last_of('/');
     const std::string name = schnitt == std::string::npos ? datei : datei.substr(schnitt + 1);
     Listenname n{};
+    for (const auto& vt : Systeme::kVewTabellen)
+        if (name == std::string(vt.Name) + ".txt")
+            return Listenname{vt.Garantie, vt.Voraussetzung, vt.Systemzahlen, std::size_t(vt.Spielreihen), vt.Name};
     int ende = 0;
     if (std::sscanf(name.c_str(), "System_%d_%d_%d_%zu.txt%n", &n.g, &n.k, &n.v, &n.anzahl, &ende) != 4 ||
         std::size_t(ende) != name.size())
@@ -93,7 +96,8 @@ VeroeffentlichteListe ListePruefen(const std::string& datei)
         return r;
     }
     r.tabelle = Tabelle{name->g, name->k, name->v, {}};
-    if (!TabelleVorhanden(name->g, name->k, name->v)) {
+    r.vew = name->vew;
+    if (r.vew.empty() && !TabelleVorhanden(name->g, name->k, name->v)) {
         r.art = Art::OhneTabelle;
         r.meldung = datei + ": keine Tabelle " + Name(r.tabelle);
         return r;
@@ -138,7 +142,7 @@ VeroeffentlichteListe ListePruefen(const std::string& datei)
             r.meldung.append(" ").append(std::to_string(pruefung.Luecke[std::size_t(i)]));
         return r;
     }
-    if (Systeme::EntbehrlicheSpielreihe(bytes, name->g, name->k, name->v) != 0)
+    if (r.vew.empty() && Systeme::EntbehrlicheSpielreihe(bytes, name->g, name->k, name->v) != 0)
         Ausduennen(r.tabelle);
     r.art = Art::Brauchbar;
     return r;

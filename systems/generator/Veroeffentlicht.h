@@ -25,13 +25,15 @@ struct VeroeffentlichteListe {
     // until every ticket is needed when Brauchbar.
     Tabelle tabelle;
     std::size_t gelesen = 0;  // tickets in the file
+    std::string vew;          // the VEW table's name (VEW_609_12) for such a list
 };
 
-// g, k, v and the ticket count from a file name System_g_k_v_b.txt (any folder);
-// none for another name.
+// g, k, v and the ticket count from a file name System_g_k_v_b.txt (any folder),
+// or the name of a VEW table and .txt (VEW_609_12.txt); none for another name.
 struct Listenname {
     int g, k, v;
     std::size_t anzahl;
+    std::string vew;
 };
 std::optional<Listenname> ListennameLesen(const std::string& datei);
 
@@ -41,7 +43,7 @@ bool TabelleVorhanden(int g, int k, int v);
 
 // Reads the list, checks every ticket (six different numbers 1..v), the count of
 // the name, the guarantee (every k-set of 1..v) and thins a list with tickets to
-// spare as the generator does (last first).
+// spare as the generator does (last first); a VEW table keeps its fixed count.
 VeroeffentlichteListe ListePruefen(const std::string& datei);
 
 }  // namespace Generator

@@ -3,7 +3,10 @@
 // its file and line, and every list the project ships passes.
 #include "systems/generator/Veroeffentlicht.h"
 
+#include "systems/Systemarchiv.h"
 #include "systems/generator/Verfahren.h"
+
+#include "generator/Dateiordner.h"
 
 #include <gtest/gtest.h>
 
@@ -20,20 +23,7 @@ namespace fs = std::filesystem;
 // pair no other holds (5 6, 5 7, 6 7).
 const char* const kDreiReihen = "1 2 3 4 5 6\n1 2 3 4 5 7\n1 2 3 4 6 7\n";
 
-class Listen : public ::testing::Test {
-protected:
-    fs::path ordner = fs::temp_directory_path() /
-                      ("veroeffentlicht_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override { fs::create_directories(ordner); }
-    void TearDown() override { fs::remove_all(ordner); }
-    std::string Datei(const std::string& name, const std::string& inhalt)
-    {
-        const fs::path p = ordner / name;
-        std::ofstream(p, std::ios::binary) << inhalt;
-        return p.string();
-    }
-};
+using Listen = Dateiordner;
 
 Maske M(std::initializer_list<int> zahlen)
 {
@@ -130,6 +120,34 @@ TEST_F(Listen, AMalformedListIsReportedWithItsFileAndLine)
     EXPECT_EQ(ListePruefen((ordner / "System_2_2_8_4.txt").string()).art, Art::Fehlerhaft);
 }
 
+// A VEW table's list keeps its fixed count (the tables are not thinned); its name
+// gives the guarantee and the count.
+TEST_F(Listen, AVewListKeepsItsFixedCount)
+{
+    const auto* e = Systeme::TSystemArchiv::Eingebaut().Finde("VEW_609_12");
+    ASSERT_NE(e, nullptr);
+    std::vector<uint8_t> t(e->Groesse), arbeit(e->Groesse);
+    ASSERT_TRUE(Systeme::Entpacken(*e, t, arbeit));
+    std::string text = "# method: test\n";
+    for (std::size_t i = 12; i < t.size(); i += 6) {
+        for (std::size_t j = 0; j < 6; ++j)
+            text += std::to_string(t[i + j]) + (j < 5 ? " " : "\n");
+    }
+    const auto r = ListePruefen(Datei("VEW_609_12.txt", text));
+    ASSERT_EQ(r.art, Art::Brauchbar) << r.meldung;
+    EXPECT_EQ(r.vew, "VEW_609_12");
+    EXPECT_EQ(r.tabelle.tickets.size(), 12u);
+    EXPECT_EQ(r.tabelle.g, 5);
+    EXPECT_EQ(r.tabelle.k, 6);
+    EXPECT_EQ(r.tabelle.v, 9);
+    // Another count than the name's, or a VEW name the program does not have.
+    EXPECT_EQ(ListePruefen(Datei("VEW_609_12.txt", text + "1 2 3 4 5 6\n")).art, Art::Fehlerhaft);
+    EXPECT_EQ(ListePruefen(Datei("VEW_609_11.txt", text)).art, Art::Fehlerhaft);
+    // A ticket missing: the count is off.
+    const std::string weniger = text.substr(0, text.rfind('\n', text.size() - 2) + 1);
+    EXPECT_EQ(ListePruefen(Datei("VEW_609_12.txt", weniger)).art, Art::Fehlerhaft);
+}
+
 TEST_F(Listen, AListForAGuaranteeOrVTheProgramHasNoTableForIsSkipped)
 {
     for (const char* name : {"System_2_2_6_3.txt", "System_2_2_50_3.txt", "System_6_6_7_3.txt", "System_3_2_9_3.txt",
@@ -143,27 +161,41 @@ TEST_F(Listen, AListForAGuaranteeOrVTheProgramHasNoTableForIsSkipped)
     EXPECT_FALSE(TabelleVorhanden(5, 6, 7));
 }
 
-// Every list shipped with the project reads cleanly, holds its guarantee with every
-// ticket needed, and names its source.
-TEST(VeroeffentlichteListen, EveryListOfTheProjectHoldsItsGuaranteeAndNamesItsSource)
+// Every list of a folder of the project reads cleanly and holds its guarantee with
+// every ticket needed; each names the header lines given. Returns the number of lists.
+std::size_t ListenDesOrdners(const fs::path& ordner, std::initializer_list<const char*> koepfe)
 {
     std::size_t listen = 0;
-    for (const auto& e : fs::directory_iterator(BRISO_VEROEFFENTLICHT)) {
+    for (const auto& e : fs::directory_iterator(ordner)) {
         if (e.path().extension() != ".txt")
             continue;
         ++listen;
         const std::string datei = e.path().string();
         const auto r = ListePruefen(datei);
-        ASSERT_EQ(r.art, Art::Brauchbar) << r.meldung;
+        EXPECT_EQ(r.art, Art::Brauchbar) << r.meldung;
         EXPECT_EQ(r.tabelle.tickets.size(), r.gelesen) << datei << ": a ticket to spare";
-        std::ifstream f(datei);
-        std::string zeile;
-        bool quelle = false;
-        while (std::getline(f, zeile))
-            quelle = quelle || zeile.rfind("# source: ", 0) == 0;
-        EXPECT_TRUE(quelle) << datei;
+        for (const char* kopf : koepfe) {
+            std::ifstream f(datei);
+            std::string zeile;
+            bool da = false;
+            while (std::getline(f, zeile))
+                da = da || zeile.rfind(std::string("# ") + kopf + ": ", 0) == 0;
+            EXPECT_TRUE(da) << datei << ": no line # " << kopf;
+        }
     }
-    EXPECT_GE(listen, 18u);
+    return listen;
+}
+
+TEST(VeroeffentlichteListen, EveryListOfTheProjectHoldsItsGuaranteeAndNamesItsSource)
+{
+    EXPECT_GE(ListenDesOrdners(BRISO_VEROEFFENTLICHT, {"source"}), 18u);
+}
+
+// The project's own search results, an input of the rebuild like the published
+// lists: read as strictly, and each says how it was found.
+TEST(EigeneListen, EveryListHoldsItsGuaranteeAndNamesHowItWasFound)
+{
+    EXPECT_GE(ListenDesOrdners(BRISO_GENERATOR "/eigene", {"method", "command", "seed", "licence"}), 1u);
 }
 
 }  // namespace

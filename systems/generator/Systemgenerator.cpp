@@ -21,7 +21,7 @@
 //   systemgenerator bausteine <folder> [g_k ...]     tables from small designs, recursively
 //   systemgenerator packen    <folder> <archive> [<origins.tsv>]  check every table and pack
 //   systemgenerator auspacken <folder> <archive> [<origins.tsv>]  raw tables from an archive
-//                             (origins "bc9031c:resources/systeme/Systeme.bin": that commit's own tables)
+//                             (origins "systems/generator/eigene/Systeme_bc9031c.bin": the own tables of commit bc9031c)
 //   systemgenerator bericht   <folder>               ticket counts per group
 
 #include "systems/Garantiepruefung.h"
@@ -939,9 +939,9 @@ std::map<std::string, Herkunft> HerkunftTabelle(const std::string& datei)
     return r;
 }
 
-// The archive of commit bc9031c: the generator's own tables from before any
-// published design entered it.
-constexpr const char* kFruehereEigene = "bc9031c:resources/systeme/Systeme.bin";
+// The archive of commit bc9031c, kept beside the own lists: the generator's own
+// tables from before any published design entered it.
+constexpr const char* kFruehereEigene = "systems/generator/eigene/Systeme_bc9031c.bin";
 
 // Writes every table of an archive into the folder of raw tables (the starting
 // point for improving some of them without rebuilding the rest), each with its

@@ -90,7 +90,7 @@ std::vector<std::string> Felder(const std::string& zeile)
 // names a licence the program may use.
 bool EingabeErlaubt(const std::string& e, std::string& grund)
 {
-    if (e == "Bausteinkatalog der Tabellen des Ordners" || e == "bc9031c:resources/systeme/Systeme.bin")
+    if (e == "Bausteinkatalog der Tabellen des Ordners" || e == "systems/generator/eigene/Systeme_bc9031c.bin")
         return true;
     int g = 0, k = 0, v = 0, n = 0;
     if (std::sscanf(e.c_str(), "%d_%d_%d%n", &g, &k, &v, &n) == 3 && std::size_t(n) == e.size())

@@ -17,33 +17,55 @@ TXLauf AufXServer(const QString& filter, bool fenstermanager, QSize bildschirm) 
         if (QStandardPaths::findExecutable(p).isEmpty()) e.fehlt += (e.fehlt.isEmpty() ? QString() : QStringLiteral(", ")) + p;
     if (!e.fehlt.isEmpty()) return e;
 
-    QProcess server;
-    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                          QStringLiteral("0"),
-                                          QStringLiteral("%1x%2x24").arg(bildschirm.width()).arg(bildschirm.height()), QStringLiteral("-nolisten"),
-                                          QStringLiteral("tcp")});
-    QByteArray anzeige;
-    while (!anzeige.contains('\n') && server.waitForReadyRead(30000)) anzeige += server.readAllStandardOutput();
+    // A server of its own (the first free display) and, when asked, the window manager
+    // on it. The manager runs once it has claimed the root window. Now and then, with
+    // other tests starting and ending servers at the same time, it cannot open the
+    // display it was given: then the server is started anew, on a display of its own.
+    QProcess server, manager;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(anzeige.trimmed()));
-    QProcess manager;
-    bool bereit = anzeige.contains('\n');
-    if (!bereit) e.fehler = QStringLiteral("Xvfb gave no display");
-    if (bereit && fenstermanager) {
-        manager.setProcessEnvironment(env);
-        manager.start(QStringLiteral("openbox"), {});
-        // the manager runs once it has claimed the root window
-        bereit = WarteBis(
-            [&] {
-                QProcess probe;
-                probe.setProcessEnvironment(env);
-                probe.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-                probe.waitForFinished(10000);
-                return probe.readAllStandardOutput().contains("window id");
-            },
-            30000);
-        if (!bereit) e.fehler = QStringLiteral("the window manager did not start");
+    bool bereit = false;
+    QString warum;
+    for (int versuch = 1; versuch <= 3; ++versuch) {
+        server.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                      QStringLiteral("%1x%2x24").arg(bildschirm.width()).arg(bildschirm.height()),
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QByteArray anzeige;
+        while (!anzeige.contains('\n') && server.waitForReadyRead(30000)) anzeige += server.readAllStandardOutput();
+        env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(anzeige.trimmed()));
+        bereit = anzeige.contains('\n');
+        if (!bereit) {
+            warum += QStringLiteral("\n  try %1: Xvfb gave no display").arg(versuch);
+        } else if (fenstermanager) {
+            manager.setProcessEnvironment(env);
+            manager.start(QStringLiteral("openbox"), {});
+            bereit = WarteBis(
+                [&] {
+                    if (manager.state() == QProcess::NotRunning) return true;
+                    QProcess probe;
+                    probe.setProcessEnvironment(env);
+                    probe.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+                    probe.waitForFinished(10000);
+                    return probe.readAllStandardOutput().contains("window id");
+                },
+                30000) &&
+                     manager.state() != QProcess::NotRunning;
+            if (!bereit)
+                warum += QStringLiteral("\n  try %1 on display %2: the window manager %3 (%4)")
+                             .arg(versuch)
+                             .arg(env.value(QStringLiteral("DISPLAY")))
+                             .arg(manager.state() == QProcess::NotRunning ? QStringLiteral("ended") : QStringLiteral("did not claim the screen"))
+                             .arg(QString::fromLocal8Bit(manager.readAllStandardOutput() + manager.readAllStandardError()).trimmed());
+        }
+        if (bereit) break;
+        if (manager.state() != QProcess::NotRunning) {
+            manager.kill();
+            manager.waitForFinished(10000);
+        }
+        server.terminate();
+        server.waitForFinished(10000);
     }
+    if (!bereit) e.fehler = (fenstermanager ? QStringLiteral("the window manager did not start") : QStringLiteral("no X server")) + warum;
     if (bereit) {
         QProcess lauf;
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

@@ -764,11 +764,14 @@ void TSortBtnDrawGrid::zelleZeichnen(QPainter& p, int c, int r, const QRect& rec
     if (fett) p.setFont(v.fett);
     const QFontMetrics fm = p.fontMetrics();
     const ZellLage lage = zellLage(fm, text, links, rect);
-    p.setClipRect(rect);
+    const bool doppelt = fett && v.fettDoppelt;
+    // clipped only where the text may reach past the cell (cut, or bold drawn a pixel on)
+    const bool beschneiden = !lage.ganz || doppelt;
+    if (beschneiden) p.setClipRect(rect);
     p.setPen(schrift);
     p.drawText(lage.x, rect.top() + (fett ? v.ascentFett : v.ascent), lage.text);
-    if (fett && v.fettDoppelt) p.drawText(lage.x + 1, rect.top() + v.ascentFett, lage.text);
-    p.setClipping(false);
+    if (doppelt) p.drawText(lage.x + 1, rect.top() + v.ascentFett, lage.text);
+    if (beschneiden) p.setClipping(false);
     if (fett) p.setFont(v.schrift);
 }
 

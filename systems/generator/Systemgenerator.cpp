@@ -129,14 +129,11 @@ Herkunft Von(const std::string& verfahren, const std::set<std::string>& tabellen
 {
     Herkunft h{verfahren, {}, {}};
     for (const auto& t : tabellen) {
-        const auto e = HerkunftLesen(ordner + "/" + t + ".herkunft");
-        if (!e) {
-            h.eingaben.insert(t);
-            h.lizenzen.insert("nicht verfolgt");
-            continue;
-        }
-        h.lizenzen.insert(e->lizenzen.begin(), e->lizenzen.end());
         h.eingaben.insert(t);
+        if (const auto e = HerkunftLesen(ordner + "/" + t + ".herkunft"))
+            h.lizenzen.insert(e->lizenzen.begin(), e->lizenzen.end());
+        else
+            h.lizenzen.insert("nicht verfolgt");
     }
     if (h.lizenzen.empty())
         h.lizenzen.insert(kLizenzEigen);
@@ -154,6 +151,15 @@ Herkunft Weiter(const std::string& verfahren, int g, int k, int v)
     if (h.verfahren.find(verfahren) == std::string::npos)
         h.verfahren = verfahren + " aus " + h.verfahren;
     return h;
+}
+
+// Writes a raw table and its origin beside it.
+void RohSchreiben(const Tabelle& t, const std::string& datei, const Herkunft& herkunft)
+{
+    const auto b = Bytes(t);
+    std::ofstream f(datei, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+    HerkunftSchreiben(HerkunftDatei(datei), herkunft);
 }
 
 // Keeps t when it is valid and, thinned until every ticket is needed, smaller
@@ -176,10 +182,7 @@ bool Behalten(Tabelle t, const std::string& datei, const char* verfahren, const 
     }
     if (alt && alt->tickets.size() <= t.tickets.size())
         return false;
-    const auto b = Bytes(t);
-    std::ofstream f(datei, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
-    HerkunftSchreiben(HerkunftDatei(datei), herkunft);
+    RohSchreiben(t, datei, herkunft);
     std::printf("%d_%d_%d: %zu (vorher %zu) %s\n", t.g, t.k, t.v, t.tickets.size(),
                 alt ? alt->tickets.size() : 0, verfahren);
     std::fflush(stdout);
@@ -328,10 +331,7 @@ void Bekannt()
             std::fprintf(stderr, "VEW %s nicht gebaut\n", vt.Name);
             continue;
         }
-        const auto b = Bytes(*t);
-        std::ofstream f(VewDatei(vt), std::ios::binary | std::ios::trunc);
-        f.write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
-        HerkunftSchreiben(HerkunftDatei(VewDatei(vt)), herkunft);
+        RohSchreiben(*t, VewDatei(vt), herkunft);
         std::printf("%s gebaut\n", vt.Name);
     }
 }
@@ -740,11 +740,7 @@ int Veroeffentlicht(int argc, char** argv)
         const Herkunft herkunft{ListenKopf(datei, "method").value_or("veröffentlichte Liste"), {eingabe}, {*lizenz}};
         if (!liste.vew.empty()) {
             // A VEW table as it stands: its count is fixed, its tickets are the list's.
-            const std::string ziel = Ordner + "/" + liste.vew.substr(0, 7) + ".tab";
-            const auto b = Bytes(t);
-            std::ofstream f(ziel, std::ios::binary | std::ios::trunc);
-            f.write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
-            HerkunftSchreiben(HerkunftDatei(ziel), herkunft);
+            RohSchreiben(t, Ordner + "/" + liste.vew.substr(0, 7) + ".tab", herkunft);
             std::printf("%s aus %s\n", liste.vew.c_str(), name.c_str());
             ++genommen;
             continue;

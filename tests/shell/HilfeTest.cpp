@@ -445,7 +445,10 @@ TEST(Hilfe, HelpBesideADialogCoversNeitherItNorLeavesTheScreen) {
                 ASSERT_TRUE(WarteBis([&] { return Gerahmt(f).contains(schirm.center()); }));
             }
             ImDialog(dialog, [&] {
-                ASSERT_TRUE(WarteBis([&] { return !Gerahmt(dialog).isNull() && dialog->isActiveWindow(); }));
+                // F1 goes to the dialog, which must have the keys for it; a help window open
+                // before may keep them (it comes to the dialog all the same)
+                ASSERT_TRUE(WarteBis(
+                    [&] { return !Gerahmt(dialog).isNull() && (fall.vorher || dialog->isActiveWindow()); }));
                 if (!fall.vorher) SystemTaste(dialog, Qt::Key_F1);
                 THilfeFenster* f = Hilfe::Fenster();
                 ASSERT_NE(f, nullptr);

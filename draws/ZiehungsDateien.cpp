@@ -97,16 +97,17 @@ std::optional<TZiehung> ziehungAus(std::string_view zeile) { return zeilenInhalt
 // The UTF-8 byte-order mark some editors write before the first line.
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-// Calls f(nummer, zeile) for the first line and for every further line that is not
-// blank, each without its line end, until f returns false. A line ends at CR LF, at
-// LF or at CR alone; nummer counts every line, the first being 1. A byte-order mark
-// before the first line is no part of it.
+// Calls f(nummer, zeile, kopfzeile) for every line that is not blank, without its
+// line end, until f returns false. A line ends at CR LF, at LF or at CR alone; nummer
+// counts every line, the first being 1. A byte-order mark before the first line is no
+// part of it. kopfzeile: the first line that is not blank, where the header belongs.
 template <class Zeile>
 void zeilen(const QByteArray& inhalt, Zeile&& f) {
     const char* p = inhalt.constData();
     const char* const ende = p + inhalt.size();
     if (std::string_view(p, size_t(ende - p)).starts_with(kBom)) p += kBom.size();
     int32_t nummer = 0;
+    bool kopfzeile = true;
     while (p < ende) {
         ++nummer;
         const char* e = p;
@@ -114,16 +115,19 @@ void zeilen(const QByteArray& inhalt, Zeile&& f) {
         const std::string_view zeile(p, size_t(e - p));
         p = e;
         if (p < ende && *p++ == '\r' && p < ende && *p == '\n') ++p;
-        if ((nummer == 1 || !leer(zeile)) && !f(nummer, zeile)) return;
+        if (leer(zeile)) continue;
+        if (!f(nummer, zeile, kopfzeile)) return;
+        kopfzeile = false;
     }
 }
 
 // The read of a draw file: into t when given, else only counting what a table of
-// kapazitaet records would take and what it would leave out. The first line is the
-// header when it is the header the program writes; any other first line is read as
-// every other line is (a draw loads, anything else is told), so that no line goes
-// unseen. verborgen: the Wednesday file's first 972 lines take their records
-// whatever they hold, unless no line of the file is a draw.
+// kapazitaet records would take and what it would leave out. The first line that is
+// not blank is the header line: the header the program writes is passed over, a draw
+// is the first draw line (a file without a header), anything else is told (so that a
+// write keeps the file) and takes no record. verborgen: the Wednesday file's first 972
+// draw lines after it take their records whatever they hold, unless no line of the
+// file is a draw.
 int32_t lesen(const QByteArray& inhalt, ZiehungsTabelle* t, int32_t kapazitaet, TLadebericht* bericht,
               TVerborgeneZeilen* verborgen, bool mittwoch) {
     const int32_t unbesehen = mittwoch ? std::min(kVerborgeneMittwochsZiehungen, kapazitaet) : 0;
@@ -136,14 +140,15 @@ int32_t lesen(const QByteArray& inhalt, ZiehungsTabelle* t, int32_t kapazitaet, 
         bericht->ZusatzZeilen.clear();
     }
     int32_t a = 0, ziehungen = 0;
-    zeilen(inhalt, [&](int32_t nummer, std::string_view zeile) {
-        if (nummer == 1 && (leer(zeile) || zeile == std::string_view(kZiehungsdateiKopf))) return true;
+    zeilen(inhalt, [&](int32_t nummer, std::string_view zeile, bool kopfzeile) {
+        if (kopfzeile && zeile == std::string_view(kZiehungsdateiKopf)) return true;
         if (a >= kapazitaet) {
             if (bericht) bericht->NichtGelesenAb = nummer;
             return false;
         }
         const TZeileninhalt z = zeilenInhalt(zeile);
-        if (!z.Ziehung && a >= unbesehen) {
+        // a header line of another kind is no hidden line: the hidden ones follow it
+        if (!z.Ziehung && (kopfzeile || a >= unbesehen)) {
             if (bericht) bericht->Auslassen(nummer, zeile);
             return true;
         }
@@ -277,8 +282,8 @@ int32_t LeseZiehungsdatei(const QString& datei, ZiehungsTabelle& t, TLadebericht
 
 bool IstZiehungsdatei(const QByteArray& inhalt) {
     bool kopfOk = false, zeileOk = false;
-    zeilen(inhalt, [&](int32_t nummer, std::string_view zeile) {
-        if (nummer == 1) {
+    zeilen(inhalt, [&](int32_t, std::string_view zeile, bool kopfzeile) {
+        if (kopfzeile) {
             kopfOk = zeile == std::string_view(kZiehungsdateiKopf);
             return kopfOk;
         }

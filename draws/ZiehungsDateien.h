@@ -4,11 +4,12 @@
 // numbers ascending and the super number, as decimals separated by tabs. A draw's NR
 // is its position among the draws loaded. Files from elsewhere are read as well: a
 // line ends at CR LF, LF or CR, a UTF-8 byte-order mark before the first line is
-// skipped, and a file may lack the header.
+// skipped, blank lines are passed over, and a file may lack the header.
 //
 // The Wednesday file is read whole into the Wednesday table; its first 972 draw lines
-// are kept there and never shown, the shown Wednesday list is the file from its 973rd
-// draw line on, renumbered from 1.
+// (the lines after the header line, whatever that holds; in a file without a header
+// its first line is the first draw line) are kept there and never shown, the shown
+// Wednesday list is the file from its 973rd draw line on, renumbered from 1.
 //
 // A line that holds no draw is not loaded: the load reports it (TLadebericht), and a
 // save that would drop it keeps the file as it was under another name first. So does
@@ -47,10 +48,10 @@ void LoescheZiehungen(ZiehungsTabelle& t);
 
 // Reads the draw lines of a file's content into records 1.. of t and sets the count.
 // A line ends at CR LF, LF or CR; a byte-order mark before the first line is skipped.
-// The first line is the header when it is the header the program writes
-// (kZiehungsdateiKopf, nothing before or after it); any other first line is read as
-// every other line (a draw is loaded, anything else is left out and counted). Blank
-// lines are skipped. A line is a draw when its first ten fields convert and make a draw
+// Blank lines are skipped wherever they are. The first line that is not blank is the
+// header line: the header the program writes (kZiehungsdateiKopf, nothing before or
+// after it) is passed over, a draw is loaded as the first draw line (a file without a
+// header), anything else is left out and counted. A line is a draw when its first ten fields convert and make a draw
 // (IstZiehung); fields after the tenth do not change the draw, but a draw whose line
 // has text there (anything but blanks and tabs) is counted in bericht (MitZusatz),
 // since a write does not keep that text. A field is converted as a decimal integer with leading
@@ -62,9 +63,10 @@ void LoescheZiehungen(ZiehungsTabelle& t);
 // after the table is full (NichtGelesenAb). A file of the header alone is an empty
 // list.
 //
-// With verborgen (the Wednesday file) the first 972 lines that are not blank (the
-// header the program writes excepted) take records 1..972 whatever they hold: a line
-// that is no draw gets a cleared record (NR set) and its text goes into verborgen.
+// With verborgen (the Wednesday file) the first 972 draw lines (the lines after the
+// header line; a header line that is a draw is the first of them) take records 1..972
+// whatever they hold: a line that is no draw gets a cleared record (NR set) and its
+// text goes into verborgen.
 // They are not reported. A Wednesday file in which no line is a draw is read as a
 // Saturday file: nothing is hidden, every line that is not blank is reported.
 int32_t LeseZiehungen(const QByteArray& inhalt, ZiehungsTabelle& t, TLadebericht* bericht = nullptr,
@@ -75,8 +77,8 @@ int32_t LeseZiehungen(const QByteArray& inhalt, ZiehungsTabelle& t, TLadebericht
 int32_t LeseZiehungsdatei(const QString& datei, ZiehungsTabelle& t, TLadebericht* bericht = nullptr,
                           TVerborgeneZeilen* verborgen = nullptr);
 
-// True when the content is a draw file: the header line, and at least one line that
-// holds a draw.
+// True when the content is a draw file: the header the program writes as its header
+// line, and at least one line that holds a draw.
 bool IstZiehungsdatei(const QByteArray& inhalt);
 
 // The text of a draw file with the draws of the spans, in their order.
@@ -118,7 +120,7 @@ TLadebericht LadeSamstagsziehungen(ZiehungsTabelle& z, const QString& datei, int
 
 // Clears the Wednesday table and reads the Wednesday file into it (verborgen takes
 // the hidden lines that are no draws); z becomes the shown list (the file's draws
-// from the 973rd line on, NR from 1) with its statistics, every draw inactive.
+// from the 973rd draw line on, NR from 1) with its statistics, every draw inactive.
 // Records of z beyond the count keep what they held. Returns what was left out of
 // the shown list.
 TLadebericht LadeMittwochsziehungen(ZiehungsTabelle& mittwoch, TVerborgeneZeilen& verborgen, ZiehungsTabelle& z,

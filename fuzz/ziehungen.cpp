@@ -7,7 +7,8 @@
 // with nothing left out, and no line is lost by a write of either list: every line
 // that is not blank (the program's header excepted, and the first line is no
 // exception otherwise) is loaded and written again, or the load told of it and the
-// file as it was stays beside the new one.
+// file as it was stays beside the new one. The Wednesday file hides its first 972
+// draw lines: the lines after its header line (a first line that is a draw among them).
 #include "FuzzHilfen.h"
 
 #include "draws/ZiehungsDateien.h"
@@ -50,10 +51,17 @@ void berichtStimmig(const TLadebericht& b) {
     }
 }
 
+// Whether the reader takes the line as a draw (as a line after the header).
+bool istZiehung(const QByteArray& zeile) {
+    static ZiehungsTabelle eine(1);
+    return LeseZiehungen(QByteArray(kZiehungsdateiKopf) + "\n" + zeile, eine) == 1;
+}
+
 // The lines of a text that are not blank, split as any editor would: at CR LF, LF or
-// CR, after a UTF-8 byte-order mark; a first line that is exactly the header the
-// program writes is not counted, any other first line is.
-QList<QByteArray> datenZeilen(const QByteArray& inhalt) {
+// CR, after a UTF-8 byte-order mark; a first of them that is exactly the header the
+// program writes is not counted, any other first one is (ohneFremdenKopf: only when
+// it is a draw).
+QList<QByteArray> datenZeilen(const QByteArray& inhalt, bool ohneFremdenKopf = false) {
     QList<QByteArray> zeilen;
     qsizetype anfang = inhalt.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     bool erste = true;
@@ -62,10 +70,10 @@ QList<QByteArray> datenZeilen(const QByteArray& inhalt) {
         while (ende < inhalt.size() && inhalt[ende] != '\r' && inhalt[ende] != '\n') ++ende;
         const QByteArray zeile = inhalt.mid(anfang, ende - anfang);
         anfang = ende + (inhalt.mid(ende, 2) == "\r\n" ? 2 : 1);
-        const bool blank = std::all_of(zeile.begin(), zeile.end(), [](char c) { return c == ' ' || c == '\t'; });
-        const bool kopf = erste && zeile == kZiehungsdateiKopf;
+        if (std::all_of(zeile.begin(), zeile.end(), [](char c) { return c == ' ' || c == '\t'; })) continue;
+        const bool kopf = erste && (zeile == kZiehungsdateiKopf || (ohneFremdenKopf && !istZiehung(zeile)));
         erste = false;
-        if (!blank && !kopf) zeilen.push_back(zeile);
+        if (!kopf) zeilen.push_back(zeile);
     }
     return zeilen;
 }
@@ -165,6 +173,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
         }
     }
     FUZZ_PRUEFE(v == verborgen.end());
+    // the hidden records are the lines after the header line, whatever that holds
+    if (mittwoch.Anzahl > 0)
+        FUZZ_PRUEFE(std::min(mittwoch.Anzahl, kVerborgeneMittwochsZiehungen) ==
+                    std::min(int32_t(datenZeilen(inhalt, true).size()), kVerborgeneMittwochsZiehungen));
     // a file with no draw keeps no hidden lines, and is told when it holds anything
     // but blank lines and the header
     if (std::none_of(mittwoch.begin(), mittwoch.end(), [](const TZiehung& z) { return IstZiehung(z); }))

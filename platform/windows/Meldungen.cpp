@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -34,6 +35,14 @@ Meldungen::Dateiwahl& dateiwahl() {
 std::map<QString, QString>& zuletzt() {
     static std::map<QString, QString> z;
     return z;
+}
+
+// A folder a file dialog can start in: a whole path (a relative one would lead into
+// the folder the program was started from) to a folder that is there; the program's
+// own folders are made when a dialog first needs them.
+bool startbar(const QString& ordner) {
+    return !ordner.isEmpty() && QDir::isAbsolutePath(ordner) &&
+           (QFileInfo(ordner).isDir() || BenutzerOrdnerAnlegen(ordner));
 }
 
 // "Text|*.a|Text 2|*.b" as Qt writes it: "Text (*.a);;Text 2 (*.b)".
@@ -212,12 +221,8 @@ QFileDialog* DateiDialogAnlegen(const DateiAbfrage& abfrage, QWidget* parent) {
     }
     dialog->setNameFilter(qtFilter(abfrage.filter));
     dialog->setDefaultSuffix(abfrage.endung);
-    // the program's folders are made when a dialog first shows them; a name with a
-    // path opens in its own folder, when that exists
-    if (!abfrage.ordner.isEmpty()) {
-        BenutzerOrdnerAnlegen(abfrage.ordner);
-        dialog->setDirectory(abfrage.ordner);
-    }
+    // a name with a path opens in its own folder, when that exists
+    if (!abfrage.ordner.isEmpty()) dialog->setDirectory(abfrage.ordner);
     if (!abfrage.name.isEmpty()) {
         const QFileInfo name(abfrage.name);
         if (name.isAbsolute() && name.absoluteDir().exists()) dialog->setDirectory(name.absolutePath());
@@ -229,15 +234,16 @@ QFileDialog* DateiDialogAnlegen(const DateiAbfrage& abfrage, QWidget* parent) {
 QString StartOrdner(const DateiAbfrage& abfrage) {
     const auto z = zuletzt().find(abfrage.filter);
     if (z != zuletzt().end() && QFileInfo(z->second).isDir()) return z->second;
-    if (!abfrage.ersatz.isEmpty() && QFileInfo(abfrage.ersatz).isDir()) return abfrage.ersatz;
-    return Plattform::DokumenteOrdner();
+    if (startbar(abfrage.ersatz)) return abfrage.ersatz;
+    const QString dokumente = Plattform::DokumenteOrdner();
+    return startbar(dokumente) ? dokumente : QDir::homePath();
 }
 
 void GewaehlteOrdnerVergessen() { zuletzt().clear(); }
 
 QString DateiWaehlen(const DateiAbfrage& gefragt, QWidget* parent) {
     DateiAbfrage abfrage = gefragt;
-    if (abfrage.ordner.isEmpty()) abfrage.ordner = StartOrdner(abfrage);
+    if (!startbar(abfrage.ordner)) abfrage.ordner = StartOrdner(abfrage);
     QString gewaehlt;
     if (dateiwahl()) {
         gewaehlt = dateiwahl()(abfrage);

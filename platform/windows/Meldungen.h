@@ -58,13 +58,15 @@ struct DateiAbfrage {
     QString ersatz{};
 };
 // The folder a dialog without a folder starts in: the folder of the last file chosen
-// in this run in a dialog of its kind (the same filter), else its ersatz when that
-// exists, else the user's documents.
+// in this run in a dialog of its kind (the same filter), else its ersatz, else the
+// user's documents, else the home folder. A folder counts only as a whole path to a
+// folder that is there (the program's own folders are made when first needed), so no
+// dialog starts in the folder the program was started from.
 QString StartOrdner(const DateiAbfrage& abfrage);
 // Forgets the folders chosen so far (a new run: tests).
 void GewaehlteOrdnerVergessen();
-// The chosen path; empty when the dialog was cancelled. A dialog without a folder is
-// asked with its StartOrdner.
+// The chosen path; empty when the dialog was cancelled. A dialog without a folder
+// that counts (see StartOrdner) is asked with its StartOrdner.
 using Dateiwahl = std::function<QString(const DateiAbfrage&)>;
 // Returns the Dateiwahl set before.
 Dateiwahl SetzeDateiwahl(Dateiwahl w);

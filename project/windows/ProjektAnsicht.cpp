@@ -74,7 +74,8 @@ void TProjektFenster::Importieren1Click() {
     // 1., 2.
     statusUndPumpen(QStringLiteral("Projektdaten werden Importiert"));
     const QString name = Meldungen::DateiWaehlen(
-        {Meldungen::DateiDialogArt::Oeffnen, kTextDateiFilter, QStringLiteral("csv"), QString(), QString()}, this);
+        {Meldungen::DateiDialogArt::Oeffnen, kTextDateiFilter, QStringLiteral("csv"), QString(), QString(), ProjekteOrdner},
+        this);
     if (name.isEmpty()) return;
     // 3., 4.: the new project is named after the file read, and "Speichern" asks where
     const TSanduhr sanduhr;

@@ -68,7 +68,9 @@ void TZahlFeld::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    const QString t = e->text();
+    // Escape types nothing (its control character is no input): it goes on to the
+    // window, which a dialog closes on as on Abbruch
+    const QString t = e->key() == Qt::Key_Escape ? QString() : e->text();
     if (OnKeyPress && t.size() == 1 && !OnKeyPress(t.at(0))) {
         e->accept();
         return;

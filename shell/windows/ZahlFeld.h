@@ -33,7 +33,7 @@ public:
     std::function<void()> OnExit;
     // A key goes down (with the text it types, if any); true swallows it.
     std::function<bool(int key, const QString& text)> OnKeyDown;
-    // A typed character; false drops it.
+    // A typed character (Escape is none); false drops it.
     std::function<bool(QChar c)> OnKeyPress;
 
     // Only digits, Backspace and Enter pass (the number fields' filter).

@@ -161,11 +161,34 @@ void SystemZeiger(QWidget* ziel, QPoint p) {
                         QEvent::MouseMove, Qt::NoModifier, gEingabeZeit);
 }
 
+namespace {
+
+// The text a key types as the window system reports it: the control character of
+// Escape, Enter, Tab and Backspace, the character of a printable key (a capital with
+// Shift, nothing with Ctrl or Alt); nothing for the other keys.
+QString getippt(int taste, Qt::KeyboardModifiers mit) {
+    switch (taste) {
+    case Qt::Key_Escape: return QString(QChar(27));
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QString(QChar(13));
+    case Qt::Key_Tab: return QString(QChar(9));
+    case Qt::Key_Backspace: return QString(QChar(8));
+    default: break;
+    }
+    if (taste < Qt::Key_Space || taste > Qt::Key_AsciiTilde || (mit & (Qt::ControlModifier | Qt::AltModifier)))
+        return {};
+    const QChar c(taste);
+    return QString(mit & Qt::ShiftModifier ? c : c.toLower());
+}
+
+} // namespace
+
 void SystemTaste(QWidget* fenster, int taste, Qt::KeyboardModifiers mit) {
     QWindow* w = fenster->window()->windowHandle();
     ASSERT_NE(w, nullptr);
-    qt_handleKeyEvent(w, QEvent::KeyPress, taste, mit, QString(), false, 1);
-    qt_handleKeyEvent(w, QEvent::KeyRelease, taste, mit, QString(), false, 1);
+    const QString text = getippt(taste, mit);
+    qt_handleKeyEvent(w, QEvent::KeyPress, taste, mit, text, false, 1);
+    qt_handleKeyEvent(w, QEvent::KeyRelease, taste, mit, text, false, 1);
 }
 
 void SystemTasteHalb(QWidget* fenster, int taste, QEvent::Type art) {

@@ -65,8 +65,9 @@ QString HilfeGezeigt();
 bool TasteF1(QWidget* ziel);
 
 // Input as the window system delivers it (a click at p of the widget, a key pressed
-// and released in the widget's window): a window that a modal dialog blocks does not
-// get it, and shortcuts are matched as for a user's key.
+// and released in the widget's window, with the text it types, as Escape's control
+// character): a window that a modal dialog blocks does not get it, and shortcuts are
+// matched as for a user's key.
 void SystemKlick(QWidget* ziel, QPoint p);
 // The pointer moved to p of the widget (no button pressed).
 void SystemZeiger(QWidget* ziel, QPoint p);

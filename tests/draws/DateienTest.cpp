@@ -28,6 +28,21 @@ void PrintTo(const Felder& f, std::ostream* os) {
         << ' ' << f.z[4] << ' ' << f.z[5] << " SZ " << f.sz;
 }
 
+// A Wednesday file of this content in a folder of its own, loaded as the draws window
+// loads it.
+struct TMittwochsdatei {
+    QTemporaryDir dir;
+    const QString datei = dir.filePath("lomi.txt");
+    ZiehungsTabelle mittwoch{5000}, z{5000};
+    TVerborgeneZeilen verborgen;
+    TLadebericht bericht;
+    explicit TMittwochsdatei(const QByteArray& inhalt) {
+        DateiSchreiben(datei, inhalt);
+        bericht = LadeMittwochsziehungen(mittwoch, verborgen, z, datei, 1);
+    }
+    TSpeicherergebnis Speichern() { return SpeichereMittwochsziehungen(mittwoch, verborgen, z, datei); }
+};
+
 } // namespace
 
 TEST(Ziehungsdatei, LineShapesLoadAsDrawsOrAreReported) {
@@ -194,6 +209,8 @@ TEST(Ziehungsdatei, FileShapesLoadEveryDrawAndAWriteKeepsWhatItDrops) {
         {"no header, CR", d1 + "\r" + d2 + "\r" + d3, 3, 0, 0, false},
         {"no header, one draw", d1, 1, 0, 0, false},
         {"blank first line", "\r\n" + d1 + "\r\n" + d2 + "\r\n" + d3 + "\r\n", 3, 0, 0, false},
+        {"blank lines before the header", "\r\n \r\n" + kopf + "\r\n" + d1 + "\r\n" + d2 + "\r\n" + d3, 3, 0, 0, false},
+        {"a blank line before another header", "\r\nTag;Monat;Jahr\r\n" + d1 + "\r\n" + d2 + "\r\n" + d3, 3, 1, 0, true, 2},
         // an editor's byte-order mark before the first line
         {"byte-order mark, header", kBom + kopf + "\r\n" + d1 + "\r\n" + d2 + "\r\n" + d3 + "\r\n", 3, 0, 0, false},
         {"byte-order mark, no header", kBom + d1 + "\n" + d2 + "\n" + d3 + "\n", 3, 0, 0, false},
@@ -287,63 +304,112 @@ TEST(Ziehungsdatei, FileShapesLoadEveryDrawAndAWriteKeepsWhatItDrops) {
     EXPECT_FALSE(SpeichereMittwochsziehungen(mittwoch, verborgen, z, datei).Sicherung.isEmpty());
 }
 
-// The Wednesday file's first 972 lines are hidden whatever they hold, its first line
-// among them unless it is the program's header: a first line that is no draw stays
-// in its place and the boundary of the shown list with it. A file in which no line
-// is a draw keeps nothing hidden and is told, as on Saturday.
+// The Wednesday file's first 972 draw lines are hidden whatever they hold: the lines
+// after its header line, whatever that holds. A first line that is a draw (a file
+// without a header) is the first hidden draw; any other first line but the program's
+// header is told, so that a write keeps the file beside the new one. Blank lines count
+// nowhere, before the header neither. A file in which no line is a draw keeps nothing
+// hidden and is told, as on Saturday.
 TEST(Ziehungsdatei, WednesdayFileShapesKeepTheirHiddenLinesInPlace) {
-    const QByteArray bom = "\xEF\xBB\xBF", falsch = "31\t2\t1955\t3\t12\t13\t16\t23\t41\t0\r\n";
+    const QByteArray bom = "\xEF\xBB\xBF", falsch = "31\t2\t1955\t3\t12\t13\t16\t23\t41\t0\r\n",
+                     gross = "Tag\tMonat\tJahr\tZahl1\tZahl2\tZahl3\tZahl4\tZahl5\tZahl6\tSuperzahl\r\n";
     const struct {
         const char* name;
         QByteArray inhalt;
-        int mittwoch;        // records of the Wednesday table
-        int verborgen;       // of them hidden lines that are no draws
-        int gezeigt;         // draws of the shown list (from the 973rd line on)
-        int ausgelassen;     // lines told as no draw
-        QByteArray danach;   // the file after a write of the shown list as loaded
+        int mittwoch;                // records of the Wednesday table
+        std::vector<int> verborgen;  // the places of the hidden lines that are no draws
+        int gezeigt;                 // draws of the shown list
+        int ersteGezeigte;           // the year of its first draw (1000 + the draw's line in Ziehungszeilen)
+        int ausgelassen;             // lines told as no draw
+        int erste;                   // the number of the first line told
+        QByteArray danach;           // the file after a write of the shown list as loaded
     } faelle[] = {
-        {"header", kKopfZeile + Ziehungszeilen(1, 973), 973, 0, 1, 0, kKopfZeile + Ziehungszeilen(1, 973)},
-        {"no header", Ziehungszeilen(1, 973), 973, 0, 1, 0, kKopfZeile + Ziehungszeilen(1, 973)},
-        {"byte-order mark, header", bom + kKopfZeile + Ziehungszeilen(1, 973), 973, 0, 1, 0,
+        {"header", kKopfZeile + Ziehungszeilen(1, 973), 973, {}, 1, 1973, 0, 0, kKopfZeile + Ziehungszeilen(1, 973)},
+        {"no header", Ziehungszeilen(1, 973), 973, {}, 1, 1973, 0, 0, kKopfZeile + Ziehungszeilen(1, 973)},
+        {"byte-order mark, header", bom + kKopfZeile + Ziehungszeilen(1, 973), 973, {}, 1, 1973, 0, 0,
          kKopfZeile + Ziehungszeilen(1, 973)},
-        {"no header, mistyped first draw", falsch + Ziehungszeilen(2, 973), 973, 1, 1, 0,
-         kKopfZeile + falsch + Ziehungszeilen(2, 973)},
-        {"another header", "Datum;Zahlen\r\n" + Ziehungszeilen(2, 974), 974, 1, 2, 0,
-         kKopfZeile + "Datum;Zahlen\r\n" + Ziehungszeilen(2, 974)},
-        {"header with a note", kZiehungsdateiKopf + QByteArray("\tNotiz\r\n") + Ziehungszeilen(2, 973), 973, 1, 1, 0,
-         kKopfZeile + kZiehungsdateiKopf + "\tNotiz\r\n" + Ziehungszeilen(2, 973)},
+        {"blank lines before the header", "\r\n \t\r\n" + kKopfZeile + Ziehungszeilen(1, 973), 973, {}, 1, 1973, 0, 0,
+         kKopfZeile + Ziehungszeilen(1, 973)},
+        {"blank lines among the hidden ones", kKopfZeile + Ziehungszeilen(1, 500) + "\r\n\r\n" + Ziehungszeilen(501, 973),
+         973, {}, 1, 1973, 0, 0, kKopfZeile + Ziehungszeilen(1, 973)},
+        // a header line of another kind: the 972 hidden draws follow it
+        {"capitalised header", gross + Ziehungszeilen(1, 974), 974, {}, 2, 1973, 1, 1, kKopfZeile + Ziehungszeilen(1, 974)},
+        {"another header", "Datum;Zahlen\r\n" + Ziehungszeilen(1, 973), 973, {}, 1, 1973, 1, 1,
+         kKopfZeile + Ziehungszeilen(1, 973)},
+        {"header with a note", kZiehungsdateiKopf + QByteArray("\tNotiz\r\n") + Ziehungszeilen(1, 973), 973, {}, 1, 1973,
+         1, 1, kKopfZeile + Ziehungszeilen(1, 973)},
+        {"no header, mistyped first draw", falsch + Ziehungszeilen(1, 973), 973, {}, 1, 1973, 1, 1,
+         kKopfZeile + Ziehungszeilen(1, 973)},
+        {"byte-order mark, a blank line, another header", bom + "\r\nDatum;Zahlen\r\n" + Ziehungszeilen(1, 973), 973, {},
+         1, 1973, 1, 2, kKopfZeile + Ziehungszeilen(1, 973)},
+        // a hidden line that is no draw keeps its place, and is written back as it was
+        {"header, then a line that is no draw", kKopfZeile + "abc\tdef\r\n" + Ziehungszeilen(2, 973), 973, {1}, 1, 1973,
+         0, 0, kKopfZeile + "abc\tdef\r\n" + Ziehungszeilen(2, 973)},
+        {"another header, then a line that is no draw", "Datum;Zahlen\r\nabc\r\n" + Ziehungszeilen(2, 973), 973, {1}, 1,
+         1973, 1, 1, kKopfZeile + "abc\r\n" + Ziehungszeilen(2, 973)},
         // no draw at all
-        {"two lines that are no draws", "Datum;Zahlen\r\nfoo\r\n", 0, 0, 0, 2, kKopfZeile},
-        {"header and a line of text", kKopfZeile + "foo", 0, 0, 0, 1, kKopfZeile},
-        {"header alone", kKopfZeile, 0, 0, 0, 0, kKopfZeile},
+        {"two lines that are no draws", "Datum;Zahlen\r\nfoo\r\n", 0, {}, 0, 0, 2, 1, kKopfZeile},
+        {"header and a line of text", kKopfZeile + "foo", 0, {}, 0, 0, 1, 2, kKopfZeile},
+        {"header alone", kKopfZeile, 0, {}, 0, 0, 0, 0, kKopfZeile},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        QTemporaryDir dir;
-        const QString datei = dir.filePath("lomi.txt");
-        DateiSchreiben(datei, f.inhalt);
-        ZiehungsTabelle mittwoch(5000), z(5000);
-        TVerborgeneZeilen verborgen;
-        const TLadebericht bericht = LadeMittwochsziehungen(mittwoch, verborgen, z, datei, 1);
-        EXPECT_EQ(mittwoch.Anzahl, f.mittwoch);
-        EXPECT_EQ(int(verborgen.size()), f.verborgen);
-        if (f.verborgen > 0) {
-            EXPECT_EQ(verborgen[0].Position, 1);
-        }
-        ASSERT_EQ(z.Anzahl, f.gezeigt);
-        // the shown list begins at the file's 973rd line (year 1973 in every file)
-        if (f.gezeigt > 0) {
-            EXPECT_EQ(z[1].Jahr, 1973);
-        }
-        EXPECT_EQ(bericht.Ausgelassen, f.ausgelassen);
-        EXPECT_EQ(bericht.Leer(), f.ausgelassen == 0);
-        const TSpeicherergebnis e = SpeichereMittwochsziehungen(mittwoch, verborgen, z, datei);
-        ASSERT_TRUE(e.Geschrieben);
-        EXPECT_EQ(DateiLesen(datei), f.danach);
+        TMittwochsdatei m(f.inhalt);
+        EXPECT_EQ(m.mittwoch.Anzahl, f.mittwoch);
+        std::vector<int> stellen;
+        for (const TVerborgeneZeile& v : m.verborgen) stellen.push_back(v.Position);
+        EXPECT_EQ(stellen, f.verborgen);
+        EXPECT_EQ(m.z.Anzahl, f.gezeigt);
+        EXPECT_EQ(m.z.Anzahl > 0 ? m.z[1].Jahr : 0, f.ersteGezeigte);
+        EXPECT_EQ(m.bericht.Ausgelassen, f.ausgelassen);
+        EXPECT_EQ(m.bericht.Leer(), f.ausgelassen == 0);
+        EXPECT_EQ(m.bericht.ErsteZeilen.empty() ? 0 : m.bericht.ErsteZeilen[0].Nummer, f.erste);
+        const TSpeicherergebnis e = m.Speichern();
+        EXPECT_TRUE(e.Geschrieben);
+        EXPECT_EQ(DateiLesen(m.datei), f.danach);
         EXPECT_EQ(!e.Sicherung.isEmpty(), f.ausgelassen > 0);
         if (!e.Sicherung.isEmpty()) {
             EXPECT_EQ(DateiLesen(e.Sicherung), f.inhalt);
         }
+    }
+}
+
+// The real Wednesday history with another first line: its hidden draws and its shown
+// list stay where they are with the program's header (366 shown from 24.7.2019), a
+// header of another kind is told and kept in the copy, a file without a header loses
+// nothing; each write gives the file with the program's header.
+TEST(Ziehungsdatei, TheRealWednesdayHistoryKeepsItsBoundaryWhateverItsFirstLine) {
+    const QByteArray original = TestDateiInhalt("lomi.txt");
+    const QByteArray ohneKopf = original.mid(original.indexOf('\n') + 1);
+    const struct {
+        const char* name;
+        QByteArray inhalt;
+        bool erzaehlt;  // the first line is told, and the write keeps the copy
+    } faelle[] = {
+        {"the program's header", original, false},
+        {"the header capitalised", "Tag\tMonat\tJahr\tZahl1\tZahl2\tZahl3\tZahl4\tZahl5\tZahl6\tSuperzahl\r\n" + ohneKopf,
+         true},
+        {"another program's header", "\xEF\xBB\xBF" "Datum;Zahlen;Superzahl\n" + ohneKopf, true},
+        {"no header", ohneKopf, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TMittwochsdatei m(f.inhalt);
+        EXPECT_EQ(m.mittwoch.Anzahl, 1338);
+        EXPECT_TRUE(m.verborgen.empty());
+        EXPECT_EQ(felder(m.mittwoch[1]), (Felder{6, 12, 2000, {8, 9, 29, 30, 33, 43}, 8}));
+        EXPECT_EQ(m.z.Anzahl, 366);
+        EXPECT_EQ(felder(m.z[1]), (Felder{24, 7, 2019, {1, 23, 27, 39, 40, 45}, 9}));
+        EXPECT_EQ(m.bericht.Ausgelassen, f.erzaehlt ? 1 : 0);
+        EXPECT_EQ(m.bericht.ErsteZeilen.empty() ? 0 : m.bericht.ErsteZeilen[0].Nummer, f.erzaehlt ? 1 : 0);
+        const TSpeicherergebnis e = m.Speichern();
+        EXPECT_TRUE(e.Geschrieben);
+        EXPECT_EQ(DateiLesen(m.datei), original);
+        EXPECT_EQ(!e.Sicherung.isEmpty(), f.erzaehlt);
+        if (!e.Sicherung.isEmpty()) {
+            EXPECT_EQ(DateiLesen(e.Sicherung), f.inhalt);
+        }
+        EXPECT_EQ(QDir(m.dir.path()).entryList(QDir::Files).size(), f.erzaehlt ? 2 : 1);
     }
 }
 
@@ -614,6 +680,8 @@ TEST(Ziehungsdatei, WhatCountsAsADrawFile) {
         {QByteArray(kZiehungsdateiKopf) + "\n" + gut.left(gut.size() - 2), true},
         // an editor's byte-order mark before the header, read as the load reads it
         {"\xEF\xBB\xBF" + kKopfZeile + gut, true},
+        // blank lines before the header, as the load passes them over
+        {"\r\n \r\n" + kKopfZeile + gut, true},
         // a damaged line does not matter when a good one follows
         {kKopfZeile + "31\t2\t2000\t1\t2\t3\t4\t5\t6\t0\r\n" + gut, true},
         {"", false},

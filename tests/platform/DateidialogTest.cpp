@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -69,7 +70,9 @@ TEST(Dateidialog, GermanDatesAndSizesInColumnsWideEnoughForThem) {
 
 // A dialog whose command gives no folder starts in the folder of the last file chosen
 // in this run in a dialog of its kind (its filter), else in its stand-in folder when
-// that exists, else in the user's documents; a dialog with a folder keeps it.
+// that exists, else in the user's documents, else in the home folder; a dialog with a
+// folder keeps it. A relative folder, or one that is not there, counts as none: no
+// dialog starts in the folder the program was started from.
 TEST(Dateidialog, ADialogWithoutAFolderStartsWhereItsKindLastChoseAFile) {
     TestWurzel w;
     Dateiwahlen wahl;
@@ -83,7 +86,10 @@ TEST(Dateidialog, ADialogWithoutAFolderStartsWhereItsKindLastChoseAFile) {
         Meldungen::DateiWaehlen(a);
         return wahl.gefragt.back().ordner;
     };
-    // the stand-in folder is not there yet: the documents
+    // the stand-in folder is not there yet: the documents, the home folder without them
+    ASSERT_FALSE(QFileInfo::exists(Plattform::DokumenteOrdner()));
+    EXPECT_EQ(startet(projekt), QDir::homePath());
+    ASSERT_TRUE(QDir().mkpath(Plattform::DokumenteOrdner()));
     EXPECT_EQ(startet(projekt), Plattform::DokumenteOrdner());
     ASSERT_TRUE(QDir().mkpath(projekte));
     EXPECT_EQ(startet(projekt), projekte);
@@ -104,4 +110,17 @@ TEST(Dateidialog, ADialogWithoutAFolderStartsWhereItsKindLastChoseAFile) {
     EXPECT_EQ(startet(projekt), projekte);
     // the command's own question is not changed
     EXPECT_TRUE(projekt.ordner.isEmpty());
+
+    // a folder given that does not count: the dialog starts as one without a folder,
+    // also with the working folder holding a folder of that name
+    const QString arbeitsordner = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(w.Pfad()));
+    ASSERT_TRUE(QDir().mkpath(w.Pfad() + "/relativ"));
+    for (const QString& ordner : {QStringLiteral("relativ"), QStringLiteral("."), w.Pfad() + "/fehlt"}) {
+        SCOPED_TRACE(ordner.toStdString());
+        Meldungen::DateiAbfrage a = text;
+        a.ordner = ordner;
+        EXPECT_EQ(startet(a), Plattform::DokumenteOrdner());
+    }
+    QDir::setCurrent(arbeitsordner);
 }

@@ -1,6 +1,7 @@
 #include "ProjektHilfen.h"
 
 #include "project/Projektdatei.h"
+#include "project/windows/EigeneZahlenForm.h"
 #include "project/windows/Exportieren.h"
 #include "project/windows/ProjektInfo.h"
 #include "shell/windows/StatusBar.h"
@@ -50,6 +51,22 @@ protected:
         std::vector<QString> t;
         for (const auto& m : TestMeldungen::Liste()) t.push_back(m.text);
         return t;
+    }
+    // Runs oeffnen with the real file dialogs; bedienen gets the first one shown, which
+    // it closes.
+    static void MitEchtemDialog(const std::function<void()>& oeffnen, const std::function<void(QFileDialog*)>& bedienen) {
+        QTimer warten;
+        warten.setInterval(10);
+        QObject::connect(&warten, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            warten.stop();
+            bedienen(d);
+        });
+        warten.start();
+        Meldungen::Dateiwahl vorher = Meldungen::SetzeDateiwahl({});
+        oeffnen();
+        Meldungen::SetzeDateiwahl(std::move(vorher));
     }
     const std::vector<TKombination> drei = {Kombi({1, 2, 3, 4, 5, 6}, 1, 1, {0, 0, 0, 5}),
                                             Kombi({2, 3, 4, 5, 6, 7}, 0, 2, {0, 0, 0, 7}),
@@ -188,22 +205,13 @@ TEST_F(Dateien, FirstSaveThroughTheRealDialogCreatesTheProjectsFolder) {
     P->fFilename = neu;
     P->hasFileName = false;
     QString ordner;
-    QTimer warten;
-    warten.setInterval(10);
-    QObject::connect(&warten, &QTimer::timeout, [&] {
-        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!d) return;
-        warten.stop();
-        ordner = d->directory().absolutePath();
-        auto* knoepfe = d->findChild<QDialogButtonBox*>();
-        ASSERT_NE(knoepfe, nullptr);
-        knoepfe->button(QDialogButtonBox::Save)->click();
-    });
-    warten.start();
-    // the real dialog
-    Meldungen::Dateiwahl vorher = Meldungen::SetzeDateiwahl({});
-    P->Projekt1Click();
-    Meldungen::SetzeDateiwahl(std::move(vorher));
+    MitEchtemDialog([this] { P->Projekt1Click(); },
+                    [&](QFileDialog* d) {
+                        ordner = d->directory().absolutePath();
+                        auto* knoepfe = d->findChild<QDialogButtonBox*>();
+                        ASSERT_NE(knoepfe, nullptr);
+                        knoepfe->button(QDialogButtonBox::Save)->click();
+                    });
     EXPECT_EQ(ordner + QChar('/'), ProjekteOrdner);
     EXPECT_TRUE(Meldungstexte().empty()) << (Meldungstexte().empty() ? std::string() : Meldungstexte()[0].toStdString());
     EXPECT_EQ(P->fFilename, neu);
@@ -211,6 +219,62 @@ TEST_F(Dateien, FirstSaveThroughTheRealDialogCreatesTheProjectsFolder) {
     KombiTabelle t(4);
     EXPECT_TRUE(ProjektLaden(neu, t).Ok);
     EXPECT_EQ(t.Anzahl, 3);
+}
+
+// Every file dialog of the project and own-numbers windows starts, on a fresh system,
+// in the projects folder (made when a dialog first needs it), never in the folder the
+// program was started from: the real dialog shows it.
+TEST_F(Dateien, EveryFileDialogStartsInTheProjectsFolderAndNeverInTheWorkingFolder) {
+    Reihe(3);
+    ASSERT_FALSE(QFileInfo::exists(ProjekteOrdner));
+    ASSERT_FALSE(QFileInfo::exists(DokumenteOrdner));
+    const QString arbeitsordner = QDir::currentPath(), gestartet = Pfad(QStringLiteral("gestartet"));
+    ASSERT_TRUE(QDir().mkpath(gestartet));
+    ASSERT_TRUE(QDir::setCurrent(gestartet));
+    auto aktion = [this](const char* name) {
+        return [this, name] {
+            Bereit = 1;
+            Aktion(name)->trigger();
+        };
+    };
+    const struct {
+        const char* fall;
+        std::function<void()> oeffnen;
+    } faelle[] = {
+        {"Projekt öffnen", aktion("Projektffnen1")},
+        {"Projekt dazuladen", aktion("Projektdazuladen1")},
+        {"Importieren", aktion("Importieren1")},
+        {"Exportieren",
+         [&] {
+             ImDialog([](QDialog*) { ExportForm->Button1->click(); });
+             Aktion("ExportierenAction")->trigger();
+         }},
+        {"Projekt speichern unter", aktion("Projectspeichernals1")},
+        {"Eigene Zahlen öffnen",
+         [] {
+             Bereit = 1;
+             EigeneZahlenForm->ffnen1Click();
+         }},
+        {"Eigene Zahlen speichern als",
+         [] {
+             Bereit = 1;
+             EigeneZahlenForm->Speichernals1Click();
+         }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        QString ordner;
+        MitEchtemDialog(f.oeffnen, [&](QFileDialog* d) {
+            ordner = d->directory().absolutePath();
+            d->reject();
+        });
+        EXPECT_EQ((ordner + QChar('/')).toStdString(), ProjekteOrdner.toStdString());
+        EXPECT_TRUE(QFileInfo(ProjekteOrdner).isDir());
+        Leerlauf::JetztAusfuehren();
+    }
+    QDir::setCurrent(arbeitsordner);
+    EXPECT_TRUE(Meldungstexte().empty());
+    EXPECT_EQ(AnzahlKombinationen, 3);
 }
 
 TEST_F(Dateien, SaveAsAsksBeforeOverwritingAndSaveNeverWritesAnUnchosenFile) {

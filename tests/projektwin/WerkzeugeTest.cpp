@@ -266,6 +266,52 @@ TEST_F(Werkzeuge, RandomSelectionDialogOpensItsHelpPageOnF1) {
     EXPECT_EQ(AnzahlKombinationen, 50);
 }
 
+// Escape as the keyboard sends it (with its control character, which the number field
+// does not take as typed) closes every number dialog that has an Abbruch button, as
+// Abbruch does; the one without Abbruch stays open.
+TEST_F(Werkzeuge, EscapeClosesANumberDialogAsAbbruchDoes) {
+    const struct {
+        TZahlDialog* dialog;
+        bool schliesst;
+    } faelle[] = {
+        {ZufaelligeForm, true},      {GeheZuZeileDlg, true},        {VerteilungForm, true},
+        {XteDeaktivierenForm, true}, {BlockzahlenAuswahlDlg, true}, {VervielfaeltigenForm, true},
+        {sicher3richtigeDlg, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.dialog->windowTitle().toStdString());
+        bool offen = false;
+        ImDialog([&](QDialog* d) {
+            EXPECT_EQ(d, f.dialog);
+            d->activateWindow();
+            EXPECT_TRUE(WarteBis([&] { return d->isActiveWindow(); }, 5000));
+            f.dialog->SpinEdit1->setFocus();
+            // a digit is typed into the field, Escape is not
+            SystemTaste(d, Qt::Key_3);
+            EXPECT_TRUE(f.dialog->SpinEdit1->Text().endsWith(QLatin1Char('3')));
+            SystemTaste(d, Qt::Key_Escape);
+            offen = d->isVisible();
+            if (offen) d->done(QDialog::Rejected);
+        });
+        EXPECT_EQ(Meldungen::ModalUeber(f.dialog, P), QDialog::Rejected);
+        EXPECT_EQ(offen, !f.schliesst);
+    }
+    // the random selection as the user opens it: Escape, and the project stays
+    Projekt(verschiedene(50));
+    bool offen = true;
+    ImDialog([&](QDialog* d) {
+        EXPECT_EQ(d, ZufaelligeForm);
+        d->activateWindow();
+        EXPECT_TRUE(WarteBis([&] { return d->isActiveWindow(); }, 5000));
+        SystemTaste(d, Qt::Key_Escape);
+        offen = d->isVisible();
+        if (offen) d->done(QDialog::Accepted);
+    });
+    P->SpeedButton9->click();
+    EXPECT_FALSE(offen);
+    EXPECT_EQ(AnzahlKombinationen, 50);
+}
+
 TEST_F(Werkzeuge, OptimisedProjectIsANewProject) {
     Reihe(5);
     P->hasFileName = false;

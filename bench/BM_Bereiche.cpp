@@ -36,25 +36,25 @@ KombiTabelle& projekt() {
 static void BM_DivisionTable(benchmark::State& state) {
     KombiTabelle& k = projekt();
     TeilungTabelle t(kMaxTeilungZeilen);
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         const int32_t n = TeilungenBerechnen(t, k, 1, kMaxTeilungZeilen);
         NurJedeXteAktiv(k, t[n].Teilung);
         benchmark::DoNotOptimize(t[n].T[6]);
     }
     state.SetItemsProcessed(state.iterations() * kMaxTeilungZeilen);
 }
-BENCHMARK(BM_DivisionTable)->Unit(benchmark::kMillisecond)->Iterations(3);
+BRISO_BENCHMARK(BM_DivisionTable)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 static void BM_RangeCompute(benchmark::State& state) {
     KombiTabelle& k = projekt();
     BereichTabelle t(kMaxBereichZeilen);
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         BereicheBerechnen(t, BereichAufteilen(k.Anzahl, kMaxBereichZeilen), k);
         benchmark::DoNotOptimize(t[1].T[0]);
     }
     state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
 }
-BENCHMARK(BM_RangeCompute)->Unit(benchmark::kMillisecond)->Iterations(5);
+BRISO_BENCHMARK(BM_RangeCompute)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A sort of the 1165318 blocks of 12 combinations by a hit-sum column, from block order.
 static void BM_RangeSort(benchmark::State& state) {
@@ -63,7 +63,7 @@ static void BM_RangeSort(benchmark::State& state) {
     KombiTabelle& k = projekt();
     BereichTabelle t(kMaxBereichZeilen);
     BereicheBerechnen(t, BereichAufteilen(k.Anzahl, kMaxBereichZeilen), k);
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         state.PauseTiming();
         BereicheSortieren(t, 1, true);
         state.ResumeTiming();
@@ -73,7 +73,7 @@ static void BM_RangeSort(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kMaxBereichZeilen);
 }
 // 0T (many distinct sums), 3T (binomial), 6T (almost all 0), NR and Aktiv
-BENCHMARK(BM_RangeSort)
+BRISO_BENCHMARK(BM_RangeSort)
     ->Args({4, 1})
     ->Args({7, 1})
     ->Args({7, 0})

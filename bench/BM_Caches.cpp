@@ -54,7 +54,7 @@ static void BM_NewProjectFromCache(benchmark::State& state) {
     TCaches& c = caches();
     KombiTabelle& t = tabelle();
     ZiehungsTabelle& z = samstag();
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         const TCacheBericht b = AlleAusgewertetAusCache(c.aktuell, t, z);
         const TTrefferSummen s = TrefferSummeBerechnen(t, false);
         benchmark::DoNotOptimize(s);
@@ -62,13 +62,13 @@ static void BM_NewProjectFromCache(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
 }
-BENCHMARK(BM_NewProjectFromCache)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BRISO_BENCHMARK(BM_NewProjectFromCache)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 static void BM_CacheOneDrawBehind(benchmark::State& state) {
     TCaches& c = caches();
     KombiTabelle& t = tabelle();
     ZiehungsTabelle& z = samstag();
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         state.PauseTiming();
         QFile::remove(c.arbeit);
         QFile::copy(c.zurueck, c.arbeit);
@@ -78,17 +78,17 @@ static void BM_CacheOneDrawBehind(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
 }
-BENCHMARK(BM_CacheOneDrawBehind)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BRISO_BENCHMARK(BM_CacheOneDrawBehind)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 static void BM_SimulationCacheStep(benchmark::State& state) {
     TCaches& c = caches();
     KombiTabelle& t = tabelle();
     ZiehungsTabelle& z = samstag();
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         TCacheBericht b;
         SimulationsCacheAusgewertet(c.zurueck, z.Anzahl, t, z, b);
         if (b.Weg != TCacheWeg::Nachgefuehrt || b.Geschrieben) state.SkipWithError("not evaluated in memory");
     }
     state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
 }
-BENCHMARK(BM_SimulationCacheStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BRISO_BENCHMARK(BM_SimulationCacheStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

@@ -12,7 +12,7 @@ static void BM_LoadDrawHistory(benchmark::State& state) {
     ZiehungsTabelle ziehungen(kMaxZiehungen), mittwoch(kMaxZiehungen);
     TVerborgeneZeilen verborgen;
     const QString losa = BenchDatei("losa.txt"), lomi = BenchDatei("lomi.txt");
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         LadeMittwochsziehungen(mittwoch, verborgen, ziehungen, lomi, 1);
         LadeSamstagsziehungen(ziehungen, losa, 1);
         benchmark::DoNotOptimize(ziehungen[ziehungen.Anzahl].VR);
@@ -20,7 +20,7 @@ static void BM_LoadDrawHistory(benchmark::State& state) {
     if (ziehungen.Anzahl != 3693 || mittwoch.Anzahl != 1338) state.SkipWithError("draw files not found");
     state.SetItemsProcessed(state.iterations() * (ziehungen.Anzahl + mittwoch.Anzahl));
 }
-BENCHMARK(BM_LoadDrawHistory)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_LoadDrawHistory)->Unit(benchmark::kMillisecond);
 
 // Sorting a full table of 5000 draws (in draw order) by one column, ascending or descending.
 static void BM_SortDraws(benchmark::State& state) {
@@ -47,7 +47,7 @@ static void BM_SortDraws(benchmark::State& state) {
     ausgang.Anzahl = kMaxZiehungen;
     SortiereZiehungszahlen(ausgang);
     BerechneZiehungsStatistik(ausgang, 1);
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         state.PauseTiming();
         std::copy(ausgang.begin(), ausgang.end(), t.begin());
         t.Anzahl = ausgang.Anzahl;
@@ -57,8 +57,9 @@ static void BM_SortDraws(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kMaxZiehungen);
 }
-BENCHMARK(BM_SortDraws)
+BRISO_BENCHMARK(BM_SortDraws)
     ->ArgsProduct({benchmark::CreateDenseRange(1, kZiehungsSpalten, 1), {1, 0}})
     ->ArgNames({"column", "ascending"})
     ->Unit(benchmark::kMicrosecond)
-    ->MinTime(0.05);
+    // a count, not MinTime: the short mode sets every benchmark's count to one
+    ->Iterations(300);

@@ -16,11 +16,29 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <functional>
 
 namespace {
 
+const QString kFrageGeaendert = QStringLiteral("Das Projekt wurde geändert!");
+
 void pruefen(benchmark::State& state, const TGezeigtesProgramm& p) {
     if (!p.bereit) state.SkipWithError("project not evaluated");
+}
+
+// An action that drops the project, as the user meets it after evaluating or filtering:
+// the project counts as changed, the question "Das Projekt wurde geändert!" comes and
+// is answered "Nein", which lets the action go on. Each iteration's untimed start marks
+// the project changed (as the evaluation or a filter does: the action leaves a project
+// that counts as unchanged), so each one takes the same path.
+void UeberGeaendertemMessen(benchmark::State& state, const std::function<void()>& handler) {
+    const BenchMeldungen::TErwarteteMeldung frage(kFrageGeaendert, QMessageBox::No);
+    int64_t laeufe = 0;
+    GesehenMessen(state, [] { KombinationenGeaendert(); }, [&] {
+        ++laeufe;
+        handler();
+    });
+    if (frage.Anzahl() != laeufe) state.SkipWithError("the question did not come once before each action");
 }
 
 } // namespace
@@ -39,7 +57,7 @@ static void BM_SeenFilterApply(benchmark::State& state) {
     GesehenMessen(
         state, [] { ProjektFenster->Allesaktivieren1Click(); }, [] { ZahlensummenForm->aufalleKombinationen1Click(); });
 }
-BENCHMARK(BM_SeenFilterApply)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_SeenFilterApply)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // "Treffer ermitteln" over the full project.
 static void BM_SeenHitEvaluation(benchmark::State& state) {
@@ -47,20 +65,20 @@ static void BM_SeenHitEvaluation(benchmark::State& state) {
     pruefen(state, p);
     GesehenMessen(state, [] {}, [] { ProjektFenster->Trefferermittlung1Click(); });
 }
-BENCHMARK(BM_SeenHitEvaluation)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_SeenHitEvaluation)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// "Neues Projekt" over a project of all combinations.
+// "Neues Projekt" over a changed project of all combinations, answering "Nein".
 static void BM_SeenNewProject(benchmark::State& state) {
     TGezeigtesProgramm p;
     pruefen(state, p);
-    GesehenMessen(state, [] {}, [] { ProjektFenster->NeuesFilterprojekt1Click(); });
+    UeberGeaendertemMessen(state, [] { ProjektFenster->NeuesFilterprojekt1Click(); });
 }
-BENCHMARK(BM_SeenNewProject)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_SeenNewProject)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The first "Neues Projekt" of a process: the table's memory has never been written.
 static void BM_SeenNewProjectFirst(benchmark::State& state) {
     TZeiten zeiten(state);
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         // the table as a new process has it
         Kombinationen = KombiTabelle();
         TGezeigtesProgramm p(false);
@@ -71,20 +89,24 @@ static void BM_SeenNewProjectFirst(benchmark::State& state) {
         if (AnzahlKombinationen != kAlleKombinationen) state.SkipWithError("no project");
     }
 }
-BENCHMARK(BM_SeenNewProjectFirst)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_SeenNewProjectFirst)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// "Neues Projekt mit allen ausgewertet" from its cache, which counts every draw.
+// "Neues Projekt mit allen ausgewertet" from its cache, which counts every draw, over a
+// changed project, answering "Nein".
 static void BM_SeenProjectFromCache(benchmark::State& state) {
     TGezeigtesProgramm p;
     pruefen(state, p);
-    // the first one writes the cache
-    ProjektFenster->NeuesProjektalleausgewertet1Click();
-    BisNichtsMehrZuTunIst();
+    {
+        // the first one writes the cache
+        const BenchMeldungen::TErwarteteMeldung frage(kFrageGeaendert, QMessageBox::No);
+        ProjektFenster->NeuesProjektalleausgewertet1Click();
+        BisNichtsMehrZuTunIst();
+    }
     if (!QFileInfo::exists(DateiImOrdner(DatenOrdner, CacheNamen(true).Auswertung)))
         state.SkipWithError("no cache written");
-    GesehenMessen(state, [] {}, [] { ProjektFenster->NeuesProjektalleausgewertet1Click(); });
+    UeberGeaendertemMessen(state, [] { ProjektFenster->NeuesProjektalleausgewertet1Click(); });
 }
-BENCHMARK(BM_SeenProjectFromCache)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_SeenProjectFromCache)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // "Alles aktivieren" on the full project, all inactive before.
 static void BM_SeenActivateAll(benchmark::State& state) {
@@ -93,7 +115,7 @@ static void BM_SeenActivateAll(benchmark::State& state) {
     GesehenMessen(
         state, [] { ProjektFenster->Allesdeaktivieren1Click(); }, [] { ProjektFenster->Allesaktivieren1Click(); });
 }
-BENCHMARK(BM_SeenActivateAll)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_SeenActivateAll)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // A click on a sort button of the data grid, from the generated order; argument: the
 // column (8..14 the hit columns 0T..6T) and 1 for ascending.
@@ -106,25 +128,26 @@ static void BM_SeenSort(benchmark::State& state) {
         state, [] { ProjektFenster->SBGridSortButtonClick(kSpalteNR, true); },
         [&] { ProjektFenster->SBGridSortButtonClick(spalte, auf); });
 }
-BENCHMARK(BM_SeenSort)
+BRISO_BENCHMARK(BM_SeenSort)
     ->ArgNames({"col", "asc"})
     ->ArgsProduct({benchmark::CreateDenseRange(kSpalteT0, kSpalteT0 + 6, 1), {0, 1}})
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
-// "Projekt öffnen" of a saved project of all combinations, over the full project.
+// "Projekt öffnen" of a saved project of all combinations, over a changed full
+// project, answering "Nein" and choosing the file.
 static void BM_SeenOpen(benchmark::State& state) {
     TGezeigtesProgramm p;
     pruefen(state, p);
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("voll.qzr"));
     if (!ProjektSpeichern(datei, Kombinationen, QString(), QString())) state.SkipWithError("not saved");
-    Meldungen::SetzeDateiwahl([datei](const Meldungen::DateiAbfrage&) { return datei; });
-    GesehenMessen(state, [] {}, [] { ProjektFenster->Projektffnen1Click(); });
-    Meldungen::SetzeDateiwahl({});
+    const BenchMeldungen::TErwarteteDateiwahl wahl(Meldungen::DateiDialogArt::Oeffnen, datei);
+    UeberGeaendertemMessen(state, [] { ProjektFenster->Projektffnen1Click(); });
+    if (AnzahlKombinationen != kAlleKombinationen) state.SkipWithError("not opened");
 }
-BENCHMARK(BM_SeenOpen)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_SeenOpen)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // From the process's start to the main window painted, with every window created:
 // the benchmark program starts itself as the program (BenchStart.h).
@@ -132,7 +155,7 @@ static void BM_StartupToFirstShow(benchmark::State& state) {
     BenchWurzel wurzel;
     const QString wurzelPfad = Plattform::TestWurzel();
     TZeiten zeiten(state);
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         QProcess kind;
         kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         zeiten.Anfang();
@@ -145,4 +168,4 @@ static void BM_StartupToFirstShow(benchmark::State& state) {
         kind.waitForFinished(30000);
     }
 }
-BENCHMARK(BM_StartupToFirstShow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_StartupToFirstShow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);

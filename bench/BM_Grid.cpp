@@ -1,5 +1,6 @@
 // The sortable grid: painting a full viewport of a 13983816-row table, and copying rows.
-#include "platform/windows/Meldungen.h"
+#include "BenchLauf.h"
+#include "BenchMeldungen.h"
 #include "shell/windows/SortBtnDrawGrid.h"
 
 #include <QApplication>
@@ -59,7 +60,7 @@ static void BM_GridPaint(benchmark::State& state) {
     const int oben[3] = {0, kZeilen / 2, kZeilen};
     g.SetTopRow(oben[state.range(0)]);
     QImage bild(v->size(), QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         v->render(&bild);
         benchmark::DoNotOptimize(bild.constBits());
     }
@@ -67,17 +68,19 @@ static void BM_GridPaint(benchmark::State& state) {
     state.counters["rows_shown"] = g.DG->VisibleRowCount();
     state.counters["rss_growth_MB"] = residentMB() - vorher;
 }
-BENCHMARK(BM_GridPaint)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_GridPaint)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// Copies the first n rows of all 15 columns to the clipboard.
+// Copies the first n rows of all 15 columns to the clipboard; each copy ends with the
+// message that all of them are there (any other message is an error).
 static void BM_GridCopy(benchmark::State& state) {
-    Meldungen::SetzeAntwortgeber([](const Meldungen::Meldung&) { return QMessageBox::Ok; });
+    const BenchMeldungen::TErwarteteMeldung kopiert(QStringLiteral("Es wurden %1 Zeilen in die Zwischenablage Kopiert !")
+                                                        .arg(state.range(0)),
+                                                    QMessageBox::Ok);
     TSortBtnDrawGrid g;
     const int n = static_cast<int>(state.range(0));
     projektSpalten(g, n);
     g.SelectAll();
-    for (auto _ : state) g.CopyToClipboard();
+    while (state.KeepRunning()) g.CopyToClipboard();
     state.SetItemsProcessed(state.iterations() * n);
-    Meldungen::SetzeAntwortgeber({});
 }
-BENCHMARK(BM_GridCopy)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_GridCopy)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

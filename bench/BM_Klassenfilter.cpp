@@ -1,6 +1,7 @@
 // The ten classification filters over all 13983816 combinations: one apply to the
-// project and one count from the project each, with the real Saturday history as
-// the draws (the backlog and previous-draws filters read their reference from it).
+// project each and one count from the project (each that has one), with the real
+// Saturday history as the draws (the backlog and previous-draws filters read their
+// reference from it).
 #include "BenchUmgebung.h"
 #include "filters/classification/Abstand.h"
 #include "filters/classification/Dekaden.h"
@@ -48,18 +49,21 @@ void CountFull(benchmark::State& state) {
 
 } // namespace
 
-#define KLASSENBENCH(name, F)                                                                  \
+#define ANWENDENBENCH(name, F)                                                                 \
     static void BM_##name##ApplyFull(benchmark::State& s) { ApplyFull<F>(s); }                \
-    BENCHMARK(BM_##name##ApplyFull)->Unit(benchmark::kMillisecond)->UseRealTime();            \
+    BRISO_BENCHMARK(BM_##name##ApplyFull)->Unit(benchmark::kMillisecond)->UseRealTime();
+#define ZAEHLENBENCH(name, F)                                                                  \
     static void BM_##name##CountFull(benchmark::State& s) { CountFull<F>(s); }                \
-    BENCHMARK(BM_##name##CountFull)->Unit(benchmark::kMillisecond)->UseRealTime();
+    BRISO_BENCHMARK(BM_##name##CountFull)->Unit(benchmark::kMillisecond)->UseRealTime();
+#define KLASSENBENCH(name, F) ANWENDENBENCH(name, F) ZAEHLENBENCH(name, F)
 
 KLASSENBENCH(Sum, TSummenFilter)
 KLASSENBENCH(EvenOdd, TGeradeUngeradeFilter)
 KLASSENBENCH(Gap, TAbstandFilter)
 KLASSENBENCH(Decades, TDekadenFilter)
-KLASSENBENCH(Backlog, TRueckstandFilter)
-KLASSENBENCH(PreviousDraws, TVorrundeFilter)
+// the backlog and previous-draws filters have no count from the project
+ANWENDENBENCH(Backlog, TRueckstandFilter)
+ANWENDENBENCH(PreviousDraws, TVorrundeFilter)
 KLASSENBENCH(Repeats, TMehrlingeFilter)
 KLASSENBENCH(Difference, TDifferenzFilter)
 KLASSENBENCH(Mirror, TSpiegelFilter)

@@ -43,20 +43,20 @@ static void BM_DependentColumnApplyFull(benchmark::State& s) { Anwenden<TZahlenS
 static void BM_DigitApplyFull(benchmark::State& s) { Anwenden<TZiffernFilter>(s); }
 static void BM_EdgeApplyFull(benchmark::State& s) { Anwenden<TRandInnenFilter>(s); }
 static void BM_RzdApplyFull(benchmark::State& s) { Anwenden<TRzdFilter>(s); }
-BENCHMARK(BM_HighLowApplyFull)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ColumnApplyFull)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DependentColumnApplyFull)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DigitApplyFull)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EdgeApplyFull)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RzdApplyFull)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_HighLowApplyFull)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_ColumnApplyFull)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_DependentColumnApplyFull)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_DigitApplyFull)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_EdgeApplyFull)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_RzdApplyFull)->Unit(benchmark::kMillisecond);
 
 static void BM_HighLowCountFull(benchmark::State& s) { Zaehlen<THoheTiefeFilter>(s); }
 static void BM_ColumnCountFull(benchmark::State& s) { Zaehlen<TZahlenSpaltenFilter>(s); }
 static void BM_DigitCountFull(benchmark::State& s) { Zaehlen<TZiffernFilter>(s); }
 static void BM_EdgeCountFull(benchmark::State& s) { Zaehlen<TRandInnenFilter>(s); }
 static void BM_RzdCountFull(benchmark::State& s) { Zaehlen<TRzdFilter>(s); }
-BENCHMARK(BM_HighLowCountFull)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ColumnCountFull)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DigitCountFull)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EdgeCountFull)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RzdCountFull)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_HighLowCountFull)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_ColumnCountFull)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_DigitCountFull)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_EdgeCountFull)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_RzdCountFull)->Unit(benchmark::kMillisecond);

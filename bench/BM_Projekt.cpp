@@ -48,7 +48,7 @@ void spitzenspeicher(benchmark::State& state) {
 // The first generation after the start: the system maps the table's memory as it
 // is written. (Runs first, before the shared table holds memory.)
 static void BM_GenerateAllFirstTime(benchmark::State& state) {
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         KombiTabelle neu(kAlleKombinationen);
         ErstelleAlleKombis(neu);
         benchmark::ClobberMemory();
@@ -58,20 +58,20 @@ static void BM_GenerateAllFirstTime(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
 }
-BENCHMARK(BM_GenerateAllFirstTime)->Unit(benchmark::kMillisecond)->Iterations(3);
+BRISO_BENCHMARK(BM_GenerateAllFirstTime)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Into the program's table once it has been written (its memory resident).
 static void BM_GenerateAll(benchmark::State& state) {
     KombiTabelle& t = tabelle();
     ErstelleAlleKombis(t);
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         ErstelleAlleKombis(t);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
     spitzenspeicher(state);
 }
-BENCHMARK(BM_GenerateAll)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_GenerateAll)->Unit(benchmark::kMillisecond);
 
 
 // The hit evaluations run as the program runs them (its counting pass on a few
@@ -80,7 +80,7 @@ static void vollAuswerten(benchmark::State& state, int32_t faeden) {
     KombiTabelle& t = volleTabelle();
     const ZiehungsTabelle& z = samstag();
     SetzeAuswertungsFaeden(faeden);
-    for (auto _ : state) TrefferErmitteln(t, z, true);
+    while (state.KeepRunning()) TrefferErmitteln(t, z, true);
     SetzeAuswertungsFaeden(0);
     state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
     state.counters["draws"] = z.Anzahl;
@@ -88,8 +88,8 @@ static void vollAuswerten(benchmark::State& state, int32_t faeden) {
 }
 static void BM_HitEvaluationFull(benchmark::State& state) { vollAuswerten(state, 0); }
 static void BM_HitEvaluationFullOneCore(benchmark::State& state) { vollAuswerten(state, 1); }
-BENCHMARK(BM_HitEvaluationFull)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_HitEvaluationFullOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
+BRISO_BENCHMARK(BM_HitEvaluationFull)->Unit(benchmark::kMillisecond)->UseRealTime();
+BRISO_BENCHMARK(BM_HitEvaluationFullOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The draw-by-draw method on 64-bit masks over a slice of the table; the rate in
 // combinations per second compares with the full evaluation's.
@@ -97,11 +97,11 @@ static void BM_HitEvaluationReference(benchmark::State& state) {
     KombiTabelle& t = volleTabelle();
     const std::vector<uint64_t> zeilen = ReferenzAktiveZiehungen(samstag());
     const int32_t scheibe = static_cast<int32_t>(state.range(0));
-    for (auto _ : state) ReferenzTreffer(t, zeilen, true, 1, scheibe);
+    while (state.KeepRunning()) ReferenzTreffer(t, zeilen, true, 1, scheibe);
     state.SetItemsProcessed(state.iterations() * scheibe);
     state.counters["draws"] = static_cast<double>(zeilen.size());
 }
-BENCHMARK(BM_HitEvaluationReference)->Arg(200000)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_HitEvaluationReference)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 static void verwuerfeltAuswerten(benchmark::State& state, int32_t faeden) {
     KombiTabelle& t = volleTabelle();
@@ -109,24 +109,24 @@ static void verwuerfeltAuswerten(benchmark::State& state, int32_t faeden) {
     std::shuffle(t.begin(), t.end(), rng);
     const ZiehungsTabelle& z = samstag();
     SetzeAuswertungsFaeden(faeden);
-    for (auto _ : state) TrefferErmitteln(t, z, true);
+    while (state.KeepRunning()) TrefferErmitteln(t, z, true);
     SetzeAuswertungsFaeden(0);
     state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
     ErstelleAlleKombis(t);
 }
 static void BM_HitEvaluationShuffled(benchmark::State& state) { verwuerfeltAuswerten(state, 0); }
 static void BM_HitEvaluationShuffledOneCore(benchmark::State& state) { verwuerfeltAuswerten(state, 1); }
-BENCHMARK(BM_HitEvaluationShuffled)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_HitEvaluationShuffledOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
+BRISO_BENCHMARK(BM_HitEvaluationShuffled)->Unit(benchmark::kMillisecond)->UseRealTime();
+BRISO_BENCHMARK(BM_HitEvaluationShuffledOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 static void BM_HitBacklogs(benchmark::State& state) {
     KombiTabelle& t = volleTabelle();
     const ZiehungsTabelle& z = samstag();
     std::array<int32_t, 7> groeste{};
-    for (auto _ : state) TrefferRueckstaendeErmitteln(t, z, groeste);
+    while (state.KeepRunning()) TrefferRueckstaendeErmitteln(t, z, groeste);
     state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
 }
-BENCHMARK(BM_HitBacklogs)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_HitBacklogs)->Unit(benchmark::kMillisecond);
 
 // Script command 44 on the full table evaluated over the Saturday draws: the rows
 // above every 3-hit, P2 of them (the row-by-row form takes up to 10^14 steps).
@@ -134,7 +134,7 @@ static void BM_Command44Sweep(benchmark::State& state) {
     KombiTabelle& t = volleTabelle();
     TrefferErmitteln(t, samstag(), true);
     const auto anzahl = static_cast<int32_t>(state.range(0));
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         state.PauseTiming();
         for (TKombination& k : t) k.Aktiv = 0;
         state.ResumeTiming();
@@ -143,7 +143,7 @@ static void BM_Command44Sweep(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
 }
-BENCHMARK(BM_Command44Sweep)->Arg(10)->Arg(kAlleKombinationen)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_Command44Sweep)->Arg(10)->Arg(kAlleKombinationen)->Unit(benchmark::kMillisecond);
 
 static void tempAuswerten(benchmark::State& state, int32_t faeden) {
     KombiTabelle& t = volleTabelle();
@@ -159,15 +159,15 @@ static void tempAuswerten(benchmark::State& state, int32_t faeden) {
     }
     temp.Anzahl = kMaxTempKombinationen;
     SetzeAuswertungsFaeden(faeden);
-    for (auto _ : state) TrefferErmittelnMitTemp(t, temp, true);
+    while (state.KeepRunning()) TrefferErmittelnMitTemp(t, temp, true);
     SetzeAuswertungsFaeden(0);
     state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
     state.counters["rows"] = temp.Anzahl;
 }
 static void BM_HitEvaluationTemp(benchmark::State& state) { tempAuswerten(state, 0); }
 static void BM_HitEvaluationTempOneCore(benchmark::State& state) { tempAuswerten(state, 1); }
-BENCHMARK(BM_HitEvaluationTemp)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_HitEvaluationTempOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
+BRISO_BENCHMARK(BM_HitEvaluationTemp)->Unit(benchmark::kMillisecond)->UseRealTime();
+BRISO_BENCHMARK(BM_HitEvaluationTempOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Arguments: the grid column (1 NR, 2..7 Z1..Z6, 8..14 T0..T6, 15 Aktiv) and 1 for
 // ascending. The table holds the hits against the Saturday history (for "backlog",
@@ -185,7 +185,7 @@ static void BM_SortFull(benchmark::State& state) {
         TrefferErmitteln(t, samstag(), true);
     }
     for (int32_t i = 1; i <= t.Anzahl; i += 3) t[i].Aktiv = 0;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         state.PauseTiming();
         KombinationenSortieren(t, spalte == kSpalteNR ? kSpalteT0 + 3 : kSpalteNR, true);
         state.ResumeTiming();
@@ -196,7 +196,7 @@ static void BM_SortFull(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
     spitzenspeicher(state);
 }
-BENCHMARK(BM_SortFull)
+BRISO_BENCHMARK(BM_SortFull)
     ->ArgNames({"col", "asc", "backlog"})
     ->Args({kSpalteNR, 1, 0})
     ->Args({kSpalteNR, 0, 0})
@@ -224,7 +224,7 @@ static void BM_SortStateFull(benchmark::State& state) {
     }
     const TSortZustand bisher = fall == 0 ? TSortZustand{kSpalteNR, true} : TSortZustand{kSpalteT0 + 3, false};
     const TSortZustand erwartet = fall == 2 ? TSortZustand{0, true} : TSortZustand{kSpalteNR, true};
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         const TSortZustand z = KombiSortZustand(t, &bisher);
         if (!(z == erwartet)) state.SkipWithError("wrong order found");
         benchmark::DoNotOptimize(z);
@@ -232,7 +232,7 @@ static void BM_SortStateFull(benchmark::State& state) {
     if (fall == 2) KombinationenSortieren(t, kSpalteNR, true);
     state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
 }
-BENCHMARK(BM_SortStateFull)->ArgName("case")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_SortStateFull)->ArgName("case")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 namespace {
 struct TDateien {
@@ -250,18 +250,18 @@ QByteArray kopfBytes() { return QByteArray(kProjektKopf, '\0'); }
 
 static void BM_ProjectSave(benchmark::State& state) {
     KombiTabelle& t = volleTabelle();
-    for (auto _ : state)
+    while (state.KeepRunning())
         if (!ProjektSpeichern(dateien().projekt(), t, QString(), QStringLiteral("Notizen"))) state.SkipWithError("save");
     state.SetBytesProcessed(state.iterations() * (kProjektKopf + 28LL * kAlleKombinationen));
 }
-BENCHMARK(BM_ProjectSave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BRISO_BENCHMARK(BM_ProjectSave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // open, write, close: the bytes reach the page cache, not the disk; with flushen
 // they are forced to the disk as well (what the project save leaves to the file system).
 static void rohSchreiben(benchmark::State& state, bool flushen) {
     KombiTabelle& t = volleTabelle();
     const QByteArray kopf = kopfBytes();
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         QFile f(dateien().roh());
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) state.SkipWithError("open");
         f.write(kopf);
@@ -274,31 +274,31 @@ static void rohSchreiben(benchmark::State& state, bool flushen) {
 }
 static void BM_PlainWrite(benchmark::State& state) { rohSchreiben(state, false); }
 static void BM_PlainWriteSync(benchmark::State& state) { rohSchreiben(state, true); }
-BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(BM_PlainWriteSync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BRISO_BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BRISO_BENCHMARK(BM_PlainWriteSync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // Loading over the open full project: the file is checked before the table changes.
 static void BM_ProjectLoad(benchmark::State& state) {
     KombiTabelle& t = volleTabelle();
     if (!QFileInfo::exists(dateien().projekt())) ProjektSpeichern(dateien().projekt(), t, QString(), QString());
-    for (auto _ : state)
+    while (state.KeepRunning())
         if (!ProjektLaden(dateien().projekt(), t).Ok) state.SkipWithError("load");
     state.SetBytesProcessed(state.iterations() * (kProjektKopf + 28LL * kAlleKombinationen));
     spitzenspeicher(state);
 }
-BENCHMARK(BM_ProjectLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BRISO_BENCHMARK(BM_ProjectLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 // Loading into an empty project (after a start): read straight into place.
 static void BM_ProjectLoadEmpty(benchmark::State& state) {
     KombiTabelle& t = volleTabelle();
     if (!QFileInfo::exists(dateien().projekt())) ProjektSpeichern(dateien().projekt(), t, QString(), QString());
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         t.Anzahl = 0;
         if (!ProjektLaden(dateien().projekt(), t).Ok) state.SkipWithError("load");
     }
     state.SetBytesProcessed(state.iterations() * (kProjektKopf + 28LL * kAlleKombinationen));
 }
-BENCHMARK(BM_ProjectLoadEmpty)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BRISO_BENCHMARK(BM_ProjectLoadEmpty)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 static void BM_PlainRead(benchmark::State& state) {
     KombiTabelle& t = volleTabelle();
@@ -309,7 +309,7 @@ static void BM_PlainRead(benchmark::State& state) {
         f.write(reinterpret_cast<const char*>(t.Daten() + 1), 28LL * kAlleKombinationen);
     }
     QByteArray kopf(kProjektKopf, '\0');
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         QFile f(dateien().roh());
         if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) state.SkipWithError("open");
         f.read(kopf.data(), kProjektKopf);
@@ -317,7 +317,7 @@ static void BM_PlainRead(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * (kProjektKopf + 28LL * kAlleKombinationen));
 }
-BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BRISO_BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 // The idle pass's count with a full project and nothing changed; with argument 1
 // the project changed before every pass (a full count).
@@ -325,11 +325,11 @@ static void BM_IdlePass(benchmark::State& state) {
     KombiTabelle& t = volleTabelle();
     TLeerlaufZaehler zaehler;
     int64_t summe = zaehler.AktiveKombinationen(t);
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         if (state.range(0) != 0) KombinationenGeaendert();
         summe += zaehler.AktiveKombinationen(t);
         summe += AktiveZiehungenZaehlen(samstag());
     }
     benchmark::DoNotOptimize(summe);
 }
-BENCHMARK(BM_IdlePass)->Arg(0)->Arg(1);
+BRISO_BENCHMARK(BM_IdlePass)->Arg(0)->Arg(1);

@@ -24,12 +24,12 @@ static void BM_IdlePassWindows(benchmark::State& state) {
     if (AnzahlKombinationen != kAlleKombinationen || ProjektFenster->TrefferSumme[6] != uint64_t(AnzahlZiehungen))
         state.SkipWithError("project not evaluated");
     ProjektFenster->ProjektFensterIdle();
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         if (state.range(0) != 0) KombinationenGeaendert();
         ProjektFenster->ProjektFensterIdle();
     }
     if (state.range(0) != 0) state.SetItemsProcessed(state.iterations() * int64_t{kAlleKombinationen});
     Anwendung::Beenden();
 }
-BENCHMARK(BM_IdlePassWindows)->Arg(0)->Iterations(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_IdlePassWindows)->Arg(1)->Iterations(50)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_IdlePassWindows)->Arg(0)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BRISO_BENCHMARK(BM_IdlePassWindows)->Arg(1)->Iterations(50)->Unit(benchmark::kMillisecond);

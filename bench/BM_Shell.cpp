@@ -10,7 +10,7 @@
 // Ranks all 13983816 combinations, visited in lexicographic order.
 static void BM_KombiRangAll(benchmark::State& state) {
     InitRangTabelle();
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         int64_t summe = 0;
         uint8_t z[6];
         for (z[0] = 1; z[0] <= 44; ++z[0])
@@ -24,21 +24,26 @@ static void BM_KombiRangAll(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 13983816LL);
 }
-BENCHMARK(BM_KombiRangAll)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_KombiRangAll)->Unit(benchmark::kMillisecond);
 
 // Start of the program with the real draw history up to the first idle pass, and its end.
 static void BM_StartupToIdle(benchmark::State& state) {
     BenchWurzel wurzel;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         Anwendung::Starten();
         while (Bereit != 1) {
             QEventLoop loop;
             QTimer::singleShot(0, &loop, &QEventLoop::quit);
             loop.exec();
         }
+        // a box at the start has ended the benchmark (and stopped its timer)
+        if (state.error_occurred()) {
+            Anwendung::Beenden();
+            break;
+        }
         state.PauseTiming();
         Anwendung::Beenden();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartupToIdle)->Unit(benchmark::kMillisecond)->Iterations(5);
+BRISO_BENCHMARK(BM_StartupToIdle)->Unit(benchmark::kMillisecond)->Iterations(5);

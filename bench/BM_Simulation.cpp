@@ -64,7 +64,9 @@ void simulation(benchmark::State& state, int32_t ziehungen, bool ausgewertet = f
     f->LaufzeitSpin->setValue(1);
     // the static cache of the shown list stands at the draws before the start (as after an earlier run)
     if (ausgewertet) f->Simulation().BefehlTest(Objekt::Projektfenster, 2, 0, 0);
-    for (auto _ : state) {
+    // the run starts over a project that counts as unchanged (the program's first, or
+    // the one the command made), so it asks nothing before its first line; one run each
+    while (state.KeepRunning()) {
         Bereit = 1;
         f->KombiSimBtnClick();
     }
@@ -81,12 +83,12 @@ void simulation(benchmark::State& state, int32_t ziehungen, bool ausgewertet = f
 } // namespace
 
 static void BM_Simulation10(benchmark::State& state) { simulation(state, 10); }
-BENCHMARK(BM_Simulation10)->Iterations(1)->Unit(benchmark::kSecond);
+BRISO_BENCHMARK(BM_Simulation10)->Iterations(1)->Unit(benchmark::kSecond);
 
 static void BM_Simulation100(benchmark::State& state) { simulation(state, 100); }
-BENCHMARK(BM_Simulation100)->Iterations(1)->Unit(benchmark::kSecond);
+BRISO_BENCHMARK(BM_Simulation100)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The same with the project of all combinations evaluated over the draws before the
 // one under test, from the simulation's caches.
 static void BM_Simulation10Ausgewertet(benchmark::State& state) { simulation(state, 10, true); }
-BENCHMARK(BM_Simulation10Ausgewertet)->Iterations(1)->Unit(benchmark::kSecond);
+BRISO_BENCHMARK(BM_Simulation10Ausgewertet)->Iterations(1)->Unit(benchmark::kSecond);

@@ -7,49 +7,26 @@
 #include "project/Sortierung.h"
 #include "project/windows/Exportieren.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <benchmark/benchmark.h>
-#include <functional>
-#include <memory>
-
-namespace {
-
-// Presses OK of the next modal dialog (the export's separators).
-void DialogBestaetigen(std::function<void()> ok) {
-    auto warten = std::make_shared<std::function<void()>>();
-    *warten = [ok, warten] {
-        if (QApplication::activeModalWidget()) {
-            ok();
-            *warten = nullptr;
-            return;
-        }
-        QTimer::singleShot(5, [warten] {
-            if (*warten) (*warten)();
-        });
-    };
-    QTimer::singleShot(0, [warten] {
-        if (*warten) (*warten)();
-    });
-}
-
-} // namespace
 
 // Generation and evaluation, a sort by a hit column and back, every filter window's
 // count from the draws and from the project and its apply to the project (the window
 // open meanwhile, the project all active again after each), the export of the whole
 // table and its import.
 static void BM_PeakRssTour(benchmark::State& state) {
-    Meldungen::SetzeAntwortgeber([](const Meldungen::Meldung& m) {
-        return m.knoepfe.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
-    });
     QTemporaryDir ordner;
     const QString exportDatei = ordner.filePath(QStringLiteral("alle.csv"));
-    Meldungen::SetzeDateiwahl([exportDatei](const Meldungen::DateiAbfrage&) { return exportDatei; });
+    // the export's separators confirmed, its file chosen; the import of that file over
+    // the changed project: "Nein" to the question (the table is in the file just written)
+    const BenchMeldungen::TErwarteterDialog trenner([](const QDialog* d) { return d == ExportForm; },
+                                                    [](QDialog*) { ExportForm->Button1->click(); });
+    const BenchMeldungen::TErwarteteDateiwahl exportWahl(Meldungen::DateiDialogArt::Speichern, exportDatei);
+    const BenchMeldungen::TErwarteteDateiwahl importWahl(Meldungen::DateiDialogArt::Oeffnen, exportDatei);
+    const BenchMeldungen::TErwarteteMeldung frage(QStringLiteral("Das Projekt wurde geändert!"), QMessageBox::No);
     int32_t importiert = 0;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         TGezeigtesProgramm p;
         if (!p.bereit) state.SkipWithError("project not evaluated");
         ProjektFenster->SBGridSortButtonClick(kSpalteT0, true);
@@ -69,16 +46,14 @@ static void BM_PeakRssTour(benchmark::State& state) {
             f->close();
             BisNichtsMehrZuTunIst();
         }
-        DialogBestaetigen([] { ExportForm->Button1->click(); });
         ProjektFenster->Exportieren1Click();
         BisNichtsMehrZuTunIst();
         ProjektFenster->Importieren1Click();
         BisNichtsMehrZuTunIst();
         importiert = AnzahlKombinationen;
     }
-    Meldungen::SetzeDateiwahl({});
-    Meldungen::SetzeAntwortgeber({});
     if (importiert != kAlleKombinationen) state.SkipWithError("the import did not give the whole table");
+    if (trenner.Anzahl() != 1 || frage.Anzahl() != 1) state.SkipWithError("the export or the import asked otherwise");
     state.counters["peak_rss_mb"] = SpitzenspeicherMB();
 }
-BENCHMARK(BM_PeakRssTour)->Iterations(1)->Unit(benchmark::kSecond);
+BRISO_BENCHMARK(BM_PeakRssTour)->Iterations(1)->Unit(benchmark::kSecond);

@@ -1,3 +1,4 @@
+#include "BenchLauf.h"
 #include "systems/GarantieSystem.h"
 
 #include <benchmark/benchmark.h>
@@ -12,11 +13,11 @@ static void BM_LoadSystem(benchmark::State& state) {
         return;
     }
     const std::string name = liste[540 - 1];
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         const auto r = SystemLaden(TSystemArchiv::Eingebaut(), name, SystemPuffer);
         if (r.Ergebnis != TLadeErgebnis::Geladen) state.SkipWithError("refused");
     }
     state.counters["tickets"] = SystemPuffer.AnzahlSpielreihen;
     state.SetItemsProcessed(state.iterations() * SystemPuffer.AnzahlSpielreihen);
 }
-BENCHMARK(BM_LoadSystem)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_LoadSystem)->Unit(benchmark::kMillisecond);

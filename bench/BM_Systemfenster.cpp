@@ -46,7 +46,7 @@ bool GroessteLaden(benchmark::State& state) {
 static void BM_CreateSystemLargest(benchmark::State& state) {
     BenchWurzel wurzel;
     if (GroessteLaden(state)) {
-        for (auto _ : state) {
+        while (state.KeepRunning()) {
             Bereit = 1;
             GarantieSystemForm->GarantieSystemErstellenBtnClick();
         }
@@ -55,7 +55,7 @@ static void BM_CreateSystemLargest(benchmark::State& state) {
     }
     Anwendung::Beenden();
 }
-BENCHMARK(BM_CreateSystemLargest)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_CreateSystemLargest)->Unit(benchmark::kMillisecond);
 
 // "Variationen neu berechnen" of the outer table over every Saturday draw: the
 // project parked, 49 times the tickets written and evaluated, the project loaded
@@ -65,7 +65,7 @@ static void BM_OuterVariationsLargest(benchmark::State& state) {
     if (GroessteLaden(state)) {
         TGarantieSystemForm* g = GarantieSystemForm;
         g->ExternAlleCb->setChecked(true);
-        for (auto _ : state) {
+        while (state.KeepRunning()) {
             Bereit = 1;
             g->AnalyseExternBtnClick();
         }
@@ -74,4 +74,4 @@ static void BM_OuterVariationsLargest(benchmark::State& state) {
     }
     Anwendung::Beenden();
 }
-BENCHMARK(BM_OuterVariationsLargest)->Iterations(2)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_OuterVariationsLargest)->Iterations(2)->Unit(benchmark::kMillisecond);

@@ -1,3 +1,4 @@
+#include "BenchLauf.h"
 #include "project/Generierung.h"
 #include "project/Teilmengen.h"
 #include "shell/Globals.h"
@@ -12,7 +13,7 @@ static void BM_SubsetDuplicates(benchmark::State& state) {
         return k;
     }();
     const int k = static_cast<int>(state.range(0));
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         Bereit = 1;
         if (!DoppelteTeilmengenDeaktivieren(k, t, {})) state.SkipWithError("refused");
     }
@@ -21,4 +22,4 @@ static void BM_SubsetDuplicates(benchmark::State& state) {
     state.counters["kept"] = static_cast<double>(aktiv);
     state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
 }
-BENCHMARK(BM_SubsetDuplicates)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_SubsetDuplicates)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);

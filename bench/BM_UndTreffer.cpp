@@ -62,7 +62,7 @@ static void BM_AndApplyFull(benchmark::State& state) {
     TUndFilter& und = ANDForm->Filter();
     und.Zeilen().Alle(1);
     int64_t geloescht = 0;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         state.PauseTiming();
         AlleAktiv();
         Bereit = 1;
@@ -75,7 +75,7 @@ static void BM_AndApplyFull(benchmark::State& state) {
     state.counters["cleared"] = static_cast<double>(geloescht);
     state.SetItemsProcessed(state.iterations() * int64_t{kAlleKombinationen});
 }
-BENCHMARK(BM_AndApplyFull)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_AndApplyFull)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The recount of the 0-hit counter over the full project.
 static void BM_PreviousHitsCount(benchmark::State& state) {
@@ -83,9 +83,9 @@ static void BM_PreviousHitsCount(benchmark::State& state) {
     if (!p.bereit) state.SkipWithError("project not evaluated");
     TTrefferFilter& f = TrefferFilterForm->Filter();
     f.KlasseWaehlen(0);
-    for (auto _ : state)
+    while (state.KeepRunning())
         if (!f.NeuBerechnen()) state.SkipWithError("refused");
     state.counters["rows"] = f.Zeilen().N();
     state.SetItemsProcessed(state.iterations() * int64_t{kAlleKombinationen});
 }
-BENCHMARK(BM_PreviousHitsCount)->Iterations(5)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_PreviousHitsCount)->Iterations(5)->Unit(benchmark::kMillisecond);

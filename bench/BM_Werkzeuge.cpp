@@ -47,20 +47,20 @@ static void BM_OptimisedProject(benchmark::State& state) {
     KombiTabelle& t = tabelle();
     const TOptimierung o = standard();
     OptimierteKombinationenErzeugen(t, o);  // the table's memory is mapped once, as after the first use
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         OptimierteKombinationenErzeugen(t, o);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
     state.counters["kept"] = t.Anzahl;
 }
-BENCHMARK(BM_OptimisedProject)->Unit(benchmark::kMillisecond)->UseRealTime();
+BRISO_BENCHMARK(BM_OptimisedProject)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // All 13983816 lines with the default separators (line numbers, aligned numbers).
 static void BM_ExportFull(benchmark::State& state) {
     const KombiTabelle& t = volleTabelle();
     const QString pfad = ordner().filePath(QStringLiteral("export.csv"));
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         QString fehler;
         if (!ExportDateiSchreiben(t, pfad, {}, &fehler)) state.SkipWithError("export");
     }
@@ -69,7 +69,7 @@ static void BM_ExportFull(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
     state.counters["MB"] = double(groesse) / 1e6;
 }
-BENCHMARK(BM_ExportFull)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BRISO_BENCHMARK(BM_ExportFull)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // The same number of bytes written the same way, without making the lines: the
 // export's floor.
@@ -83,7 +83,7 @@ static void BM_ExportFullPlainWrite(benchmark::State& state) {
         return true;
     });
     const QString pfad = ordner().filePath(QStringLiteral("roh.csv"));
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         QSaveFile f(pfad);
         if (!f.open(QIODevice::WriteOnly)) state.SkipWithError("open");
         for (size_t rest = groesse; rest > 0;) {
@@ -95,7 +95,7 @@ static void BM_ExportFullPlainWrite(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * qint64(groesse));
 }
-BENCHMARK(BM_ExportFullPlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BRISO_BENCHMARK(BM_ExportFullPlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // A million exported lines read back as the project.
 static void BM_ImportMillion(benchmark::State& state) {
@@ -109,7 +109,7 @@ static void BM_ImportMillion(benchmark::State& state) {
         t.Anzahl = alle;
     }
     KombiTabelle& t = tabelle();
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         if (ImportDatei(t, pfad, QStringLiteral("Zahlen werden importiert")) != TImportErgebnis::Fertig)
             state.SkipWithError("import");
     }
@@ -117,13 +117,13 @@ static void BM_ImportMillion(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * QFileInfo(pfad).size());
     t.Anzahl = 0;  // the next benchmark makes the full table again
 }
-BENCHMARK(BM_ImportMillion)->Unit(benchmark::kMillisecond)->UseRealTime();
+BRISO_BENCHMARK(BM_ImportMillion)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The 3-hit wheel of the largest running number, found by unranking.
 static void BM_Sicher3Largest(benchmark::State& state) {
     InitSicher3Tabelle();
     KombiTabelle& t = tabelle();
-    for (auto _ : state) benchmark::DoNotOptimize(Sicher3Erzeugen(t, kSicher3MaxNummer));
+    while (state.KeepRunning()) benchmark::DoNotOptimize(Sicher3Erzeugen(t, kSicher3MaxNummer));
     t.Anzahl = 0;
 }
-BENCHMARK(BM_Sicher3Largest)->Unit(benchmark::kMicrosecond);
+BRISO_BENCHMARK(BM_Sicher3Largest)->Unit(benchmark::kMicrosecond);

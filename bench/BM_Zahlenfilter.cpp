@@ -15,7 +15,7 @@ void ZaehlenVoll(benchmark::State& state, int32_t erwartet) {
     KombiTabelle& k = VolleKombinationen();
     AlleAktiv(k);
     F f(FilterOhneFenster(&Ziehungen, &k));
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         Bereit = 1;
         if (!f.NeuBerechnenAusKombifenster()) state.SkipWithError("refused");
     }
@@ -30,7 +30,7 @@ void AnwendenVoll(benchmark::State& state) {
     KombiTabelle& k = VolleKombinationen();
     F f(FilterOhneFenster(&Ziehungen, &k));
     for (int32_t r = 1; r <= f.Zeilen().N(); r += 97) f.Zeilen().Aktiv(r) = 1;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         state.PauseTiming();
         AlleAktiv(k);
         Bereit = 1;
@@ -47,7 +47,7 @@ void ZaehlenZiehungen(benchmark::State& state, int K) {
     SamstageLaden(z);
     KombiTabelle k(1);
     F f(FilterOhneFenster(&z, &k, &kopien));
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         Bereit = 1;
         if (!f.NeuBerechnen()) state.SkipWithError("refused");
     }
@@ -60,39 +60,39 @@ void ZaehlenZiehungen(benchmark::State& state, int K) {
 } // namespace
 
 static void BM_TripleCountFull(benchmark::State& state) { ZaehlenVoll<TDreierFilter>(state, 15180); }
-BENCHMARK(BM_TripleCountFull)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_TripleCountFull)->Unit(benchmark::kMillisecond);
 static void BM_QuadCountFull(benchmark::State& state) { ZaehlenVoll<TViererFilter>(state, 990); }
-BENCHMARK(BM_QuadCountFull)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_QuadCountFull)->Unit(benchmark::kMillisecond);
 static void BM_QuintCountFull(benchmark::State& state) { ZaehlenVoll<TFuenferFilter>(state, 44); }
-BENCHMARK(BM_QuintCountFull)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_QuintCountFull)->Unit(benchmark::kMillisecond);
 
 static void BM_TripleApplyFull(benchmark::State& state) { AnwendenVoll<TDreierFilter>(state); }
-BENCHMARK(BM_TripleApplyFull)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_TripleApplyFull)->Unit(benchmark::kMillisecond);
 static void BM_QuadApplyFull(benchmark::State& state) { AnwendenVoll<TViererFilter>(state); }
-BENCHMARK(BM_QuadApplyFull)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_QuadApplyFull)->Unit(benchmark::kMillisecond);
 static void BM_QuintApplyFull(benchmark::State& state) { AnwendenVoll<TFuenferFilter>(state); }
-BENCHMARK(BM_QuintApplyFull)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_QuintApplyFull)->Unit(benchmark::kMillisecond);
 
 static void BM_TripleCountDraws(benchmark::State& state) { ZaehlenZiehungen<TDreierFilter>(state, 3); }
-BENCHMARK(BM_TripleCountDraws)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_TripleCountDraws)->Unit(benchmark::kMillisecond);
 static void BM_QuadCountDraws(benchmark::State& state) { ZaehlenZiehungen<TViererFilter>(state, 4); }
-BENCHMARK(BM_QuadCountDraws)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_QuadCountDraws)->Unit(benchmark::kMillisecond);
 static void BM_QuintCountDraws(benchmark::State& state) { ZaehlenZiehungen<TFuenferFilter>(state, 5); }
-BENCHMARK(BM_QuintCountDraws)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_QuintCountDraws)->Unit(benchmark::kMillisecond);
 
 // The quintuple group count over the project: one row found by rank per combination.
 static void BM_QuintGroupCountFull(benchmark::State& state) {
     KombiTabelle& k = VolleKombinationen();
     AlleAktiv(k);
     TFuenferFilter f(FilterOhneFenster(&Ziehungen, &k));
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         Bereit = 1;
         if (!f.NeuBerechnenAusKombifensterGruppe(3)) state.SkipWithError("refused");
     }
     if (f.Zeilen().SummeAnzahl() != kAlleKombinationen) state.SkipWithError("wrong count");
     state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
 }
-BENCHMARK(BM_QuintGroupCountFull)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_QuintGroupCountFull)->Unit(benchmark::kMillisecond);
 
 // The distribution sort of the quintuple table (1906884 rows) by Anzahl, counted over
 // the real Saturday history (a few counts, many ties), ascending (state.range(0) 1)
@@ -105,7 +105,7 @@ static void BM_QuintSort(benchmark::State& state) {
     Bereit = 1;
     f.NeuBerechnen();
     const bool auf = state.range(0) == 1;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         state.PauseTiming();
         f.Sortieren(1, true);
         state.ResumeTiming();
@@ -113,4 +113,4 @@ static void BM_QuintSort(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * f.Zeilen().N());
 }
-BENCHMARK(BM_QuintSort)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_QuintSort)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);

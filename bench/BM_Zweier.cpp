@@ -9,14 +9,14 @@ static void BM_PairCountFull(benchmark::State& state) {
     KombiTabelle& k = VolleKombinationen();
     AlleAktiv(k);
     TZweierFilter f(FilterOhneFenster(&Ziehungen, &k));
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         Bereit = 1;
         if (!f.NeuBerechnenAusKombifenster()) state.SkipWithError("refused");
     }
     if (f.Zeilen().Anzahl(1) != 178365) state.SkipWithError("wrong count");
     state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
 }
-BENCHMARK(BM_PairCountFull)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_PairCountFull)->Unit(benchmark::kMillisecond);
 
 // Applying to all 13983816 combinations with state.range(0) active rows spread over
 // the table (1: nearly every combination tests all 15 pairs).
@@ -25,7 +25,7 @@ static void BM_PairApplyFull(benchmark::State& state) {
     TZweierFilter f(FilterOhneFenster(&Ziehungen, &k));
     const int32_t n = static_cast<int32_t>(state.range(0));
     for (int32_t i = 0; i < n; ++i) f.Zeilen().Aktiv(1 + i * 1176 / n) = 1;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         state.PauseTiming();
         AlleAktiv(k);
         Bereit = 1;
@@ -34,7 +34,7 @@ static void BM_PairApplyFull(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kAlleKombinationen);
 }
-BENCHMARK(BM_PairApplyFull)->Arg(1)->Arg(588)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_PairApplyFull)->Arg(1)->Arg(588)->Unit(benchmark::kMillisecond);
 
 // The replay of the real Saturday history: a count after each of its draws.
 static void BM_PairReplay(benchmark::State& state) {
@@ -42,7 +42,7 @@ static void BM_PairReplay(benchmark::State& state) {
     SamstageLaden(z);
     KombiTabelle k(1);
     TZweierFilter f(FilterOhneFenster(&z, &k));
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         Bereit = 1;
         f.Wiederholung();
     }
@@ -50,4 +50,4 @@ static void BM_PairReplay(benchmark::State& state) {
     state.counters["draws"] = z.Anzahl;
     state.SetItemsProcessed(state.iterations() * z.Anzahl);
 }
-BENCHMARK(BM_PairReplay)->Unit(benchmark::kMillisecond);
+BRISO_BENCHMARK(BM_PairReplay)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 // The whole program started over the real draw history, driven as a user drives it:
 // a window's handler, then the event loop until the idle pass has run and nothing is
 // left to do. What that takes is what the user waits for after a click.
+#include "BenchMeldungen.h"
 #include "BenchUmgebung.h"
 #include "draws/windows/GezogeneZahlen.h"
 #include "platform/Leerlauf.h"
@@ -90,7 +91,7 @@ private:
 template <class V, class H>
 void GesehenMessen(benchmark::State& state, V&& vorher, H&& handler) {
     TZeiten zeiten(state);
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         vorher();
         BisNichtsMehrZuTunIst();
         zeiten.Anfang();

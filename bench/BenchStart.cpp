@@ -1,5 +1,6 @@
 #include "BenchStart.h"
 
+#include "BenchMeldungen.h"
 #include "platform/Plattform.h"
 #include "shell/windows/Anwendung.h"
 
@@ -28,6 +29,8 @@ protected:
 int ErstesBildZeigen(int argc, char** argv) {
     Plattform::SetzeTestWurzel(QString::fromLocal8Bit(argv[2]));
     TApplication app(argc, argv);
+    // a box at the start ends the child, and the parent's benchmark with it
+    BenchMeldungen::InstallierenImKind();
     Anwendung::Starten();
     QWidget* haupt = Anwendung::Hauptfenster();
     TErstesBild bild;

@@ -1,4 +1,5 @@
 #pragma once
+#include "BenchLauf.h"
 #include "draws/ZiehungsDateien.h"
 #include "filters/common/Filter.h"
 #include "platform/Plattform.h"
@@ -62,7 +63,7 @@ inline void SamstageLaden(ZiehungsTabelle& t) {
 
 // An apply of filter f to the project k, from every combination active each time.
 inline void AnwendenMessen(benchmark::State& state, TFilter& f, KombiTabelle& k) {
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         state.PauseTiming();
         AlleAktiv(k);
         Bereit = 1;
@@ -75,7 +76,7 @@ inline void AnwendenMessen(benchmark::State& state, TFilter& f, KombiTabelle& k)
 
 // A count of filter f over its project.
 inline void ZaehlenMessen(benchmark::State& state, TFilter& f, const KombiTabelle& k) {
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         Bereit = 1;
         if (!f.NeuBerechnenAusKombifenster()) state.SkipWithError("refused");
     }

@@ -2,6 +2,7 @@
 
 #include "platform/Ansi.h"
 #include "platform/IniDatei.h"
+#include "platform/Leerlauf.h"
 #include "platform/Plattform.h"
 #include "platform/Version.h"
 #include "platform/windows/Hilfe.h"
@@ -502,12 +503,30 @@ void TFrameform::showEvent(QShowEvent* e) {
 void TFrameform::closeEvent(QCloseEvent* e) {
     // a changed project is saved first, or the program stays (the update and the reset
     // asked before they ended the program, whose end closes this window)
-    if (!Anwendung::TerminierenAngefordert() && !Dienste::ProjektAenderungenSichern()) {
+    if (!Anwendung::TerminierenAngefordert() &&
+        (nachDerArbeit([this] { close(); }) || !Dienste::ProjektAenderungenSichern())) {
         e->ignore();
         return;
     }
     e->accept();
     QApplication::quit();
+}
+
+bool TFrameform::nachDerArbeit(std::function<void()> ende) {
+    // While a long operation runs, the table may hold what is not the user's project
+    // (a variation while the project is parked, a simulation's pass, a half-done
+    // evaluation): nothing asks about it or saves it. The operation is stopped, and
+    // once it has ended (and brought the user's project back) the end starts again.
+    if (!Leerlauf::ArbeitLaeuft()) return false;
+    Abbruch = 1;
+    const QPointer<TFrameform> rahmen(this);
+    Leerlauf::NachDerArbeit(
+        [rahmen, ende = std::move(ende)] {
+            if (rahmen) ende();
+        },
+        // the idle pass of a box the operation shows clears the stop: it holds
+        [] { Abbruch = 1; });
+    return true;
 }
 
 void TFrameform::AnordnenHorizontal() { PanelClient->AnordnenHorizontal(); }
@@ -565,7 +584,7 @@ void TFrameform::BrisolanterUpdateActionExecute() {
     const QFileInfo info(pfad);
     if (!info.isAbsolute() || !info.isFile()) return;
     // the program ends for the update: a changed project is saved first, or nothing starts
-    if (!Dienste::ProjektAenderungenSichern()) return;
+    if (nachDerArbeit([this] { BrisolanterUpdateActionExecute(); }) || !Dienste::ProjektAenderungenSichern()) return;
     if (!QProcess::startDetached(info.absoluteFilePath(), {})) return;
     Anwendung::Terminieren();
 }
@@ -581,7 +600,11 @@ void TFrameform::BrisolanterEinstellungenResetExecute() {
     if (Meldungen::Box(Meldungen::Art::Warnung, QStringLiteral("Warnung"), text, QMessageBox::Yes | QMessageBox::No,
                        this) != QMessageBox::Yes)
         return;
-    if (!Dienste::ProjektAenderungenSichern()) return;
+    zuruecksetzenUndBeenden();
+}
+
+void TFrameform::zuruecksetzenUndBeenden() {
+    if (nachDerArbeit([this] { zuruecksetzenUndBeenden(); }) || !Dienste::ProjektAenderungenSichern()) return;
     ZuruecksetzenBeimBeenden = 1;
     Anwendung::Terminieren();
 }

@@ -29,7 +29,7 @@ Zustand& z() {
 void nachDerArbeitPruefen() {
     Zustand& s = z();
     if (!s.danach) return;
-    if (Leerlauf::ArbeitLaeuft()) {
+    if (Leerlauf::Beschaeftigt()) {
         if (s.solange) s.solange();
         return;
     }
@@ -87,7 +87,9 @@ bool Gesperrt() { return z().sperren > 0; }
 Arbeit::Arbeit() { ++z().arbeiten; }
 Arbeit::~Arbeit() { --z().arbeiten; }
 
-bool ArbeitLaeuft() { return z().arbeiten > 0 || z().pumpTiefe > 0; }
+bool ArbeitLaeuft() { return z().arbeiten > 0; }
+
+bool Beschaeftigt() { return ArbeitLaeuft() || z().pumpTiefe > 0; }
 
 void NachDerArbeit(std::function<void()> danach, std::function<void()> solange) {
     z().solange = danach ? std::move(solange) : nullptr;

@@ -38,9 +38,9 @@ bool Gesperrt();
 
 // A long operation that has the shared tables in a state of its own while it runs
 // (the user's project parked in a file, a simulation run) holds an Arbeit, also
-// across the message boxes it shows. Together with a loop that pumps events
-// (ImPumpen) it marks the program as busy: what must not run meanwhile, the end of
-// the program above all, waits for it (NachDerArbeit).
+// across the message boxes it shows. It, or a loop that pumps events (ImPumpen),
+// makes the program busy: what must not run meanwhile, the end of the program above
+// all, waits for it (NachDerArbeit).
 class Arbeit {
 public:
     Arbeit();
@@ -49,10 +49,12 @@ public:
     Arbeit& operator=(const Arbeit&) = delete;
 };
 
-// True while an Arbeit lives or a long loop pumps events.
+// True while an Arbeit lives.
 bool ArbeitLaeuft();
-// Runs danach once no work is under way any more: after the first idle pass at which
-// no Arbeit lives and no loop pumps, as an event of its own. Until then every idle
+// True while an Arbeit lives or a long loop pumps events.
+bool Beschaeftigt();
+// Runs danach once the program is not busy any more: after the first idle pass at
+// which no Arbeit lives and no loop pumps, as an event of its own. Until then every idle
 // pass calls solange (after the idle handler, which clears the stop flag). Replaces
 // what waited before; an empty danach forgets it.
 void NachDerArbeit(std::function<void()> danach, std::function<void()> solange = {});

@@ -515,17 +515,23 @@ void TFrameform::closeEvent(QCloseEvent* e) {
 bool TFrameform::nachDerArbeit(std::function<void()> ende) {
     // While a long operation runs, the table may hold what is not the user's project
     // (a variation while the project is parked, a simulation's pass, a half-done
-    // evaluation): nothing asks about it or saves it. The operation is stopped, and
-    // once it has ended (and brought the user's project back) the end starts again.
-    if (!Leerlauf::ArbeitLaeuft()) return false;
-    Abbruch = 1;
+    // evaluation): nothing asks about it or saves it. Once the operation has ended
+    // (and brought the user's project back) the end starts again. An operation that
+    // has the table in a state of its own is stopped; work on the user's project
+    // itself (an evaluation, a filter applied) is let finish, so that the question
+    // and the save see the project whole rather than half done.
+    if (!Leerlauf::Beschaeftigt()) return false;
+    const auto anhalten = [] {
+        if (Leerlauf::ArbeitLaeuft()) Abbruch = 1;
+    };
+    anhalten();
     const QPointer<TFrameform> rahmen(this);
     Leerlauf::NachDerArbeit(
         [rahmen, ende = std::move(ende)] {
             if (rahmen) ende();
         },
         // the idle pass of a box the operation shows clears the stop: it holds
-        [] { Abbruch = 1; });
+        anhalten);
     return true;
 }
 

@@ -82,7 +82,7 @@ struct Projektfragen {
                 andere.push_back(m.text);
                 return (m.knoepfe & QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
             }
-            gestellt.push_back({m.text, AnzahlKombinationen, Aktivmuster(), Leerlauf::ArbeitLaeuft()});
+            gestellt.push_back({m.text, AnzahlKombinationen, Aktivmuster(), Leerlauf::Beschaeftigt()});
             if (antworten.empty()) return QMessageBox::Cancel;
             const QMessageBox::StandardButton a = antworten.front();
             antworten.pop_front();

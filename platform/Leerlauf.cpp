@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -16,6 +17,8 @@ struct Zustand {
     QAbstractEventDispatcher* dispatcher = nullptr;
     std::function<void()> pumpHook;
     int pumpTiefe = 0;
+    int arbeiten = 0;
+    std::function<void()> danach, solange;
 };
 
 Zustand& z() {
@@ -23,14 +26,31 @@ Zustand& z() {
     return s;
 }
 
+void nachDerArbeitPruefen() {
+    Zustand& s = z();
+    if (!s.danach) return;
+    if (Leerlauf::Beschaeftigt()) {
+        if (s.solange) s.solange();
+        return;
+    }
+    // not from inside the dispatcher's wait: as an event of its own, which may open a dialog
+    std::function<void()> f = std::move(s.danach);
+    s.danach = nullptr;
+    s.solange = nullptr;
+    QTimer::singleShot(0, QCoreApplication::instance(), std::move(f));
+}
+
 void ausfuehren() {
     Zustand& s = z();
-    if (!s.handler || s.laeuft || s.sperren > 0) return;
+    if (s.laeuft || s.sperren > 0) return;
     s.laeuft = true;
-    ++s.durchlaeufe;
-    // a copy: the handler may install another one
-    Leerlauf::Handler h = s.handler;
-    h();
+    if (s.handler) {
+        ++s.durchlaeufe;
+        // a copy: the handler may install another one
+        Leerlauf::Handler h = s.handler;
+        h();
+    }
+    nachDerArbeitPruefen();
     s.laeuft = false;
 }
 
@@ -63,6 +83,20 @@ Sperre::Sperre() { ++z().sperren; }
 Sperre::~Sperre() { --z().sperren; }
 
 bool Gesperrt() { return z().sperren > 0; }
+
+Arbeit::Arbeit() { ++z().arbeiten; }
+Arbeit::~Arbeit() { --z().arbeiten; }
+
+bool ArbeitLaeuft() { return z().arbeiten > 0; }
+
+bool Beschaeftigt() { return ArbeitLaeuft() || z().pumpTiefe > 0; }
+
+void NachDerArbeit(std::function<void()> danach, std::function<void()> solange) {
+    z().solange = danach ? std::move(solange) : nullptr;
+    z().danach = std::move(danach);
+}
+
+bool NachDerArbeitWartet() { return static_cast<bool>(z().danach); }
 
 } // namespace Leerlauf
 

@@ -36,6 +36,31 @@ public:
 
 bool Gesperrt();
 
+// A long operation that has the shared tables in a state of its own while it runs
+// (the user's project parked in a file, a simulation run) holds an Arbeit, also
+// across the message boxes it shows. It, or a loop that pumps events (ImPumpen),
+// makes the program busy: what must not run meanwhile, the end of the program above
+// all, waits for it (NachDerArbeit).
+class Arbeit {
+public:
+    Arbeit();
+    ~Arbeit();
+    Arbeit(const Arbeit&) = delete;
+    Arbeit& operator=(const Arbeit&) = delete;
+};
+
+// True while an Arbeit lives.
+bool ArbeitLaeuft();
+// True while an Arbeit lives or a long loop pumps events.
+bool Beschaeftigt();
+// Runs danach once the program is not busy any more: after the first idle pass at
+// which no Arbeit lives and no loop pumps, as an event of its own. Until then every idle
+// pass calls solange (after the idle handler, which clears the stop flag). Replaces
+// what waited before; an empty danach forgets it.
+void NachDerArbeit(std::function<void()> danach, std::function<void()> solange = {});
+// Whether something waits for the end of the work.
+bool NachDerArbeitWartet();
+
 } // namespace Leerlauf
 
 // Processes pending events now (no waiting, no idle pass).

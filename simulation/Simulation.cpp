@@ -2,6 +2,7 @@
 
 #include "draws/ZiehungsAktivierung.h"
 #include "draws/Ziehungsbestand.h"
+#include "platform/Leerlauf.h"
 #include "shell/Berechnungen.h"
 #include "shell/Globals.h"
 #include "simulation/SimZustand.h"
@@ -12,6 +13,9 @@
 #include <algorithm>
 
 namespace {
+
+// object 31's "Wiederhole Simulation [P1] mal": a run from inside
+constexpr int32_t kWiederholen = 31;
 
 QChar dezimaltrenner() {
     const QString d = QLocale().decimalPoint();
@@ -71,6 +75,8 @@ TSimulation::TStart TSimulation::KombiSimBtnClick() {
     // a run replaces the project and the draws' activation: never under another long operation
     if (Bereit == 0) return TStart::NichtBereit;
     if (!FensterVorhanden()) return TStart::FensterFehlen;
+    // before its first line: the script replaces the project
+    if (!fU.ProjektAenderungenSichern()) return TStart::Abgelehnt;
     Abbruch = 0;
     if (HatSpeicherBefehl() && !ErgebnisDateiWaehlen()) return TStart::Abgelehnt;
     SimWiederholungen = 1;
@@ -105,6 +111,7 @@ bool TSimulation::durchgang() {
 }
 
 void TSimulation::Starten1Click() {
+    const Leerlauf::Arbeit arbeit;
     ++fTiefe;
     for (;;) {
         // 1.
@@ -212,6 +219,8 @@ TSimulation::TStart TSimulation::SpielzahlenErstellenBtnClick() {
                                   "die Spielkombinationen können nicht erstellt werden."));
         return TStart::Abgelehnt;
     }
+    if (!fU.ProjektAenderungenSichern()) return TStart::Abgelehnt;
+    const Leerlauf::Arbeit arbeit;
     if (DatumNoetig()) {
         QDate datum;
         if (!fU.NaechstesDatumFragen(datum)) return TStart::Abgelehnt;
@@ -234,6 +243,9 @@ TSimulation::TStart TSimulation::SpielzahlenErstellenBtnClick() {
 
 TSimulation::TStart TSimulation::ZahlenInfo1Click() {
     if (Bereit == 0) return TStart::NichtBereit;
+    // each draw's numbers become the project
+    if (!fU.ProjektAenderungenSichern()) return TStart::Abgelehnt;
+    const Leerlauf::Arbeit arbeit;
     fU.Pumpen();
     Ergebnisse.Leeren();
     fU.ErgebnisZeilen(0);
@@ -268,6 +280,7 @@ TSimulation::TStart TSimulation::BefehlTest(int32_t aObjekt, int32_t aBefehl, in
         fU.Meldung(QStringLiteral("Das Fenster \"%1\" ist in diesem Programm nicht vorhanden.").arg(objektName(aObjekt)));
         return TStart::FensterFehlen;
     }
+    if (aObjekt == kSimulationsObjekt && aBefehl == kWiederholen && !fU.ProjektAenderungenSichern()) return TStart::Abgelehnt;
     SimPosition = fU.StartZiehung();
     SimCacheNeuAnlegen = 1;
     BefehlAusfuehren(aObjekt, aBefehl, Param1, Param2);
@@ -286,7 +299,7 @@ void TSimulation::SimulationScriptBefehl(int32_t aBefehl, int32_t Param1, int32_
             }
         } else if (aBefehl >= 27 && aBefehl <= 30) {
             parameterAendern(aBefehl, Param1, Param2);
-        } else if (aBefehl == 31) {
+        } else if (aBefehl == kWiederholen) {
             wiederholen(Param1);
         }
     }

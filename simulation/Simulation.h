@@ -44,6 +44,9 @@ public:
     virtual bool Trefferermittlung(int32_t& kombis, TTrefferZahlen& summen) = 0;
     // The active draws into the project as its combinations.
     virtual void ZiehungenInsProjekt() = 0;
+    // Before a run replaces the project: the question whether to save a changed one
+    // (the project window's); false when nothing may run.
+    virtual bool ProjektAenderungenSichern() { return true; }
 
     virtual void Pumpen() {}                       // pending events
     virtual void ZeileZeigen(int32_t) {}           // script line into view, repainted
@@ -94,7 +97,10 @@ public:
 
     enum class TStart : uint8_t { Gelaufen, NichtBereit, FensterFehlen, Abgelehnt };
     // The start button: a run of all repetitions (refused while Bereit is 0, while a
-    // window of the script is missing, or when the report file is not chosen).
+    // window of the script is missing, when the changed project is not let go, or when
+    // the report file is not chosen). Each run, "Erstelle Spielkombinationen" and
+    // "Zahlen-Info" ask about a changed project once, before they change anything, and
+    // hold a Leerlauf::Arbeit while they run: the end of the program waits for them.
     TStart KombiSimBtnClick();
     // The run with all its repetitions.
     void Starten1Click();
@@ -107,7 +113,8 @@ public:
     // "Zahlen-Info": each draw's numbers scored against the draws before it.
     TStart ZahlenInfo1Click();
     // "Befehl ausführen": the command once, at the start draw (refused while Bereit is
-    // not 1, or when the object's window is missing).
+    // not 1, or when the object's window is missing). "Wiederhole Simulation" starts a
+    // run: it asks about a changed project first.
     TStart BefehlTest(int32_t aObjekt, int32_t aBefehl, int32_t Param1, int32_t Param2);
     // Object 31's command method.
     void SimulationScriptBefehl(int32_t aBefehl, int32_t Param1, int32_t Param2);

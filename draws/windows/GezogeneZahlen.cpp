@@ -829,6 +829,8 @@ void TGezogeneZahlenForm::GezogeneZahlenBefehl(int32_t aBefehl, int32_t Param1, 
         // under test; 6 and 7 append from the whole table
         if (aBefehl == 4 || aBefehl == 5) {
             ZiehungenUebertragenBis(Kombinationen, Ziehungen, SimPosition - 1, aBefehl == 4);
+            // the script's project, not the file the user had open
+            Dienste::NeuerProjektname();
             projektNachUebertragung();
         } else {
             DemProjektfensterHinzufuegen(aBefehl == 6);

@@ -411,6 +411,12 @@ void TProjektFenster::NeuerProjektname() {
     setWindowTitle(kProjektFensterTitel + QFileInfo(fFilename).fileName());
 }
 
+void TProjektFenster::AlsNeuesProjektMerken() {
+    NeuerProjektname();
+    ProjektInfoLoeschen();
+    AlsUngeaendertMerken();
+}
+
 // ---- activation, removal, sorting ----
 
 void TProjektFenster::aktivierungFertig(bool neuZeichnen) {

@@ -485,6 +485,7 @@ void TProjektFenster::FormCreate() {
     d.TrefferSummeNeuErmittelnExecute = [this] { TrefferSummeNeuErmittelnExecute(); };
     d.SortpfeilAbgleichen = [this] { SortpfeilAbgleichen(); };
     d.AenderungenSichern = [this] { return AenderungenSichern(); };
+    d.NeuerProjektname = [this] { NeuerProjektname(); };
     // 8.
     KommandozeilenProjekt(QCoreApplication::arguments());
     // the project the program starts with is unchanged: empty, or the named file's

@@ -175,6 +175,9 @@ public:
     // The name a new project gets ("Projekt_<Tag>_<Datum>_<Zeit>.qzr" in the projects
     // folder), shown in the caption; hasFileName keeps its value.
     void NeuerProjektname();
+    // What the table holds now is a new project: a new name, the notes of a new
+    // project, unchanged. So no save writes it over the file of the one it replaced.
+    void AlsNeuesProjektMerken();
 
     // ---- evaluated caches and freeze files (ProjektCaches.cpp) ----
     // A new project of all combinations evaluated over every draw of the shown list,

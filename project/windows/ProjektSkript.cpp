@@ -25,7 +25,16 @@ void TProjektFenster::projektBefehl(int32_t aBefehl, int32_t P1, int32_t P2) {
     const auto wert = [aBefehl](int32_t aktivierend) { return static_cast<uint8_t>(aBefehl == aktivierend ? 1 : 0); };
     switch (aBefehl) {
     case 1: bereit(); NeuesFilterprojekt1Click(); break;
-    case 2: SimulationsProjektAlleAusgewertet(); break;
+    case 2: {
+        // a new project, as the menu's: no save writes it over the file the user had open
+        // (also one left half built by a stop; a draw out of range replaces nothing)
+        const uint64_t stand = KombinationenStand;
+        if (SimulationsProjektAlleAusgewertet())
+            AlsNeuesProjektMerken();
+        else if (KombinationenStand != stand)
+            NeuerProjektname();
+        break;
+    }
     case 3: bereit(); Optimierte_Zahlen_erzeugen_ActionExecute(); break;
     case 4: bereit(); Allesaktivieren1Click(); break;
     case 5: bereit(); Allesdeaktivieren1Click(); break;
@@ -66,7 +75,11 @@ void TProjektFenster::projektBefehl(int32_t aBefehl, int32_t P1, int32_t P2) {
     case 33:
     case 34: AktivWennZahlDerLetztenZiehungen(Kombinationen, Ziehungen, SimPosition, P1, wert(33)); break;
     case 35: bereit(); ProjektEinfrieren(P1); break;
-    case 36: bereit(); ProjektAuftauen(P1); break;
+    case 36:
+        bereit();
+        // the frozen project under a name of its own, not under the file the user had open
+        if (ProjektAuftauen(P1)) NeuerProjektname();
+        break;
     case 37: {
         bereit();
         const QString pfad = FreezePfad(DatenOrdner, P1);

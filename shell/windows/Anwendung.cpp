@@ -142,6 +142,8 @@ void Beenden() {
     FensterVergessen();
     AnmeldungenLeeren();
     Leerlauf::Installieren(nullptr);
+    // an end that waited for a long operation has no windows any more
+    Leerlauf::NachDerArbeit({});
     GlobalsFinalisieren();
     Bereit = 0;
     Abbruch = 0;

@@ -43,5 +43,8 @@ void ProjektSortpfeilAbgleichen() {
 bool ProjektAenderungenSichern() {
     return !Projektfenster().AenderungenSichern || Projektfenster().AenderungenSichern();
 }
+void NeuerProjektname() {
+    if (Projektfenster().NeuerProjektname) Projektfenster().NeuerProjektname();
+}
 
 } // namespace Dienste

@@ -22,6 +22,8 @@ struct TProjektfensterDienste {
     std::function<void()> SortpfeilAbgleichen;   // after the rows were replaced or reordered
     // Before the project is dropped: asks to save a changed project; true to go on.
     std::function<bool()> AenderungenSichern;
+    // The table holds a project of its own (one a script made): a new name for it.
+    std::function<void()> NeuerProjektname;
 };
 
 TZiehungsfensterDienste& Ziehungsfenster();
@@ -40,4 +42,5 @@ void TrefferSummeNeuErmitteln();
 void ProjektSortpfeilAbgleichen();
 // True (go on) while the window is missing.
 bool ProjektAenderungenSichern();
+void NeuerProjektname();
 } // namespace Dienste

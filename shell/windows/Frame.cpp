@@ -2,6 +2,7 @@
 
 #include "platform/Ansi.h"
 #include "platform/IniDatei.h"
+#include "platform/Leerlauf.h"
 #include "platform/Plattform.h"
 #include "platform/Version.h"
 #include "platform/windows/Hilfe.h"
@@ -502,12 +503,36 @@ void TFrameform::showEvent(QShowEvent* e) {
 void TFrameform::closeEvent(QCloseEvent* e) {
     // a changed project is saved first, or the program stays (the update and the reset
     // asked before they ended the program, whose end closes this window)
-    if (!Anwendung::TerminierenAngefordert() && !Dienste::ProjektAenderungenSichern()) {
+    if (!Anwendung::TerminierenAngefordert() &&
+        (nachDerArbeit([this] { close(); }) || !Dienste::ProjektAenderungenSichern())) {
         e->ignore();
         return;
     }
     e->accept();
     QApplication::quit();
+}
+
+bool TFrameform::nachDerArbeit(std::function<void()> ende) {
+    // While a long operation runs, the table may hold what is not the user's project
+    // (a variation while the project is parked, a simulation's pass, a half-done
+    // evaluation): nothing asks about it or saves it. Once the operation has ended
+    // (and brought the user's project back) the end starts again. An operation that
+    // has the table in a state of its own is stopped; work on the user's project
+    // itself (an evaluation, a filter applied) is let finish, so that the question
+    // and the save see the project whole rather than half done.
+    if (!Leerlauf::Beschaeftigt()) return false;
+    const auto anhalten = [] {
+        if (Leerlauf::ArbeitLaeuft()) Abbruch = 1;
+    };
+    anhalten();
+    const QPointer<TFrameform> rahmen(this);
+    Leerlauf::NachDerArbeit(
+        [rahmen, ende = std::move(ende)] {
+            if (rahmen) ende();
+        },
+        // the idle pass of a box the operation shows clears the stop: it holds
+        anhalten);
+    return true;
 }
 
 void TFrameform::AnordnenHorizontal() { PanelClient->AnordnenHorizontal(); }
@@ -565,7 +590,7 @@ void TFrameform::BrisolanterUpdateActionExecute() {
     const QFileInfo info(pfad);
     if (!info.isAbsolute() || !info.isFile()) return;
     // the program ends for the update: a changed project is saved first, or nothing starts
-    if (!Dienste::ProjektAenderungenSichern()) return;
+    if (nachDerArbeit([this] { BrisolanterUpdateActionExecute(); }) || !Dienste::ProjektAenderungenSichern()) return;
     if (!QProcess::startDetached(info.absoluteFilePath(), {})) return;
     Anwendung::Terminieren();
 }
@@ -581,7 +606,11 @@ void TFrameform::BrisolanterEinstellungenResetExecute() {
     if (Meldungen::Box(Meldungen::Art::Warnung, QStringLiteral("Warnung"), text, QMessageBox::Yes | QMessageBox::No,
                        this) != QMessageBox::Yes)
         return;
-    if (!Dienste::ProjektAenderungenSichern()) return;
+    zuruecksetzenUndBeenden();
+}
+
+void TFrameform::zuruecksetzenUndBeenden() {
+    if (nachDerArbeit([this] { zuruecksetzenUndBeenden(); }) || !Dienste::ProjektAenderungenSichern()) return;
     ZuruecksetzenBeimBeenden = 1;
     Anwendung::Terminieren();
 }

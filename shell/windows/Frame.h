@@ -149,6 +149,12 @@ private:
     void menuesAnlegen();
     void stilAnkreuzen();
     void stilAktionAnkreuzen(StilAktion a);
+    // The end of the program (closing, the update, the reset) while a long operation
+    // runs: the operation is stopped and ende runs again once it has ended. True when
+    // the end waits; false when no operation runs.
+    bool nachDerArbeit(std::function<void()> ende);
+    // The reset confirmed: the project's question, then the end.
+    void zuruecksetzenUndBeenden();
 
     TFlowLayout* fFlow = nullptr;
     QHash<QString, QAction*> fAktionen;

@@ -1061,7 +1061,11 @@ bool TSimForm::Trefferermittlung(int32_t& kombis, TTrefferZahlen& summen) {
 
 void TSimForm::ZiehungenInsProjekt() {
     if (GezogeneZahlenForm) GezogeneZahlenForm->AktivierteinsErgebnisfensterbertragen1Click();
+    // a project of a draw's numbers, not the file the user had open
+    Dienste::NeuerProjektname();
 }
+
+bool TSimForm::ProjektAenderungenSichern() { return Dienste::ProjektAenderungenSichern(); }
 
 void TSimForm::Pumpen() { PendingEventsPumpen(); }
 

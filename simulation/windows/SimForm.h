@@ -167,6 +167,7 @@ private:
     int32_t Laufzeit() override;
     bool Trefferermittlung(int32_t& kombis, TTrefferZahlen& summen) override;
     void ZiehungenInsProjekt() override;
+    bool ProjektAenderungenSichern() override;
     void Pumpen() override;
     void ZeileZeigen(int32_t i) override;
     void ScriptNeuZeichnen() override;

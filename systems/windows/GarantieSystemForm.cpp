@@ -549,10 +549,7 @@ void TGarantieSystemForm::GarantieSystemErstellenBtnClick() {
 
 void TGarantieSystemForm::neuesProjekt() {
     // a new project, with a name of its own: no save overwrites the file of the one it replaced
-    if (!ProjektFenster) return;
-    ProjektFenster->NeuerProjektname();
-    ProjektFenster->ProjektInfoLoeschen();
-    ProjektFenster->AlsUngeaendertMerken();
+    if (ProjektFenster) ProjektFenster->AlsNeuesProjektMerken();
 }
 
 void TGarantieSystemForm::SpeedButton10Click() { Hilfe::Oeffnen(kHilfeThema, this); }
@@ -601,9 +598,13 @@ void TGarantieSystemForm::variationenAuswerten(bool intern) {
         Blink(DrawGridSystemzahlen, 3);
         return;
     }
+    // Until the user's project is back in the table, the program does not end (the
+    // frame stops the run and waits): nothing asks about a variation or saves it.
+    const Leerlauf::Arbeit arbeit;
     // 1. the user's project is parked in a file of its own
     QTemporaryDir ordner;
     const QString geparkt = ordner.isValid() ? ordner.filePath(QStringLiteral("Geparkt.qzr")) : QString();
+    const bool ungeaendert = !ProjektFenster->ProjektGeaendert();
     if (geparkt.isEmpty() || !ProjektFenster->SaveToFile(geparkt, ProjektInfo2)) {
         if (geparkt.isEmpty())
             Meldungen::ShowMessage(QStringLiteral("Das Projekt konnte nicht zwischengespeichert werden."), this);
@@ -615,17 +616,25 @@ void TGarantieSystemForm::variationenAuswerten(bool intern) {
         TGarantieSystemForm* f;
         QTemporaryDir& ordner;
         QString datei;
+        bool ungeaendert;
         ~Zurueck() {
             f->EnableAllButtons(true);
             if (!ProjektFenster) return;
             if (!ProjektFenster->LoadFromFile(datei)) {
-                // the only copy of the user's project is kept where it is
+                // the only copy of the user's project is kept where it is; the table holds
+                // a variation, under a name of its own, so that no save writes it over the
+                // user's file
                 ordner.setAutoRemove(false);
+                ProjektFenster->NeuerProjektname();
                 Meldungen::ShowMessage(QStringLiteral("Das Projekt bleibt in der Datei \"") + datei +
                                            QStringLiteral("\" gespeichert."),
                                        f);
                 return;
             }
+            // the project back as it was parked: unchanged when it was
+            if (ungeaendert) ProjektFenster->AlsUngeaendertMerken();
+            // the program ends once this is done: the project stays as it was parked
+            if (Leerlauf::NachDerArbeitWartet()) return;
             // A stop pressed during the variations ended them; the user's project
             // still gets its hit counts (a stop during this count clears them, as
             // any stopped hit evaluation does). The stop stays set afterwards, so a
@@ -636,7 +645,7 @@ void TGarantieSystemForm::variationenAuswerten(bool intern) {
             ProjektFenster->Trefferermittlung1Click();
             if (gestoppt == 1) Abbruch = 1;
         }
-    } zurueck{this, ordner, geparkt};
+    } zurueck{this, ordner, geparkt, ungeaendert};
 
     // 3.
     EnableAllButtons(false);

@@ -2,6 +2,7 @@
 // dispatch to every window that exists, a back-test against the real project and
 // draws windows, files and the idle pass.
 #include "common/Fenstertexte.h"
+#include "SimHilfen.h"
 #include "common/GridKlick.h"
 #include "common/TestUmgebung.h"
 #include "draws/Ziehungsbestand.h"
@@ -111,16 +112,10 @@ protected:
         if (S->Param2Spin->isEnabled()) S->Param2Spin->setValue(p2);
     }
     void zeile(int32_t i, int32_t objekt, int32_t befehl, int32_t p1 = 0, int32_t p2 = 0) {
-        TScriptZeile& z = sim().Script.Zeilen[i];
-        ZeileLeeren(z);
-        z.Objekt = objekt;
-        z.Befehl = befehl;
-        z.Param1 = p1;
-        z.Param2 = p2;
-        const TBefehlsObjekt& o = BefehlsKatalog[static_cast<size_t>(objekt)];
-        ZeilenTextSetzen(z, ScriptZeilenText(o, o.Befehle[static_cast<size_t>(befehl)], p1, p2));
-        sim().Script.Anzahl() = std::max(sim().Script.Anzahl(), i);
+        ScriptZeileSetzen(sim(), i, objekt, befehl, p1, p2);
     }
+    // The project := these combinations, active; it counts as unchanged, as an opened
+    // project does (a run over a changed one asks first).
     void projekt(const std::vector<std::array<int, 6>>& kombis) {
         Kombinationen.Anzahl = 0;
         for (const auto& z : kombis) {
@@ -131,6 +126,7 @@ protected:
             k.Aktiv = 1;
         }
         KombinationenGeaendert();
+        ProjektFenster->AlsUngeaendertMerken();
     }
 
     TestWurzel wurzel;

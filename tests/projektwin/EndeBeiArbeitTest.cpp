@@ -1,0 +1,57 @@
+// The end of the program while a long operation works on the user's project itself
+// (the hit evaluation): the operation is let finish, and the question and the save
+// that follow see the project whole, never half evaluated.
+#include "Programmende.h"
+
+#include "draws/ZiehungsAktivierung.h"
+#include "project/Projektdatei.h"
+#include "shell/Zahlen.h"
+
+#include <bit>
+#include <cstring>
+
+namespace {
+
+class EndeBeiAuswertung : public MitEigenemProjekt<ProjektfensterTest>, public ::testing::WithParamInterface<TEnde> {};
+
+} // namespace
+
+TEST_P(EndeBeiAuswertung, TheEvaluationEndsWholeBeforeTheQuestion) {
+    const TEnde ende = GetParam();
+    EigenesProjekt(false);
+    AlleAktivieren(Ziehungen);
+    fragen.antworten = {QMessageBox::Yes};
+    int pumpen = 0;
+    Pumpe::SetzeJedesMal(true);
+    SetzePumpHook([&] {
+        // at the evaluation's first pump, before it counts
+        if (++pumpen == 1) EndeAusloesen(ende);
+    });
+    Bereit = 1;
+    P->Trefferermittlung1Click();
+    SetzePumpHook({});
+    Pumpe::SetzeJedesMal(false);
+    ASSERT_GE(pumpen, 1);
+
+    // every combination counted against every draw; nothing asked yet
+    for (const TKombination& k : Kombinationen) {
+        std::array<uint16_t, 7> t{};
+        for (const TZiehung& z : Ziehungen) ++t[static_cast<size_t>(std::popcount(KombiBitmaske(z.Z) & KombiBitmaske(k.Z)))];
+        EXPECT_EQ((std::vector<uint16_t>(k.T, k.T + 7)), std::vector<uint16_t>(t.begin(), t.end()));
+    }
+    EXPECT_TRUE(fragen.gestellt.empty());
+    EXPECT_TRUE(Frameform->isVisible());
+
+    // then the end; Ja saves the whole evaluation
+    ASSERT_TRUE(WarteBis([&] { return Beendet(ende); }));
+    ASSERT_EQ(fragen.gestellt.size(), 1u);
+    EXPECT_FALSE(fragen.gestellt[0].waehrendArbeit);
+    const QByteArray datei = DateiInhalt(eigenes);
+    ASSERT_EQ(datei.size(), kProjektKopf + 28 * 5);
+    for (int32_t i = 1; i <= 5; ++i)
+        EXPECT_EQ(std::memcmp(datei.constData() + kProjektKopf + 28 * (i - 1), &Kombinationen[i], 25), 0) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Enden, EndeBeiAuswertung,
+                         ::testing::Values(TEnde::Schliessen, TEnde::Update, TEnde::Zuruecksetzen),
+                         [](const ::testing::TestParamInfo<TEnde>& i) { return std::string(EndeName(i.param)); });

@@ -1,0 +1,243 @@
+// A simulation and the user's project: a run over a changed project asks once, before
+// its first line, as every action that drops the project does; every project a
+// script creates has a name of its own, so nothing after a run writes over the file
+// the user had open; ending the program during a run stops it first, and the question
+// that follows is about what the run left, under its own name.
+#include "SimHilfen.h"
+
+#include "project/Auswertungscache.h"
+#include "project/Projektdatei.h"
+#include "projektwin/Programmende.h"
+#include "simulation/SimZustand.h"
+#include "simulation/windows/SimForm.h"
+#include "systems/windows/GarantieSystemForm.h"
+
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace {
+
+// Commands of the script objects used here.
+constexpr int32_t kZiehungen = 1, kProjekt = 2;
+constexpr int32_t kZiehungenAlleAktivieren = 1, kAktivierteUebertragen = 4, kDeaktivierteUebertragen = 5;
+constexpr int32_t kAlleDeaktivieren = 5, kAuftauen = 36;
+
+class SimLauf : public MitEigenemProjekt<ProjektfensterTest> {
+protected:
+    void SetUp() override {
+        MitEigenemProjekt::SetUp();
+        S = SimForm;
+        ASSERT_NE(S, nullptr);
+        Frameform->Aktion(QStringLiteral("SimulationsFensterAnzeigenAction"))->trigger();
+        ASSERT_TRUE(WarteBis([&] { return S->isVisible() && Bereit == 1; }));
+    }
+    // The script's lines (object, command, P1), over the last `passes` draws.
+    void Script(const std::vector<std::array<int32_t, 3>>& zeilen, int32_t passes = 1) {
+        int32_t i = 0;
+        for (const auto& z : zeilen) ScriptZeileSetzen(S->Simulation(), ++i, z[0], z[1], z[2]);
+        S->StartZiehungSpin->setValue(kSamstage - passes + 1);
+        S->EndZiehungSpin->setValue(kSamstage);
+        S->LaufzeitSpin->setValue(1);
+    }
+
+    TSimForm* S = nullptr;
+};
+
+const QString kFrageEigenes =
+    kProjektFrageAnfang + QStringLiteral("\n\rSoll das Projekt \"Eigenes.qzr\" gespeichert werden ?");
+
+} // namespace
+
+// ---- the question before the first line ----
+
+TEST_F(SimLauf, ARunOverAChangedProjectAsksBeforeItsFirstLine) {
+    const struct {
+        const char* fall;
+        bool geaendert;
+        std::vector<QMessageBox::StandardButton> antworten;
+        bool laeuft;
+    } faelle[] = {
+        {"unchanged: no question", false, {}, true},
+        {"Abbrechen: nothing runs", true, {QMessageBox::Cancel}, false},
+        {"Nein: the run goes on", true, {QMessageBox::No}, true},
+        {"Ja: saved, then the run", true, {QMessageBox::Yes}, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        EigenesProjekt(f.geaendert);
+        const std::string muster = Aktivmuster();
+        // the draws before the one under test become the project
+        Script({{kZiehungen, kDeaktivierteUebertragen, 0}}, 2);
+        fragen.gestellt.clear();
+        fragen.antworten.assign(f.antworten.begin(), f.antworten.end());
+        S->Simulation().Ergebnisse.Leeren();
+
+        S->KombiSimBtn->click();
+
+        EXPECT_EQ(fragen.gestellt.size(), f.geaendert ? 1u : 0u);
+        if (fragen.gestellt.size() != (f.geaendert ? 1u : 0u)) continue;
+        if (f.geaendert) {
+            // asked with the user's project still in the table
+            EXPECT_EQ(fragen.gestellt[0].text, kFrageEigenes);
+            EXPECT_EQ(fragen.gestellt[0].kombis, 5);
+            EXPECT_EQ(fragen.gestellt[0].aktiv, muster);
+        }
+        if (!f.laeuft) {
+            EXPECT_EQ(S->Simulation().Ergebnisse.Anzahl(), 0);
+            EXPECT_EQ(AnzahlKombinationen, 5);
+            EXPECT_EQ(Aktivmuster(), muster);
+            EXPECT_EQ(P->fFilename, eigenes);
+            EXPECT_TRUE(P->ProjektGeaendert());
+            EigeneDateiUnveraendert();
+            continue;
+        }
+        EXPECT_EQ(S->Simulation().Ergebnisse.Anzahl(), 2);
+        EXPECT_EQ(AnzahlKombinationen, kSamstage - 1);
+        // Ja saved the user's project before the run
+        const QByteArray vorDemLauf = DateiInhalt(eigenes);
+        if (f.antworten == std::vector{QMessageBox::Yes}) {
+            EXPECT_EQ(vorDemLauf.size(), kProjektKopf + 28 * 5);
+            EXPECT_EQ(vorDemLauf.mid(kProjektKopf + 24, 1), QByteArray(1, 0));
+        } else {
+            EigeneDateiUnveraendert();
+        }
+        // the run's project has a name of its own: "Projekt speichern" writes there
+        EXPECT_TRUE(IstNeuerProjektname(P->fFilename)) << P->fFilename.toStdString();
+        EXPECT_EQ(P->windowTitle(), kProjektFensterTitel + QFileInfo(P->fFilename).fileName());
+        Leerlauf::JetztAusfuehren();
+        P->Projekt1Click();
+        EXPECT_EQ(DateiInhalt(eigenes), vorDemLauf);
+        EXPECT_EQ(QFileInfo(P->fFilename).size(), kProjektKopf + 28 * (kSamstage - 1));
+        EXPECT_TRUE(fragen.andere.empty());
+        Leerlauf::JetztAusfuehren();
+    }
+}
+
+TEST_F(SimLauf, TheOtherStartsThatReplaceTheProjectAskFirstToo) {
+    const struct {
+        const char* fall;
+        std::function<void(TSimForm*)> starten;
+    } faelle[] = {
+        {"Erstelle Spielkombinationen nach diesem Script", [](TSimForm* s) { s->SpielzahlenErstellenBtn->click(); }},
+        {"Zahlen-Info", [](TSimForm* s) { s->Aktion(QStringLiteral("ZahlenInfo1"))->trigger(); }},
+        {"Befehl ausführen: Wiederhole Simulation",
+         [](TSimForm* s) { s->Simulation().BefehlTest(kSimulationsObjekt, 31, 1, 0); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        EigenesProjekt(true);
+        Script({{kZiehungen, kDeaktivierteUebertragen, 0}});
+        // Abbrechen: the project stays as it is
+        fragen.gestellt.clear();
+        fragen.antworten = {QMessageBox::Cancel};
+        Bereit = 1;
+        f.starten(S);
+        EXPECT_EQ(fragen.gestellt.size(), 1u);
+        if (fragen.gestellt.size() != 1u) continue;
+        EXPECT_EQ(fragen.gestellt[0].text, kFrageEigenes);
+        EXPECT_EQ(AnzahlKombinationen, 5);
+        EXPECT_EQ(P->fFilename, eigenes);
+        Leerlauf::JetztAusfuehren();
+        // Nein: it runs, and what it leaves has a name of its own
+        fragen.gestellt.clear();
+        fragen.antworten = {QMessageBox::No};
+        Bereit = 1;
+        f.starten(S);
+        EXPECT_EQ(fragen.gestellt.size(), 1u);
+        EXPECT_NE(AnzahlKombinationen, 5);
+        EXPECT_TRUE(IstNeuerProjektname(P->fFilename)) << P->fFilename.toStdString();
+        EigeneDateiUnveraendert();
+        Leerlauf::JetztAusfuehren();
+    }
+}
+
+// ---- every project a script creates is a new project ----
+
+TEST_F(SimLauf, EveryProjectAScriptCreatesGetsANameOfItsOwn) {
+    const struct {
+        const char* fall;
+        std::vector<std::array<int32_t, 3>> zeilen;
+    } faelle[] = {
+        {"erstelle neues Projekt", {{kProjekt, 1, 0}}},
+        {"erstelle neues Projekt mit allen ausgewertet", {{kProjekt, 2, 0}}},
+        {"erstelle neues Projekt mit optimierten Zahlen", {{kProjekt, 3, 0}}},
+        {"Projekt auftauen", {{kProjekt, kAuftauen, 7}}},
+        {"aktivierte ins Projektfenster übertragen", {{kZiehungen, kZiehungenAlleAktivieren, 0}, {kZiehungen, kAktivierteUebertragen, 0}}},
+        {"deaktivierte ins Projektfenster übertragen", {{kZiehungen, kDeaktivierteUebertragen, 0}}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        EigenesProjekt(false);
+        // a frozen project of 2 rows to thaw
+        Reihe(2);
+        Bereit = 1;
+        ASSERT_TRUE(P->ProjektEinfrieren(7));
+        Reihe(5);
+        P->AlsUngeaendertMerken();
+        S->Simulation().Script.Leeren();
+        Script(f.zeilen);
+        S->KombiSimBtn->click();
+        EXPECT_EQ(S->Simulation().Ergebnisse.Anzahl(), 1);
+        EXPECT_NE(AnzahlKombinationen, 5);
+        EXPECT_TRUE(IstNeuerProjektname(P->fFilename)) << P->fFilename.toStdString();
+        EXPECT_EQ(P->windowTitle(), kProjektFensterTitel + QFileInfo(P->fFilename).fileName());
+        EigeneDateiUnveraendert();
+        Leerlauf::JetztAusfuehren();
+    }
+    // a line that only changes the project keeps its name
+    EigenesProjekt(false);
+    S->Simulation().Script.Leeren();
+    Script({{kProjekt, kAlleDeaktivieren, 0}});
+    S->KombiSimBtn->click();
+    EXPECT_EQ(P->fFilename, eigenes);
+    EXPECT_EQ(Aktivmuster(), "00000");
+}
+
+// ---- the end of the program during a run ----
+
+class EndeBeiLauf : public SimLauf, public ::testing::WithParamInterface<TEnde> {};
+
+TEST_P(EndeBeiLauf, StopsTheRunFirstAndAsksAboutWhatItLeftUnderItsOwnName) {
+    const TEnde ende = GetParam();
+    EigenesProjekt(false);
+    // ten passes, each replacing the project by the draws before the one under test
+    Script({{kZiehungen, kDeaktivierteUebertragen, 0}, {kProjekt, kAlleDeaktivieren, 0}}, 10);
+    fragen.antworten = {QMessageBox::No};
+    bool ausgeloest = false;
+    SetzePumpHook([&] {
+        // in the third pass, after its first line
+        if (ausgeloest || SimPosition != kSamstage - 7 || AnzahlKombinationen != SimPosition - 1) return;
+        ausgeloest = true;
+        EndeAusloesen(ende);
+    });
+    S->KombiSimBtn->click();
+    SetzePumpHook({});
+    ASSERT_TRUE(ausgeloest);
+    // the run stopped after the pass it was in; nothing was asked, nothing ended yet
+    EXPECT_LT(S->Simulation().Ergebnisse.Anzahl(), 10);
+    EXPECT_EQ(SimulationLaeuft, 0);
+    EXPECT_TRUE(fragen.gestellt.empty());
+    EXPECT_TRUE(Frameform->isVisible());
+    EXPECT_FALSE(Anwendung::TerminierenAngefordert());
+    const QString name = P->fFilename;
+    EXPECT_TRUE(IstNeuerProjektname(name)) << name.toStdString();
+
+    // then the end, with the usual question about what the table holds, under its own name
+    ASSERT_TRUE(WarteBis([&] { return Beendet(ende); }));
+    ASSERT_EQ(fragen.gestellt.size(), 1u);
+    EXPECT_EQ(fragen.gestellt[0].text, kProjektFrageAnfang + QStringLiteral("\n\rSoll das Projekt \"") +
+                                           QFileInfo(name).fileName() + QStringLiteral("\" gespeichert werden ?"));
+    EXPECT_FALSE(fragen.gestellt[0].waehrendArbeit);
+    EigeneDateiUnveraendert();
+    EXPECT_FALSE(QFileInfo::exists(name));
+    if (ende == TEnde::Update) {
+        EXPECT_TRUE(WarteBis([&] { return QFileInfo::exists(marke); }));
+    }
+    if (ende == TEnde::Zuruecksetzen) {
+        EXPECT_EQ(ZuruecksetzenBeimBeenden, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Enden, EndeBeiLauf, ::testing::Values(TEnde::Schliessen, TEnde::Update, TEnde::Zuruecksetzen),
+                         [](const ::testing::TestParamInfo<TEnde>& i) { return std::string(EndeName(i.param)); });

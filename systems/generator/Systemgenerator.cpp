@@ -11,6 +11,7 @@
 //   systemgenerator zyklisch  <folder> g_k vmin vmax seconds [seed]   orbits of a shift
 //   systemgenerator gluehen   <folder> g_k vmin vmax seconds [seed]   annealing at a fixed count
 //   systemgenerator lottosuche <folder> g_k vmin vmax seconds [seed]  weighted search, lotto designs
+//   systemgenerator gruppensuche <folder> g_k v types seconds [seed]  annealing over tickets of fixed types
 //   systemgenerator gitter    <folder> seconds [seed]   2_2_36 from the rows, columns and transversals of a grid
 //   systemgenerator abwaerts  <folder> [g_k ...]     table for v from the one for v + 1
 //   systemgenerator uebernehmen <folder>             a stronger guarantee's table where smaller
@@ -22,13 +23,16 @@
 //   systemgenerator packen    <folder> <archive> [<origins.tsv>]  check every table and pack
 //   systemgenerator auspacken <folder> <archive> [<origins.tsv>]  raw tables from an archive
 //                             (origins "systems/generator/eigene/Systeme_bc9031c.bin": the own tables of commit bc9031c)
+//   systemgenerator liste     <folder> g_k_v         a stored table as a ticket list
 //   systemgenerator bericht   <folder>               ticket counts per group
+//   systemgenerator verfahren                        the methods, one a line
 
 #include "systems/Garantiepruefung.h"
 #include "systems/Systemarchiv.h"
 #include "systems/Systemkatalog.h"
 #include "systems/generator/Bahnen.h"
 #include "systems/generator/Bausteine.h"
+#include "systems/generator/Gruppensuche.h"
 #include "systems/generator/Herkunft.h"
 #include "systems/generator/Lottosuche.h"
 #include "systems/generator/Verfahren.h"
@@ -533,6 +537,72 @@ void LottoSuchen(char** argv, int argc)
            });
 }
 
+// Annealing over tickets of fixed types (Gruppensuche.h) from random tickets of
+// the types: the numbers in as many groups of equal size as a type has digits,
+// an exchange only within a group. The table found is kept as every method's.
+// GRUPPEN_GLUEHEN=t0,t1, GRUPPEN_RUNDE=n and GRUPPEN_ZUFALL=f as in
+// Gruppenparameter (6, 0.3, 1000000 and 0.1 unless set).
+//   gruppensuche <folder> g_k v types seconds [seed]    types e.g. 30x330,24x303,1x600
+int GruppenSuchen(char** argv, int argc)
+{
+    int g = 0, k = 0;
+    std::sscanf(argv[3], "%d_%d", &g, &k);
+    const int v = std::atoi(argv[4]);
+    const auto arten = ArtenLesen(argv[5]);
+    const int gruppen = arten ? int(arten->front().jeGruppe.size()) : 0;
+    bool passt = arten && LottoMoeglich(g, k, v) && v % gruppen == 0;
+    for (std::size_t i = 0; passt && i < arten->size(); ++i)
+        for (int n : (*arten)[i].jeGruppe)
+            passt = passt && n <= v / gruppen;
+    if (!passt) {
+        std::fprintf(stderr, "gruppensuche: %s %s %s: g_k (g < k), v und Arten wie 30x330,24x303 "
+                             "(v ein Vielfaches der Gruppenzahl, keine Art mit mehr Zahlen einer Gruppe als sie hat)\n",
+                     argv[3], argv[4], argv[5]);
+        return 2;
+    }
+    Gruppenparameter p;
+    p.sekunden = std::atof(argv[6]);
+    p.seed = argc > 7 ? std::strtoull(argv[7], nullptr, 10) : 1;
+    if (const char* e = std::getenv("GRUPPEN_GLUEHEN"))
+        std::sscanf(e, "%lf,%lf", &p.t0, &p.t1);
+    if (const char* e = std::getenv("GRUPPEN_RUNDE"))
+        p.runde = std::strtoull(e, nullptr, 10);
+    if (const char* e = std::getenv("GRUPPEN_ZUFALL"))
+        p.zufall = std::atof(e);
+    std::size_t anzahl = 0;
+    for (const auto& a : *arten)
+        anzahl += a.anzahl;
+    const auto t0 = std::chrono::steady_clock::now();
+    Gruppenbericht b;
+    const auto r = GruppenFest(g, k, v, GleicheGruppen(v, gruppen), *arten, p, &b);
+    std::printf("gruppensuche %d_%d_%d mit %zu: %s nach %llu Schritten (am wenigsten %zu offen), %.1f s\n", g, k,
+                v, anzahl, r ? "gefunden" : "nicht", static_cast<unsigned long long>(b.schritte), b.wenigste,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    if (r)
+        Behalten(*r, "gruppensuche");
+    return r ? 0 : 1;
+}
+
+// A stored table as a ticket list (one ticket a line, six numbers 1..v, in the
+// table's order), as the lists of systems/generator/eigene/ hold them.
+//   liste <folder> g_k_v
+int ListeAusgeben(char** argv)
+{
+    int g = 0, k = 0, v = 0;
+    const auto t = std::sscanf(argv[3], "%d_%d_%d", &g, &k, &v) == 3 ? Gespeichert(g, k, v) : std::nullopt;
+    if (!t) {
+        std::fprintf(stderr, "keine Tabelle %s in %s\n", argv[3], Ordner.c_str());
+        return 1;
+    }
+    for (Maske m : t->tickets) {
+        const char* trenner = "";
+        for (; m; m &= m - 1, trenner = " ")
+            std::printf("%s%d", trenner, std::countr_zero(m) + 1);
+        std::printf("\n");
+    }
+    return 0;
+}
+
 // 2_2_36 from the 6 x 6 grid with one transversal less than the stored table
 // leaves room for, then one less again, until a count fails in the time left.
 //   gitter <folder> seconds [seed]
@@ -995,59 +1065,56 @@ void Bericht()
     std::printf("gesamt %zu\n", gesamt);
 }
 
+// The methods as the command line names them, with the fewest arguments each
+// takes (the command and the folder counted).
+struct Befehl {
+    const char* name;
+    int argumente;
+    int (*ausfuehren)(int argc, char** argv);
+};
+constexpr Befehl kBefehle[] = {
+    {"gewinn", 3, [](int argc, char** argv) { Greedy(argc, argv); return 0; }},
+    {"teile", 3, [](int, char**) { Teile(); return 0; }},
+    {"zweiteile", 3, [](int, char**) { ZweiTeile(); return 0; }},
+    {"zielsuche", 7, [](int argc, char** argv) { Zielsuche(argv, argc); return 0; }},
+    {"aufwaerts", 6, [](int, char** argv) { Aufwaerts(argv); return 0; }},
+    {"uebernehmen", 3, [](int, char**) { Uebernehmen(); return 0; }},
+    {"abwaerts", 3, [](int argc, char** argv) { Abwaerts(argc, argv); return 0; }},
+    {"gluehen", 7, [](int argc, char** argv) { GluehenSuchen(argv, argc); return 0; }},
+    {"lottosuche", 7, [](int argc, char** argv) { LottoSuchen(argv, argc); return 0; }},
+    {"gruppensuche", 7, [](int argc, char** argv) { return GruppenSuchen(argv, argc); }},
+    {"gitter", 4, [](int argc, char** argv) { GitterSuchen(argv, argc); return 0; }},
+    {"zyklisch", 7, [](int argc, char** argv) { ZyklischSuchen(argv, argc); return 0; }},
+    {"steiner5", 3, [](int, char**) { Steiner5(); return 0; }},
+    {"bekannt", 3, [](int, char**) { Bekannt(); return 0; }},
+    {"suche", 7, [](int argc, char** argv) { Suche(argv, argc); return 0; }},
+    {"duennen", 3, [](int argc, char** argv) { Duennen(argc, argv); return 0; }},
+    {"veroeffentlicht", 3, [](int argc, char** argv) { return Veroeffentlicht(argc, argv); }},
+    {"bausteine", 3, [](int argc, char** argv) { BausteineBauen(argc, argv); return 0; }},
+    {"sammeln", 4, [](int argc, char** argv) { Sammeln(argc, argv); return 0; }},
+    {"packen", 4, [](int argc, char** argv) { return Packen(argv[3], argc > 4 ? argv[4] : HERKUNFT_TABELLE); }},
+    {"auspacken", 4, [](int argc, char** argv) { return Auspacken(argv[3], argc > 4 ? argv[4] : HERKUNFT_TABELLE); }},
+    {"liste", 4, [](int, char** argv) { return ListeAusgeben(argv); }},
+    {"bericht", 3, [](int, char**) { Bericht(); return 0; }},
+};
+
 }  // namespace
 
+// `systemgenerator verfahren` lists the methods, one a line (the check of the own
+// lists asks the program for them).
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "systemgenerator gewinn|teile|bekannt|suche|packen|bericht <folder> ...\n");
-        return 2;
+    if (argc == 2 && std::strcmp(argv[1], "verfahren") == 0) {
+        for (const auto& b : kBefehle)
+            std::printf("%s\n", b.name);
+        return 0;
     }
-    const std::string befehl = argv[1];
-    Ordner = argv[2];
-    if (befehl == "gewinn")
-        Greedy(argc, argv);
-    else if (befehl == "teile")
-        Teile();
-    else if (befehl == "zweiteile")
-        ZweiTeile();
-    else if (befehl == "zielsuche" && argc >= 7)
-        Zielsuche(argv, argc);
-    else if (befehl == "aufwaerts" && argc >= 6)
-        Aufwaerts(argv);
-    else if (befehl == "uebernehmen")
-        Uebernehmen();
-    else if (befehl == "abwaerts")
-        Abwaerts(argc, argv);
-    else if (befehl == "gluehen" && argc >= 7)
-        GluehenSuchen(argv, argc);
-    else if (befehl == "lottosuche" && argc >= 7)
-        LottoSuchen(argv, argc);
-    else if (befehl == "gitter" && argc >= 4)
-        GitterSuchen(argv, argc);
-    else if (befehl == "zyklisch" && argc >= 7)
-        ZyklischSuchen(argv, argc);
-    else if (befehl == "steiner5")
-        Steiner5();
-    else if (befehl == "bekannt")
-        Bekannt();
-    else if (befehl == "suche" && argc >= 7)
-        Suche(argv, argc);
-    else if (befehl == "duennen")
-        Duennen(argc, argv);
-    else if (befehl == "veroeffentlicht")
-        return Veroeffentlicht(argc, argv);
-    else if (befehl == "bausteine")
-        BausteineBauen(argc, argv);
-    else if (befehl == "sammeln" && argc >= 4)
-        Sammeln(argc, argv);
-    else if (befehl == "packen" && argc >= 4)
-        return Packen(argv[3], argc > 4 ? argv[4] : HERKUNFT_TABELLE);
-    else if (befehl == "auspacken" && argc >= 4)
-        return Auspacken(argv[3], argc > 4 ? argv[4] : HERKUNFT_TABELLE);
-    else if (befehl == "bericht")
-        Bericht();
-    else
-        return 2;
-    return 0;
+    if (argc >= 3)
+        for (const auto& b : kBefehle)
+            if (std::strcmp(argv[1], b.name) == 0 && argc >= b.argumente) {
+                Ordner = argv[2];
+                return b.ausfuehren(argc, argv);
+            }
+    std::fprintf(stderr, "systemgenerator <verfahren> <folder> ...   (systemgenerator verfahren: the methods)\n");
+    return 2;
 }

@@ -78,6 +78,22 @@ bool fensterObenAuf(const QWidget* ausser) {
     return false;
 }
 
+// The window a modal one belongs to while it is shown: the opener's window (the active
+// window without an opener), but the window the user works in when that is another one
+// that stays on top (a project question raised from the guarantee-system window's
+// button). The window manager puts a new window above the window with the keys only
+// when it belongs to that window or the window lies in a lower layer; a box of the main
+// window, staying on top, would open beneath the guarantee-system window in the layer
+// of windows that stay on top.
+QWidget* besitzer(const QDialog* dialog, QWidget* oeffner) {
+    QWidget* fenster = oeffner ? oeffner->window() : QApplication::activeWindow();
+    QWidget* aktiv = QApplication::activeWindow();
+    if (aktiv && aktiv != dialog && aktiv != fenster && aktiv->isVisible() &&
+        (aktiv->windowFlags() & Qt::WindowStaysOnTopHint))
+        fenster = aktiv;
+    return fenster == dialog ? nullptr : fenster;
+}
+
 // An http or https address with a host; an invalid one otherwise.
 QUrl webAdresse(const QString& adresse) {
     const QUrl url(adresse.trimmed(), QUrl::StrictMode);
@@ -148,8 +164,7 @@ void ZeitMeldung(const QString& text, const QString& titel, int ms, QWidget* par
 }
 
 int ModalUeber(QDialog* dialog, QWidget* oeffner) {
-    QPointer<QWidget> fenster = oeffner ? oeffner->window() : QApplication::activeWindow();
-    if (fenster == dialog) fenster = nullptr;
+    QPointer<QWidget> fenster = besitzer(dialog, oeffner);
     const QPointer<QWidget> alt = dialog->parentWidget();
     const Qt::WindowFlags flags = dialog->windowFlags();
     // a dialog placed by hand keeps its place; the others are placed as they show

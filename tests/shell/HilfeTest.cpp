@@ -396,24 +396,6 @@ TEST(Hilfe, HelpOutlivesAShortLivedDialog) {
     Anwendung::Beenden();
 }
 
-namespace {
-
-// Where a window lies on the screen with the frame the window manager put around it
-// (_NET_FRAME_EXTENTS: left, right, top, bottom); null while it has not framed it.
-QRect Gerahmt(QWidget* w) {
-    if (!w->isVisible()) return {};
-    const std::vector<qulonglong> r = XEigenschaft(w->winId(), QStringLiteral("_NET_FRAME_EXTENTS"));
-    if (r.size() != 4) return {};
-    return w->geometry().marginsAdded(QMargins(int(r[0]), int(r[2]), int(r[1]), int(r[3])));
-}
-
-std::string Text(const QRect& r) {
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-           std::to_string(r.height());
-}
-
-} // namespace
-
 // On a desktop with a window manager the help window from a dialog lies beside the
 // dialog: it covers neither the dialog nor its buttons and lies wholly on the screen,
 // for help asked for in the dialog and for help that was open (over the dialog's place)
@@ -424,9 +406,9 @@ TEST(Hilfe, HelpBesideADialogCoversNeitherItNorLeavesTheScreen) {
         Anwendung::Starten();
         ProgrammOrdner = QStringLiteral(BRISO_HILFEQUELLE "/../");
         Frameform->showMaximized();
-        ASSERT_TRUE(WarteBis([] { return !Gerahmt(Frameform).isNull() && Bereit == 1; }));
+        ASSERT_TRUE(WarteBis([] { return !XGerahmt(Frameform).isNull() && Bereit == 1; }));
         const QRect schirm = Frameform->screen()->availableGeometry();
-        std::cout << "screen " << Text(schirm) << "\n";
+        std::cout << "screen " << RechteckText(schirm) << "\n";
         const struct {
             QDialog* dialog;
             bool vorher;  // the help window open before the dialog, where the dialog shows
@@ -439,26 +421,26 @@ TEST(Hilfe, HelpBesideADialogCoversNeitherItNorLeavesTheScreen) {
             if (fall.vorher) {
                 Frameform->HilfeActionExecute();
                 THilfeFenster* f = Hilfe::Fenster();
-                ASSERT_TRUE(WarteBis([&] { return !Gerahmt(f).isNull(); }));
+                ASSERT_TRUE(WarteBis([&] { return !XGerahmt(f).isNull(); }));
                 // over the middle of the screen, where the dialog will show
                 f->move(schirm.center() - QPoint(f->width() / 2, f->height() / 2));
-                ASSERT_TRUE(WarteBis([&] { return Gerahmt(f).contains(schirm.center()); }));
+                ASSERT_TRUE(WarteBis([&] { return XGerahmt(f).contains(schirm.center()); }));
             }
             ImDialog(dialog, [&] {
                 // F1 goes to the dialog, which must have the keys for it; a help window open
                 // before may keep them (it comes to the dialog all the same)
                 ASSERT_TRUE(WarteBis(
-                    [&] { return !Gerahmt(dialog).isNull() && (fall.vorher || dialog->isActiveWindow()); }));
+                    [&] { return !XGerahmt(dialog).isNull() && (fall.vorher || dialog->isActiveWindow()); }));
                 if (!fall.vorher) SystemTaste(dialog, Qt::Key_F1);
                 THilfeFenster* f = Hilfe::Fenster();
                 ASSERT_NE(f, nullptr);
-                ASSERT_TRUE(WarteBis([&] { return f->parentWidget() == dialog && !Gerahmt(f).isNull(); }));
+                ASSERT_TRUE(WarteBis([&] { return f->parentWidget() == dialog && !XGerahmt(f).isNull(); }));
                 // the window manager has placed it (its place as the program set it, or its own)
-                const QRect d = Gerahmt(dialog);
+                const QRect d = XGerahmt(dialog);
                 QRect h;
-                EXPECT_TRUE(WarteBis([&] { return schirm.contains(h = Gerahmt(f)) && !h.intersects(d); }, 5000))
-                    << "help " << Text(h) << ", dialog " << Text(d) << ", screen " << Text(schirm);
-                std::cout << dialog->windowTitle().toStdString() << ": dialog " << Text(d) << ", help " << Text(h)
+                EXPECT_TRUE(WarteBis([&] { return schirm.contains(h = XGerahmt(f)) && !h.intersects(d); }, 5000))
+                    << "help " << RechteckText(h) << ", dialog " << RechteckText(d) << ", screen " << RechteckText(schirm);
+                std::cout << dialog->windowTitle().toStdString() << ": dialog " << RechteckText(d) << ", help " << RechteckText(h)
                           << "\n";
                 for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
                     if (!b->isVisible() || b->window() != dialog) continue;

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,5 +35,6 @@ std::vector<qulonglong> XEigenschaft(WId fenster, const QString& name);
 // (_NET_FRAME_EXTENTS: left, right, top, bottom); null while it is hidden or not framed.
 QRect XGerahmt(QWidget* fenster);
 
-// "x,y wxh" for test output.
+// "x,y wxh" for test output (also how gtest prints a QRect).
 std::string RechteckText(const QRect& r);
+inline void PrintTo(const QRect& r, std::ostream* os) { *os << RechteckText(r); }

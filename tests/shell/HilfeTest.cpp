@@ -1,6 +1,7 @@
 // The help pages that the program's windows name, shown in the help window.
 #include "common/TestUmgebung.h"
 #include "common/XServer.h"
+#include "platform/windows/Bildschirm.h"
 #include "platform/windows/Hilfe.h"
 #include "platform/windows/HilfeFenster.h"
 #include "shell/Globals.h"
@@ -458,5 +459,67 @@ TEST(Hilfe, HelpBesideADialogCoversNeitherItNorLeavesTheScreen) {
     for (const QSize bildschirm : {QSize(1600, 1000), QSize(1280, 800)}) {
         SCOPED_TRACE(std::to_string(bildschirm.width()) + "x" + std::to_string(bildschirm.height()));
         AufXServerPruefen(QStringLiteral("Hilfe.HelpBesideADialogCoversNeitherItNorLeavesTheScreen"), true, bildschirm);
+    }
+}
+
+// On a desktop with a window manager the help window from a dialog that fills the
+// screen (no side has room for it, not even at its minimum size) lies wholly on the
+// screen, over the dialog and off its buttons, for help asked for in the dialog and
+// help open before the dialog came; after the dialog closes it stays on the screen.
+TEST(Hilfe, HelpOverADialogThatFillsTheScreenStaysOnIt) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        TestWurzel w;
+        Anwendung::Starten();
+        ProgrammOrdner = QStringLiteral(BRISO_HILFEQUELLE "/../");
+        Frameform->show();
+        ASSERT_TRUE(WarteBis([] { return !XGerahmt(Frameform).isNull() && Bereit == 1; }));
+        const QRect schirm = Frameform->screen()->availableGeometry();
+        QDialog* dialog = ExportForm;
+        for (const bool vorher : {false, true}) {
+            SCOPED_TRACE(vorher ? "help open before" : "help asked for in the dialog");
+            if (vorher) {
+                Frameform->HilfeActionExecute();
+                ASSERT_TRUE(WarteBis([] { return !XGerahmt(Hilfe::Fenster()).isNull(); }));
+            }
+            ImDialog(dialog, [&] {
+                ASSERT_TRUE(WarteBis([&] { return !XGerahmt(dialog).isNull() && !Bildschirm::Rahmen(dialog).isNull(); }));
+                // the dialog made as large as the screen, its frame included
+                dialog->setGeometry(schirm.marginsRemoved(Bildschirm::Rahmen(dialog)));
+                ASSERT_TRUE(WarteBis([&] { return XGerahmt(dialog) == schirm; })) << RechteckText(XGerahmt(dialog));
+                if (!vorher) {
+                    dialog->activateWindow();
+                    ASSERT_TRUE(WarteBis([&] { return dialog->isActiveWindow(); }));
+                    SystemTaste(dialog, Qt::Key_F1);
+                } else {
+                    // the dialog took it as it came; placed again for the dialog's new size
+                    Hilfe::Oeffnen(THilfethema(QStringLiteral("Brisolanter.chm::/export/export.html")), dialog);
+                }
+                THilfeFenster* f = Hilfe::Fenster();
+                ASSERT_NE(f, nullptr);
+                ASSERT_TRUE(WarteBis([&] { return f->parentWidget() == dialog && !XGerahmt(f).isNull(); }));
+                QRect h;
+                EXPECT_TRUE(WarteBis([&] { return schirm.contains(h = XGerahmt(f)); }, 5000))
+                    << "help " << RechteckText(h) << ", screen " << RechteckText(schirm);
+                EXPECT_GE(f->width(), f->minimumWidth());
+                EXPECT_GE(f->height(), f->minimumHeight());
+                std::cout << "dialog " << RechteckText(XGerahmt(dialog)) << ", help " << RechteckText(h) << "\n";
+                for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
+                    if (!b->isVisible() || b->window() != dialog) continue;
+                    EXPECT_FALSE(h.intersects(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << b->text().toStdString();
+                }
+            });
+            THilfeFenster* f = Hilfe::Fenster();
+            ASSERT_NE(f, nullptr);
+            QRect h;
+            EXPECT_TRUE(WarteBis([&] { return f->isVisible() && schirm.contains(h = XGerahmt(f)); }, 5000))
+                << "after the dialog: help " << RechteckText(h) << ", screen " << RechteckText(schirm);
+            f->close();
+        }
+        Anwendung::Beenden();
+        return;
+    }
+    for (const QSize bildschirm : {QSize(1600, 1000), QSize(1280, 800)}) {
+        SCOPED_TRACE(std::to_string(bildschirm.width()) + "x" + std::to_string(bildschirm.height()));
+        AufXServerPruefen(QStringLiteral("Hilfe.HelpOverADialogThatFillsTheScreenStaysOnIt"), true, bildschirm);
     }
 }

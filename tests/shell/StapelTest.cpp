@@ -126,6 +126,8 @@ TEST(Stapel, MessagesAndDialogsStandAboveAWindowThatStaysOnTop) {
         } faelle[] = {
             {"the project window's copy confirmation", [] { ProjektFenster->Aktion(QStringLiteral("Kopieren3"))->trigger(); }},
             {"a question without a window", [] { Meldungen::FrageJaNein(QStringLiteral("Frage?")); }},
+            {"a message of the guarantee window while the main window has the keys",
+             [g] { Meldungen::ShowMessage(QStringLiteral("Hinweis"), g); }},
             {"a message that closes itself", [] { Meldungen::ZeitMeldung("Gleich weg", "Brisolanter", 60000); }},
             {"the about box, a dialog of the program", [] { Frameform->HilfeInfo->trigger(); }},
             {"the file dialog", [] { Meldungen::DateiWaehlen({Meldungen::DateiDialogArt::Oeffnen, "Alle (*.*)|*.*", {}, {}, {}}); }},

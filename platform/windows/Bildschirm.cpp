@@ -12,28 +12,53 @@ namespace {
 // x, y of the frame's top left corner and the client's size.
 QRect platz(const QWidget* w) { return QRect(w->pos(), w->size()); }
 
-// Watches a window whose place was read from the settings: on each showing it is
-// brought onto the screen, and once more when its frame is first known (the window
-// manager frames it after the showing, and the frame's size is part of what must fit).
+// Where a window of this place (and this frame) lies wholly on the screen.
+QRect platzAufSchirm(const QWidget* w, const QRect& p, const QMargins& m) {
+    const QSize rand(m.left() + m.right(), m.top() + m.bottom());
+    const QRect aussen(p.topLeft(), p.size() + rand);
+    const QRect ziel = Bildschirm::AufSchirm(aussen, Bildschirm::Verfuegbar(aussen, w), w->minimumSize() + rand);
+    return QRect(ziel.topLeft(), ziel.size() - rand);
+}
+
+// Puts a window at place p (its frame's top left corner there): the size first (its
+// constraints may keep it larger), then the place on the screen for the size it took.
+bool setzen(QWidget* w, const QRect& p, const QMargins& m) {
+    if (p == platz(w)) return false;
+    if (p.size() != w->size()) w->resize(p.size());
+    const QPoint ort = platzAufSchirm(w, QRect(p.topLeft(), w->size()), m).topLeft();
+    if (ort != w->pos()) w->move(ort);
+    return true;
+}
+
+bool normal(const QWidget* w) {
+    return w->isWindow() && !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+}
+
+// Keeps a window on the screen: on each showing it is brought onto the screen, and
+// once more as it is first exposed or framed after that (the window manager frames it
+// as it maps it, the frame's size is part of what must fit, and a dialog may take its
+// final size only as it shows). For a window whose place was
+// read from the settings, while nothing else moves it, its place is worked out from
+// the place read and the frame each time (the window system may report a window just
+// framed at a passing place), so that it is known whether the window still stands
+// where it was put.
 class TPlatzWaechter : public QObject {
 public:
     static inline const QString kName = QStringLiteral("Platzwaechter");
 
-    TPlatzWaechter(QWidget* w, const QRect& gelesen) : QObject(w), fFenster(w) {
+    explicit TPlatzWaechter(QWidget* w) : QObject(w), fFenster(w) {
         setObjectName(kName);
-        Lesen(gelesen);
         w->installEventFilter(this);
     }
 
     void Lesen(const QRect& gelesen) {
         fGelesen = gelesen;
+        fBasis = platz(fFenster);
         fGilt = true;
-        fGesetzt = platz(fFenster);
+        fGebracht = false;
     }
 
-    QRect Schreiben() const {
-        return fGilt && platz(fFenster) == fGesetzt ? fGelesen : platz(fFenster);
-    }
+    QRect Schreiben() const { return fGilt && platz(fFenster) == erwartet() ? fGelesen : platz(fFenster); }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -42,25 +67,26 @@ protected:
         case QEvent::Show:
             if (o != fFenster) break;
             // moved or resized since it was put: the user's place from now on
-            if (platz(fFenster) != fGesetzt) fGilt = false;
-            bringen();
-            // the window manager frames it as it maps it: the window's first exposure
-            // (its window, not the widget, is told) or a move or resize on the way
-            fWartetAufRahmen = Bildschirm::Rahmen(fFenster).isNull();
-            if (fWartetAufRahmen && fFenster->windowHandle()) fFenster->windowHandle()->installEventFilter(this);
+            if (fGilt && platz(fFenster) != erwartet()) fGilt = false;
+            bringen(Bildschirm::AngenommenerRahmen(fFenster));
+            // the window is told of its exposure, not the widget
+            fNachZeigen = true;
+            if (fFenster->windowHandle()) fFenster->windowHandle()->installEventFilter(this);
             break;
         case QEvent::Expose:
         case QEvent::Move:
-        case QEvent::Resize:
-            // framed: brought onto the screen again with its own frame; where the window
-            // manager put it then is where it was put
-            if (fWartetAufRahmen && !Bildschirm::Rahmen(fFenster).isNull()) {
-                fWartetAufRahmen = false;
-                bringen();
-            }
+        case QEvent::Resize: {
+            if (!fNachZeigen) break;
+            // exposed or framed: brought onto the screen with the size it took as it
+            // showed and its own frame; after that it is the user's until shown again
+            const QMargins rahmen = Bildschirm::Rahmen(fFenster);
+            if (e->type() != QEvent::Expose && rahmen.isNull()) break;
+            fNachZeigen = false;
+            bringen(rahmen.isNull() ? Bildschirm::AngenommenerRahmen(fFenster) : rahmen);
             break;
+        }
         case QEvent::Hide:
-            if (o == fFenster) fWartetAufRahmen = false;
+            if (o == fFenster) fNachZeigen = false;
             break;
         default: break;
         }
@@ -68,18 +94,29 @@ protected:
     }
 
 private:
-    void bringen() {
+    // where the window stands while nothing else moved it
+    QRect erwartet() const { return fGebracht ? platzAufSchirm(fFenster, fBasis, fRahmen) : fBasis; }
+
+    void bringen(const QMargins& rahmen) {
+        if (!normal(fFenster)) return;
         fBringt = true;
-        Bildschirm::AufSchirmBringen(fFenster);
+        if (fGilt) {
+            fRahmen = rahmen;
+            fGebracht = true;
+            setzen(fFenster, erwartet(), rahmen);
+        } else {
+            Bildschirm::AufSchirmBringen(fFenster);
+        }
         fBringt = false;
-        fGesetzt = platz(fFenster);
     }
 
     QWidget* fFenster;
     QRect fGelesen;           // the place read from the settings
-    QRect fGesetzt;           // where it was put (read, or brought onto the screen)
-    bool fGilt = true;        // nothing else moved it since it was read
-    bool fWartetAufRahmen = false;
+    QRect fBasis;             // the place the window took from it
+    QMargins fRahmen;         // the frame it was last brought onto the screen with
+    bool fGilt = false;       // a place was read and nothing else moved the window since
+    bool fGebracht = false;   // brought onto the screen since it was read
+    bool fNachZeigen = false; // shown, not yet exposed or framed
     bool fBringt = false;
 };
 
@@ -90,7 +127,11 @@ namespace Bildschirm {
 QMargins Rahmen(const QWidget* w) {
     if (!w->isVisible()) return {};
     const QRect a = w->frameGeometry(), i = w->geometry();
-    return QMargins(i.left() - a.left(), i.top() - a.top(), a.right() - i.right(), a.bottom() - i.bottom());
+    const QMargins m(i.left() - a.left(), i.top() - a.top(), a.right() - i.right(), a.bottom() - i.bottom());
+    // while the window system reports a window just mapped at a passing size, its frame
+    // may come out as less than nothing: not known yet
+    if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0) return {};
+    return m;
 }
 
 QMargins AngenommenerRahmen(const QWidget* w) {
@@ -137,32 +178,29 @@ QRect AufSchirm(const QRect& aussen, const QRect& schirm, const QSize& mindesten
 }
 
 bool AufSchirmBringen(QWidget* w) {
-    if (!w || !w->isWindow() || (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
-        return false;
+    if (!w || !normal(w)) return false;
     const QMargins m = AngenommenerRahmen(w);
-    const QSize rand(m.left() + m.right(), m.top() + m.bottom());
-    const QRect aussen(w->pos(), w->size() + rand);
-    const QRect schirm = Verfuegbar(aussen, w);
-    const QRect ziel = AufSchirm(aussen, schirm, w->minimumSize() + rand);
-    if (ziel == aussen) return false;
-    // the size first (its minimum may keep it larger), then the place for the size it took
-    if (ziel.size() != aussen.size()) w->resize(ziel.size() - rand);
-    const QRect jetzt = AufSchirm(QRect(ziel.topLeft(), w->size() + rand), schirm, w->minimumSize() + rand);
-    if (jetzt.topLeft() != w->pos()) w->move(jetzt.topLeft());
-    return true;
+    return setzen(w, platzAufSchirm(w, platz(w), m), m);
+}
+
+namespace {
+TPlatzWaechter* waechter(QWidget* w) {
+    auto* v = w->findChild<TPlatzWaechter*>(TPlatzWaechter::kName, Qt::FindDirectChildrenOnly);
+    return v ? v : new TPlatzWaechter(w);
+}
+} // namespace
+
+void AufSchirmHalten(QWidget* w) {
+    if (w->isWindow()) waechter(w);
 }
 
 void GelesenenPlatzHalten(QWidget* w, const QRect& gelesen) {
-    if (!w->isWindow()) return;
-    if (auto* waechter = w->findChild<TPlatzWaechter*>(TPlatzWaechter::kName, Qt::FindDirectChildrenOnly))
-        waechter->Lesen(gelesen);
-    else
-        new TPlatzWaechter(w, gelesen);
+    if (w->isWindow()) waechter(w)->Lesen(gelesen);
 }
 
 QRect ZuSchreibenderPlatz(const QWidget* w) {
-    if (const auto* waechter = w->findChild<TPlatzWaechter*>(TPlatzWaechter::kName, Qt::FindDirectChildrenOnly))
-        return waechter->Schreiben();
+    if (const auto* v = w->findChild<TPlatzWaechter*>(TPlatzWaechter::kName, Qt::FindDirectChildrenOnly))
+        return v->Schreiben();
     return platz(w);
 }
 

@@ -14,7 +14,7 @@ class QWidget;
 namespace Bildschirm {
 
 // The frame the window manager put around a shown window; null while it has not
-// framed it (or the window is hidden).
+// framed it (or the window is hidden, or the frame reported is no frame).
 QMargins Rahmen(const QWidget* w);
 // The frame taken for w: its own once known; before, the widest of those around the
 // program's other windows in their normal state (a window that can be resized may
@@ -34,10 +34,12 @@ QRect AufSchirm(const QRect& aussen, const QRect& schirm, const QSize& mindesten
 // and where it cannot fit, shrinks it down to its minimum size. True when it changed.
 bool AufSchirmBringen(QWidget* w);
 
-// Keeps a window whose place was read from the settings on the screen: each time it
-// is shown, and once more when the window manager has framed it, it is brought onto
-// the screen (AufSchirmBringen). gelesen is the place read; it is what the settings
-// keep while the window stands where it was put (ZuSchreibenderPlatz).
+// Keeps a window on the screen: each time it is shown, and again as it is first exposed
+// and framed after that, it is brought onto the screen (AufSchirmBringen).
+void AufSchirmHalten(QWidget* w);
+// The same for a window whose place was read from the settings. gelesen is the place
+// read; it is what the settings keep while the window stands where it was put
+// (ZuSchreibenderPlatz).
 void GelesenenPlatzHalten(QWidget* w, const QRect& gelesen);
 // The place to write for w: the place read while the window stands where it was put
 // on the screen, so that a smaller screen changes nothing stored; its place now once

@@ -1,6 +1,9 @@
 #include "platform/windows/Meldungen.h"
 
 #include "platform/Plattform.h"
+#include "platform/windows/Bildschirm.h"
+#include "platform/windows/Hilfe.h"
+#include "platform/windows/HilfeFenster.h"
 #include "shell/Globals.h"
 
 #include <QApplication>
@@ -84,12 +87,14 @@ bool fensterObenAuf(const QWidget* ausser) {
 // button). The window manager puts a new window above the window with the keys only
 // when it belongs to that window or the window lies in a lower layer; a box of the main
 // window, staying on top, would open beneath the guarantee-system window in the layer
-// of windows that stay on top.
+// of windows that stay on top. The help window is no such window: it goes to the
+// dialog itself, as the dialog blocks it (platform/windows/Hilfe.cpp), and stands
+// beside it.
 QWidget* besitzer(const QDialog* dialog, QWidget* oeffner) {
     QWidget* fenster = oeffner ? oeffner->window() : QApplication::activeWindow();
     QWidget* aktiv = QApplication::activeWindow();
-    if (aktiv && aktiv != dialog && aktiv != fenster && aktiv->isVisible() &&
-        (aktiv->windowFlags() & Qt::WindowStaysOnTopHint))
+    if (aktiv && aktiv != dialog && aktiv != fenster && aktiv != Hilfe::Fenster() && !dialog->isAncestorOf(aktiv) &&
+        aktiv->isVisible() && (aktiv->windowFlags() & Qt::WindowStaysOnTopHint))
         fenster = aktiv;
     return fenster == dialog ? nullptr : fenster;
 }
@@ -188,6 +193,9 @@ int ModalUeber(QDialog* dialog, QWidget* oeffner) {
     const bool beschaeftigt = QApplication::overrideCursor() != nullptr;
     if (beschaeftigt) QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
     const QPointer<QDialog> bleibt = dialog;
+    // wholly on the screen, also where it takes its final size only as it shows (a box
+    // centred over its window before that)
+    Bildschirm::AufSchirmHalten(dialog);
     const int ergebnis = dialog->exec();
     if (beschaeftigt) QApplication::restoreOverrideCursor();
     // back to its own parent, which frees it at the end (a dialog that frees itself on

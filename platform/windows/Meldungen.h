@@ -90,7 +90,8 @@ bool DateiOeffnen(const QString& pfad);
 // it belongs to that window while it is shown (to the active window instead when
 // that is another one that stays on top: the user works there), and stays on top
 // while a window that stays on top is shown (or its window stays on top), so such a
-// window cannot hide it. Afterwards the window it belonged to has the keys again.
+// window cannot hide it; it lies wholly on the screen. Afterwards the window it
+// belonged to has the keys again.
 // Every message box and dialog of the program is shown through here. Returns the
 // dialog's result.
 int ModalUeber(QDialog* dialog, QWidget* oeffner);

@@ -6,13 +6,18 @@
 #include "filters/number/windows/ZweierForm.h"
 #include "platform/IniDatei.h"
 #include "platform/windows/Bildschirm.h"
+#include "platform/windows/Meldungen.h"
 #include "project/windows/TempWnd.h"
 #include "shell/windows/Anwendung.h"
 #include "shell/windows/Frame.h"
 #include "shell/windows/StatusBar.h"
 
+#include <QDialog>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -56,6 +61,21 @@ std::string statusleistenDraussen(QWidget* w, const QRect& schirm) {
     }
     return draussen;
 }
+
+// Resizes a dialog as it shows (as a message box takes the size of its text then).
+class TGroesseBeimZeigen : public QObject {
+public:
+    TGroesseBeimZeigen(QWidget* w, QSize groesse) : QObject(w), fGroesse(groesse) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show) static_cast<QWidget*>(o)->resize(fGroesse);
+        return false;
+    }
+
+private:
+    QSize fGroesse;
+};
 
 } // namespace
 
@@ -104,7 +124,8 @@ TEST(Bildschirm, StoredPlacesOffTheScreenAreKeptUntilTheWindowIsMoved) {
     ZweierForm->hide();
     ZweierForm->show();
     EXPECT_TRUE(schirm.contains(ZweierForm->frameGeometry())) << RechteckText(ZweierForm->frameGeometry());
-    // the user puts the temporary window elsewhere
+    // the user puts the temporary window elsewhere, once it is on the screen
+    ASSERT_TRUE(WarteBis([] { return TempWndForm->windowHandle()->isExposed(); }));
     TempWndForm->move(40, 30);
     Anwendung::Beenden();
     for (const TFensterFall& f : fensterFaelle()) {
@@ -114,6 +135,43 @@ TEST(Bildschirm, StoredPlacesOffTheScreenAreKeptUntilTheWindowIsMoved) {
         else
             EXPECT_EQ(gespeichert(f.abschnitt, f.praefix), f.platz);
     }
+}
+
+// A dialog shown through Meldungen::ModalUeber lies wholly on the screen once it is
+// shown, also one placed by hand partly off it, and one that grows as it shows.
+TEST(Bildschirm, ADialogShownPartlyOffTheScreenComesOntoIt) {
+    TestWurzel w;
+    Anwendung::Starten();
+    const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* fall;
+        QPoint ort;
+        QSize groesse, beimZeigen;  // its size, and the size it takes as it shows
+    } faelle[] = {
+        {"placed off the lower right corner", schirm.bottomRight() - QPoint(150, 100), {400, 300}, {400, 300}},
+        {"placed off the upper left corner", schirm.topLeft() - QPoint(200, 80), {400, 300}, {400, 300}},
+        {"grows off the screen as it shows", schirm.bottomRight() - QPoint(420, 320), {400, 300}, {600, 500}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        QDialog d;
+        d.resize(f.groesse);
+        d.move(f.ort);
+        TGroesseBeimZeigen wachsen(&d, f.beimZeigen);
+        QRect platz;
+        QSize groesse;
+        QTimer::singleShot(0, &d, [&] {
+            WarteBis([&] { return d.windowHandle() && d.windowHandle()->isExposed(); }, 5000);
+            platz = d.frameGeometry();
+            groesse = d.size();
+            d.reject();
+        });
+        Meldungen::ModalUeber(&d, Frameform);
+        EXPECT_TRUE(schirm.contains(platz)) << RechteckText(platz) << " on " << RechteckText(schirm);
+        // moved, not shrunk, where it fits
+        EXPECT_EQ(groesse, f.beimZeigen);
+    }
+    Anwendung::Beenden();
 }
 
 // On a desktop of 1280 x 800 with a window manager: the places a screen of 1600 x 1000
@@ -130,11 +188,13 @@ TEST(Bildschirm, StoredPlacesOfALargerScreenOpenWhollyOnASmallerOne) {
             SCOPED_TRACE(f.name);
             QWidget* fenster = f.fenster();
             fenster->show();
+            // shown, framed, and where the program and the window manager agree it lies
             QRect r;
             EXPECT_TRUE(WarteBis([&] {
                 r = XGerahmt(fenster);
-                return !r.isNull() && schirm.contains(r);
-            })) << RechteckText(r);
+                return fenster->windowHandle()->isExposed() && !r.isNull() && r == fenster->frameGeometry() &&
+                       schirm.contains(r);
+            })) << RechteckText(r) << " (the program: " << RechteckText(fenster->frameGeometry()) << ")";
             std::cout << f.name << ": " << RechteckText(r) << "\n";
             WarteBis([&] { return statusleistenDraussen(fenster, schirm).empty(); }, 5000);
             EXPECT_EQ(statusleistenDraussen(fenster, schirm), "");

@@ -171,6 +171,16 @@ void RahmenhilfeGeht(THilfeFenster* f) {
     EXPECT_TRUE(f->InhaltGezeigt());
 }
 
+// The program started and its main window shown, with the help window open (the
+// frame's page); the help window.
+THilfeFenster* MitOffenerHilfe() {
+    Anwendung::Starten();
+    ProgrammOrdner = QStringLiteral(BRISO_HILFEQUELLE "/../");
+    Frameform->show();
+    Frameform->HilfeActionExecute();
+    return Hilfe::Fenster();
+}
+
 // Where a link of the page shown lies in the help browser's viewport (the first one
 // whose text contains teil), scrolled into view.
 QPoint Verweisstelle(THilfeFenster* f, const QString& teil) {
@@ -230,6 +240,33 @@ TEST(Hilfe, HelpFromAModalDialogIsUsableWhileTheDialogIsOpen) {
     }
     // after the dialog the help window serves the other windows as before
     RahmenhilfeGeht(Hilfe::Fenster());
+    Anwendung::Beenden();
+}
+
+// A dialog opened while the help window holds the keys belongs to the window that
+// opened it, not to the help window (which stays on top): the help window goes to the
+// dialog as the dialog blocks it, and a dialog of the help window would make each the
+// other's parent.
+TEST(Hilfe, ADialogOpenedWhileTheHelpHasTheKeysTakesTheHelpAlong) {
+    TestWurzel w;
+    THilfeFenster* f = MitOffenerHilfe();
+    ASSERT_NE(f, nullptr);
+    f->activateWindow();
+    ASSERT_TRUE(WarteBis([&] { return f->isActiveWindow(); }, 5000));
+    QDialog* dialog = ExportForm;
+    QWidget* eltern = nullptr;
+    bool hilfeBeimDialog = false;
+    QTimer::singleShot(0, dialog, [&] {
+        eltern = dialog->parentWidget();
+        // the help window comes to the dialog after the dialog's showing
+        if (eltern != f) hilfeBeimDialog = WarteBis([&] { return f->parentWidget() == dialog; }, 5000);
+        dialog->reject();
+    });
+    Meldungen::ModalUeber(dialog, ProjektFenster);
+    EXPECT_EQ(eltern, Frameform);
+    EXPECT_TRUE(hilfeBeimDialog);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->parentWidget(), nullptr);
     Anwendung::Beenden();
 }
 
@@ -310,11 +347,7 @@ TEST(Hilfe, F1FollowsTheFocusAndTheFramesBarsWhenTheyHoldItOrWereClicked) {
 // Escape closes the help window, in a dialog and on its own; the dialog stays open.
 TEST(Hilfe, HelpOpenBeforeADialogTakesClicksAndEscapeClosesIt) {
     TestWurzel w;
-    Anwendung::Starten();
-    ProgrammOrdner = QStringLiteral(BRISO_HILFEQUELLE "/../");
-    Frameform->show();
-    Frameform->HilfeActionExecute();
-    THilfeFenster* f = Hilfe::Fenster();
+    THilfeFenster* f = MitOffenerHilfe();
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(f->isVisible());
     QDialog* dialog = NeueZiehungDialog;

@@ -172,7 +172,8 @@ int ModalUeber(QDialog* dialog, QWidget* oeffner) {
     QPointer<QWidget> fenster = besitzer(dialog, oeffner);
     const QPointer<QWidget> alt = dialog->parentWidget();
     const Qt::WindowFlags flags = dialog->windowFlags();
-    // a dialog placed by hand keeps its place; the others are placed as they show
+    // a dialog placed by hand keeps its place (brought onto the screen where it lies
+    // off it); the others are placed as they show
     const bool platziert = dialog->testAttribute(Qt::WA_Moved);
     const QPoint platz = dialog->pos();
     auto zurueck = [&] {

@@ -1,8 +1,10 @@
 #include "platform/windows/Hilfe.h"
 
+#include "platform/windows/Bildschirm.h"
 #include "platform/windows/HilfeFenster.h"
 #include "shell/Globals.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
@@ -12,6 +14,7 @@
 #include <QWidget>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,8 +36,13 @@ QPointer<THilfeFenster>& fenster() {
 // The place of the help window beside a dialog, in window-system coordinates with
 // its frame: where it covers neither the dialog nor its buttons and lies wholly on
 // the screen. Beside the dialog (right, left, below, above) where it fits at its
-// size; else on the side with the most room, as large as fits there.
-QRect platzNeben(const QRect& dialog, const QRect& schirm, const QSize& groesse) {
+// size; else on the side with the most room that holds its minimum size, as large as
+// fits there. Where no side holds even that (a dialog that fills the screen), over
+// the dialog, on the screen, where it covers the least of the dialog's buttons: at
+// its size, or at its minimum size where that covers less, in a corner, at the middle
+// of an edge or in the middle of the screen, the farthest from the buttons of those.
+QRect platzNeben(const QRect& dialog, const QRect& schirm, const QSize& groesse, const QSize& mindestens,
+                 const std::vector<QRect>& knoepfe) {
     constexpr int kAbstand = 4;
     const QRect seiten[] = {
         QRect(QPoint(dialog.right() + 1 + kAbstand, schirm.top()), schirm.bottomRight()),
@@ -52,18 +60,48 @@ QRect platzNeben(const QRect& dialog, const QRect& schirm, const QSize& groesse)
                                                 : klemmen(dialog.top(), s.top(), s.bottom() + 1 - g.height());
         return QRect(QPoint(x, y), g);
     };
-    int beste = 0;
+    auto haelt = [](const QRect& s, const QSize& g) { return s.width() >= g.width() && s.height() >= g.height(); };
+    for (int i = 0; i < 4; ++i)
+        if (haelt(seiten[i], groesse)) return inSeite(i, groesse);
+    int beste = -1;
     qint64 raum = -1;
     for (int i = 0; i < 4; ++i) {
         const QRect& s = seiten[i];
-        if (s.width() >= groesse.width() && s.height() >= groesse.height()) return inSeite(i, groesse);
-        const qint64 r = qint64(qMax(0, qMin(s.width(), groesse.width()))) * qMax(0, qMin(s.height(), groesse.height()));
+        if (!haelt(s, mindestens)) continue;
+        const qint64 r = qint64(qMin(s.width(), groesse.width())) * qMin(s.height(), groesse.height());
         if (r > raum) {
             raum = r;
             beste = i;
         }
     }
-    return inSeite(beste, groesse.boundedTo(seiten[beste].size()));
+    if (beste >= 0) return inSeite(beste, groesse.boundedTo(seiten[beste].size()));
+    // over the dialog
+    QRect alleKnoepfe;
+    for (const QRect& k : knoepfe) alleKnoepfe |= k;
+    const QPoint mitteKnoepfe = alleKnoepfe.isNull() ? dialog.bottomRight() : alleKnoepfe.center();
+    QRect platz;
+    qint64 bedeckt = -1, abstand = -1;
+    for (const QSize g : {groesse.boundedTo(schirm.size()), mindestens.boundedTo(schirm.size())}) {
+        const int xs[] = {schirm.left(), schirm.left() + (schirm.width() - g.width()) / 2, schirm.right() + 1 - g.width()};
+        const int ys[] = {schirm.top(), schirm.top() + (schirm.height() - g.height()) / 2, schirm.bottom() + 1 - g.height()};
+        for (const int y : ys)
+            for (const int x : xs) {
+                const QRect r(QPoint(x, y), g);
+                qint64 b = 0;
+                for (const QRect& k : knoepfe) {
+                    const QRect t = r.intersected(k);
+                    if (!t.isEmpty()) b += qint64(t.width()) * t.height();
+                }
+                const QPoint d = r.center() - mitteKnoepfe;
+                const qint64 a = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+                if (bedeckt < 0 || b < bedeckt || (b == bedeckt && g == platz.size() && a > abstand)) {
+                    platz = r;
+                    bedeckt = b;
+                    abstand = a;
+                }
+            }
+    }
+    return platz;
 }
 
 // While a modal dialog is open, the help window belongs to it: its child window, which
@@ -133,13 +171,17 @@ private:
         const QScreen* s = dialog->screen();
         if (!s) return;
         const QRect schirm = s->availableGeometry();
-        const QMargins rahmen = fensterRahmen(f, dialog);
+        const QMargins rahmen = Bildschirm::AngenommenerRahmen(f);
         const QRect d = dialog->geometry().marginsAdded(rahmen);
         const QRect jetzt = f->geometry().marginsAdded(rahmen);
         if (f->isVisible() && schirm.contains(jetzt) && !jetzt.intersects(d)) return;
-        const QRect aussen = platzNeben(d, schirm, THilfeFenster::kGroesse.grownBy(rahmen));
+        std::vector<QRect> knoepfe;
+        for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->window() == dialog) knoepfe.emplace_back(b->mapToGlobal(QPoint(0, 0)), b->size());
+        const QRect aussen = platzNeben(d, schirm, THilfeFenster::kGroesse.grownBy(rahmen),
+                                        f->minimumSize().grownBy(rahmen), knoepfe);
         f->setGeometry(aussen.marginsRemoved(rahmen));
-        if (rahmenVon(f).isNull()) nachRahmen(f, dialog, 40);
+        if (Bildschirm::Rahmen(f).isNull()) nachRahmen(f, dialog, 40);
     }
 
     // Once the window manager has framed the help window, its own frame is known: placed
@@ -147,33 +189,11 @@ private:
     static void nachRahmen(THilfeFenster* f, QWidget* dialog, int versuche) {
         QTimer::singleShot(50, f, [f, d = QPointer<QWidget>(dialog), versuche] {
             if (!d || f->parentWidget() != d || !f->isVisible()) return;
-            if (!rahmenVon(f).isNull())
+            if (!Bildschirm::Rahmen(f).isNull())
                 platzieren(f, d);
             else if (versuche > 0)
                 nachRahmen(f, d, versuche - 1);
         });
-    }
-
-    static QMargins rahmenVon(const QWidget* w) {
-        const QRect a = w->frameGeometry(), i = w->geometry();
-        return w->isVisible() ? QMargins(i.left() - a.left(), i.top() - a.top(), a.right() - i.right(), a.bottom() - i.bottom())
-                              : QMargins();
-    }
-
-    // The frame the window manager puts around the help window: the one it has; before
-    // it has one (the window system may not have told it for a window just shown) the
-    // widest of those around the dialog and the program's other windows in their normal
-    // state (a window that can be resized may have a wider frame than a dialog).
-    static QMargins fensterRahmen(QWidget* f, QWidget* dialog) {
-        if (!rahmenVon(f).isNull()) return rahmenVon(f);
-        QMargins m = rahmenVon(dialog);
-        for (const QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) continue;
-            const QMargins r = rahmenVon(w);
-            m = QMargins(qMax(m.left(), r.left()), qMax(m.top(), r.top()), qMax(m.right(), r.right()),
-                         qMax(m.bottom(), r.bottom()));
-        }
-        return m;
     }
 
     QWidget* fDialog;

@@ -127,6 +127,7 @@ QVariant THilfeBrowser::loadResource(int type, const QUrl& name) {
 THilfeFenster::THilfeFenster() : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("HilfeFenster"));
     setWindowTitle(kTitel);
+    setMinimumSize(kMindestgroesse);
     resize(kGroesse);
     // Escape closes it, also when it belongs to a dialog (the dialog stays open)
     auto* schliessen = new QAction(this);

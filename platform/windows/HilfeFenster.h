@@ -30,6 +30,8 @@ class THilfeFenster : public QWidget {
 public:
     // The size it opens with (without the window manager's frame).
     static constexpr QSize kGroesse{760, 600};
+    // The least it can be made (without the frame): the buttons and a few lines of a page.
+    static constexpr QSize kMindestgroesse{360, 240};
 
     THilfeFenster();
 

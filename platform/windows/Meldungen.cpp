@@ -1,6 +1,9 @@
 #include "platform/windows/Meldungen.h"
 
 #include "platform/Plattform.h"
+#include "platform/windows/Bildschirm.h"
+#include "platform/windows/Hilfe.h"
+#include "platform/windows/HilfeFenster.h"
 #include "shell/Globals.h"
 
 #include <QApplication>
@@ -87,6 +90,24 @@ bool fensterObenAuf(const QWidget* ausser) {
     return false;
 }
 
+// The window a modal one belongs to while it is shown: the opener's window (the active
+// window without an opener), but the window the user works in when that is another one
+// that stays on top (a project question raised from the guarantee-system window's
+// button). The window manager puts a new window above the window with the keys only
+// when it belongs to that window or the window lies in a lower layer; a box of the main
+// window, staying on top, would open beneath the guarantee-system window in the layer
+// of windows that stay on top. The help window is no such window: it goes to the
+// dialog itself, as the dialog blocks it (platform/windows/Hilfe.cpp), and stands
+// beside it.
+QWidget* besitzer(const QDialog* dialog, QWidget* oeffner) {
+    QWidget* fenster = oeffner ? oeffner->window() : QApplication::activeWindow();
+    QWidget* aktiv = QApplication::activeWindow();
+    if (aktiv && aktiv != dialog && aktiv != fenster && aktiv != Hilfe::Fenster() && !dialog->isAncestorOf(aktiv) &&
+        aktiv->isVisible() && (aktiv->windowFlags() & Qt::WindowStaysOnTopHint))
+        fenster = aktiv;
+    return fenster == dialog ? nullptr : fenster;
+}
+
 // An http or https address with a host; an invalid one otherwise.
 QUrl webAdresse(const QString& adresse) {
     const QUrl url(adresse.trimmed(), QUrl::StrictMode);
@@ -157,11 +178,11 @@ void ZeitMeldung(const QString& text, const QString& titel, int ms, QWidget* par
 }
 
 int ModalUeber(QDialog* dialog, QWidget* oeffner) {
-    QPointer<QWidget> fenster = oeffner ? oeffner->window() : QApplication::activeWindow();
-    if (fenster == dialog) fenster = nullptr;
+    QPointer<QWidget> fenster = besitzer(dialog, oeffner);
     const QPointer<QWidget> alt = dialog->parentWidget();
     const Qt::WindowFlags flags = dialog->windowFlags();
-    // a dialog placed by hand keeps its place; the others are placed as they show
+    // a dialog placed by hand keeps its place (brought onto the screen where it lies
+    // off it); the others are placed as they show
     const bool platziert = dialog->testAttribute(Qt::WA_Moved);
     const QPoint platz = dialog->pos();
     auto zurueck = [&] {
@@ -182,6 +203,9 @@ int ModalUeber(QDialog* dialog, QWidget* oeffner) {
     const bool beschaeftigt = QApplication::overrideCursor() != nullptr;
     if (beschaeftigt) QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
     const QPointer<QDialog> bleibt = dialog;
+    // wholly on the screen, also where it takes its final size only as it shows (a box
+    // centred over its window before that)
+    Bildschirm::AufSchirmHalten(dialog);
     const int ergebnis = dialog->exec();
     if (beschaeftigt) QApplication::restoreOverrideCursor();
     // back to its own parent, which frees it at the end (a dialog that frees itself on

@@ -89,10 +89,13 @@ bool ImBrowserOeffnen(const QString& adresse, QWidget* parent = nullptr);
 // Opens a local file with the desktop's program for it.
 bool DateiOeffnen(const QString& pfad);
 // Shows a dialog modally above the window of oeffner (the active window when null):
-// it belongs to that window while it is shown, and stays on top while a window
-// that stays on top is shown (or oeffner's window stays on top), so such a window
-// cannot hide it. Every message box and dialog of the program is shown through
-// here. Returns the dialog's result.
+// it belongs to that window while it is shown (to the active window instead when
+// that is another one that stays on top: the user works there), and stays on top
+// while a window that stays on top is shown (or its window stays on top), so such a
+// window cannot hide it; it lies wholly on the screen. Afterwards the window it
+// belonged to has the keys again.
+// Every message box and dialog of the program is shown through here. Returns the
+// dialog's result.
 int ModalUeber(QDialog* dialog, QWidget* oeffner);
 
 // Help pages: platform/windows/Hilfe.h.

@@ -1,6 +1,7 @@
 #include "shell/windows/Formular.h"
 
 #include "platform/IniDatei.h"
+#include "platform/windows/Bildschirm.h"
 
 #include <QWidget>
 
@@ -23,13 +24,15 @@ void TFormular::PositionLesen(QWidget* w, const TMemIniFile& ini, const QString&
     if (width < 1 || width > 100000) width = g.width();
     if (height < 1 || height > 100000) height = g.height();
     Platzieren(w, left, top, width, height);
+    // a place stored on a larger screen: on the screen when shown, kept in the settings
+    Bildschirm::GelesenenPlatzHalten(w, QRect(left, top, width, height));
 }
 
 void TFormular::PositionSchreiben(const QWidget* w, TMemIniFile& ini, const QString& section,
                                   const QString& praefix) {
-    const QRect g = w->geometry();
-    ini.WriteInteger(section, praefix + QStringLiteral("Left"), w->x());
-    ini.WriteInteger(section, praefix + QStringLiteral("Top"), w->y());
-    ini.WriteInteger(section, praefix + QStringLiteral("Width"), g.width());
-    ini.WriteInteger(section, praefix + QStringLiteral("Height"), g.height());
+    const QRect p = Bildschirm::ZuSchreibenderPlatz(w);
+    ini.WriteInteger(section, praefix + QStringLiteral("Left"), p.x());
+    ini.WriteInteger(section, praefix + QStringLiteral("Top"), p.y());
+    ini.WriteInteger(section, praefix + QStringLiteral("Width"), p.width());
+    ini.WriteInteger(section, praefix + QStringLiteral("Height"), p.height());
 }

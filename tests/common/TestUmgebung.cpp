@@ -3,6 +3,7 @@
 #include "platform/Plattform.h"
 #include "platform/windows/Hilfe.h"
 #include "platform/windows/HilfeFenster.h"
+#include "shell/Globals.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -104,6 +105,21 @@ void TestWurzel::DateiSchreiben(const QString& relativ, const QByteArray& inhalt
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(inhalt);
+}
+
+QString EinstellungsDatei() {
+    GlobalsInitialisieren();
+    const QString p = IniDateiName;
+    GlobalsFinalisieren();
+    return p;
+}
+
+void EinstellungenSchreiben(const QByteArray& text) {
+    const QString p = EinstellungsDatei();
+    QDir().mkpath(QFileInfo(p).absolutePath());
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
 }
 
 bool WarteBis(const std::function<bool()>& pred, int ms) {

@@ -56,6 +56,11 @@ private:
     QTemporaryDir fDir;
 };
 
+// The user's settings file of a start under the current test root, and that file
+// written with this text (its folder made).
+QString EinstellungsDatei();
+void EinstellungenSchreiben(const QByteArray& text);
+
 // What the help window shows: the local file of its page, or "fehlt: " and the page
 // it names as missing; empty while no help window is shown.
 QString HilfeGezeigt();

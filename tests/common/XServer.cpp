@@ -113,3 +113,15 @@ std::vector<qulonglong> XEigenschaft(WId fenster, const QString& name) {
     }
     return werte;
 }
+
+QRect XGerahmt(QWidget* fenster) {
+    if (!fenster->isVisible()) return {};
+    const std::vector<qulonglong> r = XEigenschaft(fenster->winId(), QStringLiteral("_NET_FRAME_EXTENTS"));
+    if (r.size() != 4) return {};
+    return fenster->geometry().marginsAdded(QMargins(int(r[0]), int(r[2]), int(r[1]), int(r[3])));
+}
+
+std::string RechteckText(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}

@@ -1,9 +1,12 @@
 #pragma once
 // Tests that need a real desktop: a test of this program run once more on an X server
 // of its own (Xvfb), with or without a window manager.
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <ostream>
+#include <string>
 #include <vector>
 
 struct TXLauf {
@@ -27,3 +30,11 @@ void AufXServerPruefen(const QString& filter, bool fenstermanager, QSize bildsch
 // A property of a window on the X server (the root window for 0), its numbers as xprop
 // prints them (after "=" or "#"); empty while it is not set.
 std::vector<qulonglong> XEigenschaft(WId fenster, const QString& name);
+
+// Where a window lies on the screen with the frame the window manager put around it
+// (_NET_FRAME_EXTENTS: left, right, top, bottom); null while it is hidden or not framed.
+QRect XGerahmt(QWidget* fenster);
+
+// "x,y wxh" for test output (also how gtest prints a QRect).
+std::string RechteckText(const QRect& r);
+inline void PrintTo(const QRect& r, std::ostream* os) { *os << RechteckText(r); }

@@ -25,23 +25,8 @@ namespace {
 
 const QString kSection = "Brisolanter";
 
-// The settings file of a start under this root.
-QString iniPfad() {
-    GlobalsInitialisieren();
-    const QString p = IniDateiName;
-    GlobalsFinalisieren();
-    return p;
-}
 
-void einstellungen(const QByteArray& text) {
-    const QString p = iniPfad();
-    QDir().mkpath(QFileInfo(p).absolutePath());
-    QFile f(p);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
-}
-
-QString gelesen(const QString& key) { return TMemIniFile(iniPfad()).ReadString(kSection, key, "<fehlt>"); }
+QString gelesen(const QString& key) { return TMemIniFile(EinstellungsDatei()).ReadString(kSection, key, "<fehlt>"); }
 
 QRect geo(const QWidget* w) { return w->geometry(); }
 
@@ -118,7 +103,7 @@ TEST_F(Frame, ArrangementFromTheSettingsFile) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
         TestWurzel w;
-        if (!f.ini.isNull()) einstellungen(f.ini);
+        if (!f.ini.isNull()) EinstellungenSchreiben(f.ini);
         Anwendung::Starten();
         const QWidget* client = Frameform->PanelClient;
         const int W = client->width();
@@ -221,7 +206,7 @@ TEST_F(Frame, StyleFromTheSettingsFile) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
         TestWurzel w;
-        einstellungen("[Brisolanter]\r\nStyle=" + f.wert.toLatin1() + "\r\n");
+        EinstellungenSchreiben("[Brisolanter]\r\nStyle=" + f.wert.toLatin1() + "\r\n");
         Anwendung::Starten();
         EXPECT_EQ(angekreuzteStile(), f.angekreuzt);
         EXPECT_EQ(StyleName, f.styleName);

@@ -1,6 +1,7 @@
 // The help pages that the program's windows name, shown in the help window.
 #include "common/TestUmgebung.h"
 #include "common/XServer.h"
+#include "platform/windows/Bildschirm.h"
 #include "platform/windows/Hilfe.h"
 #include "platform/windows/HilfeFenster.h"
 #include "shell/Globals.h"
@@ -170,6 +171,16 @@ void RahmenhilfeGeht(THilfeFenster* f) {
     EXPECT_TRUE(f->InhaltGezeigt());
 }
 
+// The program started and its main window shown, with the help window open (the
+// frame's page); the help window.
+THilfeFenster* MitOffenerHilfe() {
+    Anwendung::Starten();
+    ProgrammOrdner = QStringLiteral(BRISO_HILFEQUELLE "/../");
+    Frameform->show();
+    Frameform->HilfeActionExecute();
+    return Hilfe::Fenster();
+}
+
 // Where a link of the page shown lies in the help browser's viewport (the first one
 // whose text contains teil), scrolled into view.
 QPoint Verweisstelle(THilfeFenster* f, const QString& teil) {
@@ -229,6 +240,33 @@ TEST(Hilfe, HelpFromAModalDialogIsUsableWhileTheDialogIsOpen) {
     }
     // after the dialog the help window serves the other windows as before
     RahmenhilfeGeht(Hilfe::Fenster());
+    Anwendung::Beenden();
+}
+
+// A dialog opened while the help window holds the keys belongs to the window that
+// opened it, not to the help window (which stays on top): the help window goes to the
+// dialog as the dialog blocks it, and a dialog of the help window would make each the
+// other's parent.
+TEST(Hilfe, ADialogOpenedWhileTheHelpHasTheKeysTakesTheHelpAlong) {
+    TestWurzel w;
+    THilfeFenster* f = MitOffenerHilfe();
+    ASSERT_NE(f, nullptr);
+    f->activateWindow();
+    ASSERT_TRUE(WarteBis([&] { return f->isActiveWindow(); }, 5000));
+    QDialog* dialog = ExportForm;
+    QWidget* eltern = nullptr;
+    bool hilfeBeimDialog = false;
+    QTimer::singleShot(0, dialog, [&] {
+        eltern = dialog->parentWidget();
+        // the help window comes to the dialog after the dialog's showing
+        if (eltern != f) hilfeBeimDialog = WarteBis([&] { return f->parentWidget() == dialog; }, 5000);
+        dialog->reject();
+    });
+    Meldungen::ModalUeber(dialog, ProjektFenster);
+    EXPECT_EQ(eltern, Frameform);
+    EXPECT_TRUE(hilfeBeimDialog);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->parentWidget(), nullptr);
     Anwendung::Beenden();
 }
 
@@ -309,11 +347,7 @@ TEST(Hilfe, F1FollowsTheFocusAndTheFramesBarsWhenTheyHoldItOrWereClicked) {
 // Escape closes the help window, in a dialog and on its own; the dialog stays open.
 TEST(Hilfe, HelpOpenBeforeADialogTakesClicksAndEscapeClosesIt) {
     TestWurzel w;
-    Anwendung::Starten();
-    ProgrammOrdner = QStringLiteral(BRISO_HILFEQUELLE "/../");
-    Frameform->show();
-    Frameform->HilfeActionExecute();
-    THilfeFenster* f = Hilfe::Fenster();
+    THilfeFenster* f = MitOffenerHilfe();
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(f->isVisible());
     QDialog* dialog = NeueZiehungDialog;
@@ -396,24 +430,6 @@ TEST(Hilfe, HelpOutlivesAShortLivedDialog) {
     Anwendung::Beenden();
 }
 
-namespace {
-
-// Where a window lies on the screen with the frame the window manager put around it
-// (_NET_FRAME_EXTENTS: left, right, top, bottom); null while it has not framed it.
-QRect Gerahmt(QWidget* w) {
-    if (!w->isVisible()) return {};
-    const std::vector<qulonglong> r = XEigenschaft(w->winId(), QStringLiteral("_NET_FRAME_EXTENTS"));
-    if (r.size() != 4) return {};
-    return w->geometry().marginsAdded(QMargins(int(r[0]), int(r[2]), int(r[1]), int(r[3])));
-}
-
-std::string Text(const QRect& r) {
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-           std::to_string(r.height());
-}
-
-} // namespace
-
 // On a desktop with a window manager the help window from a dialog lies beside the
 // dialog: it covers neither the dialog nor its buttons and lies wholly on the screen,
 // for help asked for in the dialog and for help that was open (over the dialog's place)
@@ -424,9 +440,9 @@ TEST(Hilfe, HelpBesideADialogCoversNeitherItNorLeavesTheScreen) {
         Anwendung::Starten();
         ProgrammOrdner = QStringLiteral(BRISO_HILFEQUELLE "/../");
         Frameform->showMaximized();
-        ASSERT_TRUE(WarteBis([] { return !Gerahmt(Frameform).isNull() && Bereit == 1; }));
+        ASSERT_TRUE(WarteBis([] { return !XGerahmt(Frameform).isNull() && Bereit == 1; }));
         const QRect schirm = Frameform->screen()->availableGeometry();
-        std::cout << "screen " << Text(schirm) << "\n";
+        std::cout << "screen " << RechteckText(schirm) << "\n";
         const struct {
             QDialog* dialog;
             bool vorher;  // the help window open before the dialog, where the dialog shows
@@ -439,26 +455,26 @@ TEST(Hilfe, HelpBesideADialogCoversNeitherItNorLeavesTheScreen) {
             if (fall.vorher) {
                 Frameform->HilfeActionExecute();
                 THilfeFenster* f = Hilfe::Fenster();
-                ASSERT_TRUE(WarteBis([&] { return !Gerahmt(f).isNull(); }));
+                ASSERT_TRUE(WarteBis([&] { return !XGerahmt(f).isNull(); }));
                 // over the middle of the screen, where the dialog will show
                 f->move(schirm.center() - QPoint(f->width() / 2, f->height() / 2));
-                ASSERT_TRUE(WarteBis([&] { return Gerahmt(f).contains(schirm.center()); }));
+                ASSERT_TRUE(WarteBis([&] { return XGerahmt(f).contains(schirm.center()); }));
             }
             ImDialog(dialog, [&] {
                 // F1 goes to the dialog, which must have the keys for it; a help window open
                 // before may keep them (it comes to the dialog all the same)
                 ASSERT_TRUE(WarteBis(
-                    [&] { return !Gerahmt(dialog).isNull() && (fall.vorher || dialog->isActiveWindow()); }));
+                    [&] { return !XGerahmt(dialog).isNull() && (fall.vorher || dialog->isActiveWindow()); }));
                 if (!fall.vorher) SystemTaste(dialog, Qt::Key_F1);
                 THilfeFenster* f = Hilfe::Fenster();
                 ASSERT_NE(f, nullptr);
-                ASSERT_TRUE(WarteBis([&] { return f->parentWidget() == dialog && !Gerahmt(f).isNull(); }));
+                ASSERT_TRUE(WarteBis([&] { return f->parentWidget() == dialog && !XGerahmt(f).isNull(); }));
                 // the window manager has placed it (its place as the program set it, or its own)
-                const QRect d = Gerahmt(dialog);
+                const QRect d = XGerahmt(dialog);
                 QRect h;
-                EXPECT_TRUE(WarteBis([&] { return schirm.contains(h = Gerahmt(f)) && !h.intersects(d); }, 5000))
-                    << "help " << Text(h) << ", dialog " << Text(d) << ", screen " << Text(schirm);
-                std::cout << dialog->windowTitle().toStdString() << ": dialog " << Text(d) << ", help " << Text(h)
+                EXPECT_TRUE(WarteBis([&] { return schirm.contains(h = XGerahmt(f)) && !h.intersects(d); }, 5000))
+                    << "help " << RechteckText(h) << ", dialog " << RechteckText(d) << ", screen " << RechteckText(schirm);
+                std::cout << dialog->windowTitle().toStdString() << ": dialog " << RechteckText(d) << ", help " << RechteckText(h)
                           << "\n";
                 for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
                     if (!b->isVisible() || b->window() != dialog) continue;
@@ -476,5 +492,67 @@ TEST(Hilfe, HelpBesideADialogCoversNeitherItNorLeavesTheScreen) {
     for (const QSize bildschirm : {QSize(1600, 1000), QSize(1280, 800)}) {
         SCOPED_TRACE(std::to_string(bildschirm.width()) + "x" + std::to_string(bildschirm.height()));
         AufXServerPruefen(QStringLiteral("Hilfe.HelpBesideADialogCoversNeitherItNorLeavesTheScreen"), true, bildschirm);
+    }
+}
+
+// On a desktop with a window manager the help window from a dialog that fills the
+// screen (no side has room for it, not even at its minimum size) lies wholly on the
+// screen, over the dialog and off its buttons, for help asked for in the dialog and
+// help open before the dialog came; after the dialog closes it stays on the screen.
+TEST(Hilfe, HelpOverADialogThatFillsTheScreenStaysOnIt) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        TestWurzel w;
+        Anwendung::Starten();
+        ProgrammOrdner = QStringLiteral(BRISO_HILFEQUELLE "/../");
+        Frameform->show();
+        ASSERT_TRUE(WarteBis([] { return !XGerahmt(Frameform).isNull() && Bereit == 1; }));
+        const QRect schirm = Frameform->screen()->availableGeometry();
+        QDialog* dialog = ExportForm;
+        for (const bool vorher : {false, true}) {
+            SCOPED_TRACE(vorher ? "help open before" : "help asked for in the dialog");
+            if (vorher) {
+                Frameform->HilfeActionExecute();
+                ASSERT_TRUE(WarteBis([] { return !XGerahmt(Hilfe::Fenster()).isNull(); }));
+            }
+            ImDialog(dialog, [&] {
+                ASSERT_TRUE(WarteBis([&] { return !XGerahmt(dialog).isNull() && !Bildschirm::Rahmen(dialog).isNull(); }));
+                // the dialog made as large as the screen, its frame included
+                dialog->setGeometry(schirm.marginsRemoved(Bildschirm::Rahmen(dialog)));
+                ASSERT_TRUE(WarteBis([&] { return XGerahmt(dialog) == schirm; })) << RechteckText(XGerahmt(dialog));
+                if (!vorher) {
+                    dialog->activateWindow();
+                    ASSERT_TRUE(WarteBis([&] { return dialog->isActiveWindow(); }));
+                    SystemTaste(dialog, Qt::Key_F1);
+                } else {
+                    // the dialog took it as it came; placed again for the dialog's new size
+                    Hilfe::Oeffnen(THilfethema(QStringLiteral("Brisolanter.chm::/export/export.html")), dialog);
+                }
+                THilfeFenster* f = Hilfe::Fenster();
+                ASSERT_NE(f, nullptr);
+                ASSERT_TRUE(WarteBis([&] { return f->parentWidget() == dialog && !XGerahmt(f).isNull(); }));
+                QRect h;
+                EXPECT_TRUE(WarteBis([&] { return schirm.contains(h = XGerahmt(f)); }, 5000))
+                    << "help " << RechteckText(h) << ", screen " << RechteckText(schirm);
+                EXPECT_GE(f->width(), f->minimumWidth());
+                EXPECT_GE(f->height(), f->minimumHeight());
+                std::cout << "dialog " << RechteckText(XGerahmt(dialog)) << ", help " << RechteckText(h) << "\n";
+                for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
+                    if (!b->isVisible() || b->window() != dialog) continue;
+                    EXPECT_FALSE(h.intersects(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << b->text().toStdString();
+                }
+            });
+            THilfeFenster* f = Hilfe::Fenster();
+            ASSERT_NE(f, nullptr);
+            QRect h;
+            EXPECT_TRUE(WarteBis([&] { return f->isVisible() && schirm.contains(h = XGerahmt(f)); }, 5000))
+                << "after the dialog: help " << RechteckText(h) << ", screen " << RechteckText(schirm);
+            f->close();
+        }
+        Anwendung::Beenden();
+        return;
+    }
+    for (const QSize bildschirm : {QSize(1600, 1000), QSize(1280, 800)}) {
+        SCOPED_TRACE(std::to_string(bildschirm.width()) + "x" + std::to_string(bildschirm.height()));
+        AufXServerPruefen(QStringLiteral("Hilfe.HelpOverADialogThatFillsTheScreenStaysOnIt"), true, bildschirm);
     }
 }

@@ -10,9 +10,14 @@
 #include "shell/windows/Anwendung.h"
 #include "shell/windows/Frame.h"
 #include "shell/windows/Stile.h"
+#include "systems/Systemkatalog.h"
 #include "systems/windows/GarantieSystemForm.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -40,8 +45,9 @@ int platz(const std::vector<WId>& s, WId id) {
 }
 
 // Opens the modal window by oeffnen and, once the window manager lists it, reads
-// whether it stands above oben; then closes it. Waits for the event, never for a time:
-// the ceiling only ends a run that went wrong.
+// whether it stands above oben and lies wholly on the screen's available area; then
+// closes it. Waits for the event, never for a time: the ceiling only ends a run that
+// went wrong.
 std::string ueber(QWidget* oben, const std::function<void()>& oeffnen) {
     std::string ergebnis = "no modal window appeared";
     QElapsedTimer uhr, gelistet;
@@ -66,7 +72,13 @@ std::string ueber(QWidget* oben, const std::function<void()>& oeffnen) {
             if (!gelistet.isValid()) gelistet.start();
             if (gelistet.elapsed() < 10000) return;
         }
-        ergebnis = oberhalb ? "above" : "below (" + std::to_string(m) + " vs " + std::to_string(o) + ")";
+        // framed where the window manager put it, on the screen
+        const QRect r = XGerahmt(modal);
+        if (oberhalb && r.isNull() && !zuLange) return;
+        const QRect schirm = modal->screen()->availableGeometry();
+        ergebnis = !oberhalb               ? "below (" + std::to_string(m) + " vs " + std::to_string(o) + ")"
+                   : !schirm.contains(r) ? "off the screen (" + RechteckText(r) + " on " + RechteckText(schirm) + ")"
+                                         : "above";
         pruefen.stop();
         if (auto* d = qobject_cast<QDialog*>(modal)) d->done(QDialog::Rejected);
         else modal->close();
@@ -114,6 +126,8 @@ TEST(Stapel, MessagesAndDialogsStandAboveAWindowThatStaysOnTop) {
         } faelle[] = {
             {"the project window's copy confirmation", [] { ProjektFenster->Aktion(QStringLiteral("Kopieren3"))->trigger(); }},
             {"a question without a window", [] { Meldungen::FrageJaNein(QStringLiteral("Frage?")); }},
+            {"a message of the guarantee window while the main window has the keys",
+             [g] { Meldungen::ShowMessage(QStringLiteral("Hinweis"), g); }},
             {"a message that closes itself", [] { Meldungen::ZeitMeldung("Gleich weg", "Brisolanter", 60000); }},
             {"the about box, a dialog of the program", [] { Frameform->HilfeInfo->trigger(); }},
             {"the file dialog", [] { Meldungen::DateiWaehlen({Meldungen::DateiDialogArt::Oeffnen, "Alle (*.*)|*.*", {}, {}, {}}); }},
@@ -123,10 +137,39 @@ TEST(Stapel, MessagesAndDialogsStandAboveAWindowThatStaysOnTop) {
              }},
         };
         for (const auto& f : faelle) EXPECT_EQ(ueber(g, f.oeffnen), "above") << f.fall;
+
+        // The question before the changed project is dropped, raised by the project
+        // window while the user works in the guarantee window: System_2_2_10_4 with
+        // "1 bis X", "Neu erstellen", then "Garantiesystem im Projektfenster erstellen"
+        // clicked in the window that holds the keys.
+        ASSERT_TRUE(ProjektFenster->ProjektGeaendert());
+        auto* gs = GarantieSystemForm;
+        const int nr = Systeme::SystemNr(2, 2, 10);
+        gs->SystemComboBox->setCurrentIndex(nr - 1);
+        emit gs->SystemComboBox->activated(nr - 1);
+        gs->Button1->click();
+        gs->NeuErstellenCB1->setChecked(true);
+        gs->activateWindow();
+        ASSERT_TRUE(WarteBis([&] {
+            const std::vector<qulonglong> aktiv = XEigenschaft(0, QStringLiteral("_NET_ACTIVE_WINDOW"));
+            return gs->isActiveWindow() && !aktiv.empty() && WId(aktiv[0]) == gs->winId();
+        }));
+        const int vorher = Kombinationen.Anzahl;
+        TestMeldungen::Leeren();
+        EXPECT_EQ(ueber(g, [&] {
+                      SystemKlick(gs->GarantieSystemErstellenBtn, gs->GarantieSystemErstellenBtn->rect().center());
+                  }),
+                  "above")
+            << "the project question from the guarantee window";
+        // the question closed unanswered keeps the project
+        EXPECT_EQ(Kombinationen.Anzahl, vorher);
         Meldungen::SetzeDateiwahl(wahl);
         TestMeldungen::Installieren();
         Anwendung::Beenden();
         return;
     }
-    AufXServerPruefen(QStringLiteral("Stapel.MessagesAndDialogsStandAboveAWindowThatStaysOnTop"), true);
+    for (const QSize bildschirm : {QSize(1600, 1000), QSize(1280, 800)}) {
+        SCOPED_TRACE(std::to_string(bildschirm.width()) + "x" + std::to_string(bildschirm.height()));
+        AufXServerPruefen(QStringLiteral("Stapel.MessagesAndDialogsStandAboveAWindowThatStaysOnTop"), true, bildschirm);
+    }
 }

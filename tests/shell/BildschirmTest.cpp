@@ -1,0 +1,208 @@
+// Windows whose places were stored on a larger screen open wholly on a smaller one
+// (title bar and status bars on it), and the settings keep the stored places until a
+// window is moved.
+#include "common/TestUmgebung.h"
+#include "common/XServer.h"
+#include "filters/number/windows/ZweierForm.h"
+#include "platform/IniDatei.h"
+#include "platform/windows/Bildschirm.h"
+#include "platform/windows/Meldungen.h"
+#include "project/windows/TempWnd.h"
+#include "shell/windows/Anwendung.h"
+#include "shell/windows/Frame.h"
+#include "shell/windows/StatusBar.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iostream>
+
+namespace {
+
+// Places as a screen of 1600 x 1000 left them: the main window with its designed size,
+// the temporary window and the pair filter near the lower right corner.
+const QByteArray kGrosserSchirm = "[Brisolanter]\r\nApp_Left=135\r\nApp_Top=174\r\nApp_Width=1332\r\nApp_Height=707\r\n"
+                                  "[Temp_Fenster]\r\nLeft=1150\r\nTop=560\r\nWidth=389\r\nHeight=382\r\n"
+                                  "[Zweier_Filter]\r\nLeft=1180\r\nTop=520\r\nWidth=400\r\nHeight=420\r\n";
+
+// Left, Top, Width, Height of a section as the settings file holds them.
+QRect gespeichert(const QString& abschnitt, const QString& praefix = QString()) {
+    const TMemIniFile ini(EinstellungsDatei());
+    auto w = [&](const char* k) { return ini.ReadInteger(abschnitt, praefix + QLatin1String(k), -99999); };
+    return QRect(w("Left"), w("Top"), w("Width"), w("Height"));
+}
+
+struct TFensterFall {
+    const char* name;
+    std::function<QWidget*()> fenster;
+    QString abschnitt, praefix;
+    QRect platz;  // as kGrosserSchirm stores it
+};
+
+std::vector<TFensterFall> fensterFaelle() {
+    return {{"the main window", [] { return static_cast<QWidget*>(Frameform); }, "Brisolanter", "App_", {135, 174, 1332, 707}},
+            {"the temporary window (grid and place)", [] { return static_cast<QWidget*>(TempWndForm); }, "Temp_Fenster", "",
+             {1150, 560, 389, 382}},
+            {"the pair filter", [] { return static_cast<QWidget*>(ZweierForm); }, "Zweier_Filter", "", {1180, 520, 400, 420}}};
+}
+
+// Every status bar of the window shown lies on the screen.
+std::string statusleistenDraussen(QWidget* w, const QRect& schirm) {
+    std::string draussen;
+    for (QWidget* s : w->findChildren<QWidget*>()) {
+        if (!dynamic_cast<TStatusBar*>(s) || !s->isVisible()) continue;
+        const QRect r(s->mapToGlobal(QPoint(0, 0)), s->size());
+        if (!schirm.contains(r)) draussen += s->objectName().toStdString() + " at " + RechteckText(r) + "; ";
+    }
+    return draussen;
+}
+
+// Resizes a dialog as it shows (as a message box takes the size of its text then).
+class TGroesseBeimZeigen : public QObject {
+public:
+    TGroesseBeimZeigen(QWidget* w, QSize groesse) : QObject(w), fGroesse(groesse) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show) static_cast<QWidget*>(o)->resize(fGroesse);
+        return false;
+    }
+
+private:
+    QSize fGroesse;
+};
+
+} // namespace
+
+// The geometry alone: a rectangle moved onto the screen, shrunk where it is larger,
+// never below its minimum (then its top left corner lies on the screen).
+TEST(Bildschirm, ARectangleComesOntoTheScreenAndShrinksNoFurtherThanItsMinimum) {
+    const QRect schirm(0, 0, 1280, 770);
+    const struct {
+        const char* fall;
+        QRect aussen, schirm;
+        QSize mindestens;
+        QRect erwartet;
+    } faelle[] = {
+        {"on the screen: unchanged", {100, 50, 800, 600}, schirm, {100, 100}, {100, 50, 800, 600}},
+        {"off the right and bottom: moved back", {900, 500, 800, 600}, schirm, {100, 100}, {480, 170, 800, 600}},
+        {"off the left and top: moved back", {-300, -40, 800, 600}, schirm, {100, 100}, {0, 0, 800, 600}},
+        {"wider than the screen: as wide", {135, 174, 1342, 737}, schirm, {100, 100}, {0, 33, 1280, 737}},
+        {"taller than the screen: as tall", {10, 500, 300, 900}, schirm, {100, 100}, {10, 0, 300, 770}},
+        {"minimum larger than the screen: top left on it", {200, 300, 1500, 900}, schirm, {1400, 800}, {0, 0, 1400, 800}},
+        {"a screen at an offset", {2900, 1300, 400, 300}, {1280, 200, 1280, 770}, {100, 100}, {2160, 670, 400, 300}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        EXPECT_EQ(Bildschirm::AufSchirm(f.aussen, f.schirm, f.mindestens), f.erwartet);
+    }
+}
+
+// On the test screen (offscreen, narrower than the main window's stored width):
+// windows whose stored places lie off it come onto it when shown, also when shown
+// again; nothing moved, the settings keep the stored places; a window moved after
+// that stores its new place.
+TEST(Bildschirm, StoredPlacesOffTheScreenAreKeptUntilTheWindowIsMoved) {
+    TestWurzel w;
+    EinstellungenSchreiben(kGrosserSchirm);
+    const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_LT(schirm.width(), 1332);
+    Anwendung::Starten();
+    for (const TFensterFall& f : fensterFaelle()) {
+        SCOPED_TRACE(f.name);
+        QWidget* fenster = f.fenster();
+        ASSERT_NE(fenster, nullptr);
+        fenster->show();
+        EXPECT_TRUE(schirm.contains(fenster->frameGeometry())) << RechteckText(fenster->frameGeometry());
+    }
+    // hidden and shown again: still on the screen, and still unmoved
+    ZweierForm->hide();
+    ZweierForm->show();
+    EXPECT_TRUE(schirm.contains(ZweierForm->frameGeometry())) << RechteckText(ZweierForm->frameGeometry());
+    // the user puts the temporary window elsewhere, once it is on the screen
+    ASSERT_TRUE(WarteBis([] { return TempWndForm->windowHandle()->isExposed(); }));
+    TempWndForm->move(40, 30);
+    Anwendung::Beenden();
+    for (const TFensterFall& f : fensterFaelle()) {
+        SCOPED_TRACE(f.name);
+        if (f.abschnitt == QLatin1String("Temp_Fenster"))
+            EXPECT_EQ(gespeichert(f.abschnitt, f.praefix).topLeft(), QPoint(40, 30));
+        else
+            EXPECT_EQ(gespeichert(f.abschnitt, f.praefix), f.platz);
+    }
+}
+
+// A dialog shown through Meldungen::ModalUeber lies wholly on the screen once it is
+// shown, also one placed by hand partly off it, and one that grows as it shows.
+TEST(Bildschirm, ADialogShownPartlyOffTheScreenComesOntoIt) {
+    TestWurzel w;
+    Anwendung::Starten();
+    const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* fall;
+        QPoint ort;
+        QSize groesse, beimZeigen;  // its size, and the size it takes as it shows
+    } faelle[] = {
+        {"placed off the lower right corner", schirm.bottomRight() - QPoint(150, 100), {400, 300}, {400, 300}},
+        {"placed off the upper left corner", schirm.topLeft() - QPoint(200, 80), {400, 300}, {400, 300}},
+        {"grows off the screen as it shows", schirm.bottomRight() - QPoint(420, 320), {400, 300}, {600, 500}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        QDialog d;
+        d.resize(f.groesse);
+        d.move(f.ort);
+        TGroesseBeimZeigen wachsen(&d, f.beimZeigen);
+        QRect platz;
+        QSize groesse;
+        QTimer::singleShot(0, &d, [&] {
+            WarteBis([&] { return d.windowHandle() && d.windowHandle()->isExposed(); }, 5000);
+            platz = d.frameGeometry();
+            groesse = d.size();
+            d.reject();
+        });
+        Meldungen::ModalUeber(&d, Frameform);
+        EXPECT_TRUE(schirm.contains(platz)) << RechteckText(platz) << " on " << RechteckText(schirm);
+        // moved, not shrunk, where it fits
+        EXPECT_EQ(groesse, f.beimZeigen);
+    }
+    Anwendung::Beenden();
+}
+
+// On a desktop of 1280 x 800 with a window manager: the places a screen of 1600 x 1000
+// left come onto the screen with the window manager's frame (title bar and status
+// bars on the screen's available area); the settings keep them when nothing moved.
+TEST(Bildschirm, StoredPlacesOfALargerScreenOpenWhollyOnASmallerOne) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        TestWurzel w;
+        EinstellungenSchreiben(kGrosserSchirm);
+        Anwendung::Starten();
+        const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+        std::cout << "screen " << RechteckText(schirm) << "\n";
+        for (const TFensterFall& f : fensterFaelle()) {
+            SCOPED_TRACE(f.name);
+            QWidget* fenster = f.fenster();
+            fenster->show();
+            // shown, framed, and where the program and the window manager agree it lies
+            QRect r;
+            EXPECT_TRUE(WarteBis([&] {
+                r = XGerahmt(fenster);
+                return fenster->windowHandle()->isExposed() && !r.isNull() && r == fenster->frameGeometry() &&
+                       schirm.contains(r);
+            })) << RechteckText(r) << " (the program: " << RechteckText(fenster->frameGeometry()) << ")";
+            std::cout << f.name << ": " << RechteckText(r) << "\n";
+            WarteBis([&] { return statusleistenDraussen(fenster, schirm).empty(); }, 5000);
+            EXPECT_EQ(statusleistenDraussen(fenster, schirm), "");
+        }
+        Anwendung::Beenden();
+        for (const TFensterFall& f : fensterFaelle()) EXPECT_EQ(gespeichert(f.abschnitt, f.praefix), f.platz) << f.name;
+        return;
+    }
+    AufXServerPruefen(QStringLiteral("Bildschirm.StoredPlacesOfALargerScreenOpenWhollyOnASmallerOne"), true,
+                      QSize(1280, 800));
+}

@@ -4,12 +4,14 @@
 // machine the list was made on.
 #include "generator/Dateiordner.h"
 
+#include <QRegularExpression>
+#include <QString>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,9 +44,9 @@ std::set<std::string> VerfahrenDesProgramms()
 std::vector<std::string> Kopffehler(const std::string& datei, const std::set<std::string>& verfahren)
 {
     // The generator as the rebuild builds it, and the word after it.
-    static const std::regex aufruf(R"((\S*)systemgenerator(\s+(\S+))?)");
+    static const QRegularExpression aufruf(QStringLiteral(R"((\S*)systemgenerator(\s+(\S+))?)"));
     // A path from the root or the home folder, or a drive.
-    static const std::regex ordner(R"((^|[\s(=:'",;])(~?/[A-Za-z0-9_.~-]|[A-Za-z]:\\))");
+    static const QRegularExpression ordner(QStringLiteral(R"((^|[\s(=:'",;])(~?/[A-Za-z0-9_.~-]|[A-Za-z]:\\))"));
     std::vector<std::string> fehler;
     std::ifstream f(datei);
     std::string zeile;
@@ -53,16 +55,18 @@ std::vector<std::string> Kopffehler(const std::string& datei, const std::set<std
         if (zeile.rfind("#", 0) != 0)
             continue;
         const std::string wo = "line " + std::to_string(nr) + ": ";
-        if (std::regex_search(zeile, ordner))
+        const QString text = QString::fromStdString(zeile);
+        if (ordner.match(text).hasMatch())
             fehler.push_back(wo + "names a folder: " + zeile);
         if (zeile.rfind("# command: ", 0) != 0)
             continue;
         ++befehle;
         int gefunden = 0;
-        for (auto it = std::sregex_iterator(zeile.begin(), zeile.end(), aufruf); it != std::sregex_iterator(); ++it) {
-            const std::string pfad = (*it)[1], methode = (*it)[3];
+        for (auto it = aufruf.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const std::string pfad = m.captured(1).toStdString(), methode = m.captured(3).toStdString();
             if (pfad != "build-generator/")
-                fehler.push_back(wo + "the generator not as the checkout builds it: " + it->str());
+                fehler.push_back(wo + "the generator not as the checkout builds it: " + m.captured(0).toStdString());
             else if (!verfahren.count(methode))
                 fehler.push_back(wo + "no method of the generator: " + methode);
             else

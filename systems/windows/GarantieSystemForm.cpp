@@ -626,6 +626,7 @@ void TGarantieSystemForm::variationenAuswerten(bool intern) {
                 // user's file
                 ordner.setAutoRemove(false);
                 ProjektFenster->NeuerProjektname();
+                Bereit = 1;
                 Meldungen::ShowMessage(QStringLiteral("Das Projekt bleibt in der Datei \"") + datei +
                                            QStringLiteral("\" gespeichert."),
                                        f);
@@ -634,7 +635,10 @@ void TGarantieSystemForm::variationenAuswerten(bool intern) {
             // the project back as it was parked: unchanged when it was
             if (ungeaendert) ProjektFenster->AlsUngeaendertMerken();
             // the program ends once this is done: the project stays as it was parked
-            if (Leerlauf::NachDerArbeitWartet()) return;
+            if (Leerlauf::NachDerArbeitWartet()) {
+                Bereit = 1;
+                return;
+            }
             // A stop pressed during the variations ended them; the user's project
             // still gets its hit counts (a stop during this count clears them, as
             // any stopped hit evaluation does). The stop stays set afterwards, so a

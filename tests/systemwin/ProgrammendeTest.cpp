@@ -73,6 +73,8 @@ TEST_P(EndeBeiVariationen, TheUsersProjectComesBackBeforeTheQuestion) {
         EXPECT_FALSE(Anwendung::TerminierenAngefordert());
         EXPECT_EQ(ZuruecksetzenBeimBeenden, 0);
         EXPECT_FALSE(QFileInfo::exists(marke));
+        // the program stays, and takes the user's commands again
+        EXPECT_EQ(Bereit, 1);
     } else {
         ASSERT_TRUE(WarteBis([&] { return Beendet(ende); }));
     }
@@ -141,6 +143,7 @@ TEST_F(EigenesBeiVariationen, AVariationLeftInTheTableGetsANameOfItsOwn) {
     ASSERT_FALSE(fragen.andere.empty());
     EXPECT_TRUE(fragen.andere.back().startsWith(QStringLiteral("Das Projekt bleibt in der Datei")));
     EXPECT_TRUE(IstNeuerProjektname(P->fFilename)) << P->fFilename.toStdString();
+    EXPECT_EQ(Bereit, 1);
     Leerlauf::JetztAusfuehren();
     P->Projekt1Click();
     EigeneDateiUnveraendert();

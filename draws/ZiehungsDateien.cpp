@@ -233,12 +233,7 @@ bool schreibgeschuetzt(const QFileInfo& info) {
 QString freieSicherung(const QString& datei) {
     const QFileInfo info(datei);
     const QString endung = info.suffix().isEmpty() ? QString() : QChar('.') + info.suffix();
-    const QString stamm = info.dir().filePath(info.completeBaseName() + QStringLiteral("_sicherung"));
-    for (int i = 1; i <= 999; ++i) {
-        const QString name = i == 1 ? stamm + endung : stamm + QChar('_') + QString::number(i) + endung;
-        if (!QFileInfo::exists(name) && !QFileInfo(name).isSymLink()) return name;
-    }
-    return {};
+    return Plattform::FreierDateiname(info.dir().filePath(info.completeBaseName() + QStringLiteral("_sicherung")), endung);
 }
 
 // Copies the file byte for byte to the new name, as every save does (the copy

@@ -114,6 +114,8 @@ void PendingEventsPumpen() {
 
 bool ImPumpen() { return z().pumpTiefe > 0; }
 
+int PumpTiefe() { return z().pumpTiefe; }
+
 void Pumpe::SetzeJedesMal(bool jedesMal) {
     sJedesMal = jedesMal;
     sMaske = jedesMal ? 0u : 1023u;

@@ -68,6 +68,8 @@ void PendingEventsPumpen();
 // True while PendingEventsPumpen processes events: a command that runs now was
 // started from inside a long operation's loop.
 bool ImPumpen();
+// How many PendingEventsPumpen are under way, one inside the other.
+int PumpTiefe();
 
 // Test hook: called on every pump instead of (and before) processing events;
 // lets a test press a stop button at the n-th pump of a long loop.

@@ -103,6 +103,14 @@ QString MitTrenner(const QString& ordner) {
     return ordner + QChar('/');
 }
 
+QString FreierDateiname(const QString& stamm, const QString& endung, const QString& vermeiden) {
+    for (int i = 1; i <= 999; ++i) {
+        const QString name = i == 1 ? stamm + endung : stamm + QChar('_') + QString::number(i) + endung;
+        if (name != vermeiden && !QFileInfo::exists(name) && !QFileInfo(name).isSymLink()) return name;
+    }
+    return {};
+}
+
 QString InstallOrdner() {
     const QString eingestellt = InstallationsEinstellung(QStringLiteral("Application")).trimmed();
     if (!eingestellt.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "simulation/Befehlsverteiler.h"
 
+#include "platform/Leerlauf.h"
 #include "shell/Befehlskatalog.h"
 
 #include <array>
@@ -16,7 +17,9 @@ std::array<Eintrag, kMaxBefehlsObjekte + 1>& eintraege() {
     return e;
 }
 
-int gTiefe = 0;  // commands under way (a command can run a whole script)
+int gTiefe = 0;        // commands under way (a command can run a whole script)
+int gPumpTiefe = 0;    // the event pumping the innermost command was started at
+bool gVomNutzer = false;  // the outermost command was started by the user at once
 
 bool gueltig(int32_t aObjekt) { return aObjekt >= 1 && aObjekt <= kMaxBefehlsObjekte; }
 
@@ -43,11 +46,29 @@ TVerteilung BefehlAusfuehren(int32_t aObjekt, int32_t aBefehl, int32_t Param1, i
     // a copy: the method may register again while it runs
     const TBefehlsMethode m = eintraege()[static_cast<size_t>(aObjekt)].methode;
     struct Tiefe {
-        Tiefe() { ++gTiefe; }
-        ~Tiefe() { --gTiefe; }
+        int pumpVorher = gPumpTiefe;
+        Tiefe() {
+            ++gTiefe;
+            gPumpTiefe = PumpTiefe();
+        }
+        ~Tiefe() {
+            --gTiefe;
+            gPumpTiefe = pumpVorher;
+        }
     } tiefe;
     m(aBefehl, Param1, Param2);
     return TVerteilung::Ausgefuehrt;
 }
 
-bool SkriptBefehlLaeuft() { return gTiefe > 0; }
+TVerteilung NutzerBefehlAusfuehren(int32_t aObjekt, int32_t aBefehl, int32_t Param1, int32_t Param2) {
+    struct Nutzer {
+        bool vorher = gVomNutzer;
+        Nutzer() { gVomNutzer = gTiefe == 0; }
+        ~Nutzer() { gVomNutzer = vorher; }
+    } nutzer;
+    return BefehlAusfuehren(aObjekt, aBefehl, Param1, Param2);
+}
+
+bool SkriptBefehlLaeuft() { return gTiefe > 0 && PumpTiefe() == gPumpTiefe; }
+
+bool NutzerBefehlLaeuft() { return gVomNutzer && SkriptBefehlLaeuft(); }

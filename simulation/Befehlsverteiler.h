@@ -42,7 +42,14 @@ enum class TVerteilung : uint8_t {
 // range: each method checks its own parameters.
 TVerteilung BefehlAusfuehren(int32_t aObjekt, int32_t aBefehl, int32_t Param1, int32_t Param2);
 
+// As BefehlAusfuehren, for a single command the user starts at once ("Befehl
+// ausführen"): it is the user's action, and asks what the user's actions ask.
+TVerteilung NutzerBefehlAusfuehren(int32_t aObjekt, int32_t aBefehl, int32_t Param1, int32_t Param2);
+
 // True while BefehlAusfuehren carries out a command (a run, "Befehl ausführen", the
-// playing numbers of a script), also in the events it pumps meanwhile: what the
-// window does then is the script's, not the user's, and asks no question of its own.
+// playing numbers of a script) and the caller is that command itself: what the window
+// does then is the script's. A user's event handled while the command pumps events is
+// the user's, not the script's.
 bool SkriptBefehlLaeuft();
+// True while SkriptBefehlLaeuft for a command of NutzerBefehlAusfuehren.
+bool NutzerBefehlLaeuft();

@@ -168,6 +168,8 @@ void TSimulation::Starten1Click() {
         if (SimDurchlauf >= SimWiederholungen) break;
     }
     --fTiefe;
+    // what the run left in the table is its own, whatever its lines did
+    fU.ProjektNeuBenennen();
 }
 
 void TSimulation::Auswerten() {
@@ -237,6 +239,7 @@ TSimulation::TStart TSimulation::SpielzahlenErstellenBtnClick() {
     ++SimPosition;
     fU.KnoepfeFreigeben(true);
     SimulationLaeuft = 0;
+    fU.ProjektNeuBenennen();
     fU.LaufEnde();
     return TStart::Gelaufen;
 }
@@ -283,7 +286,8 @@ TSimulation::TStart TSimulation::BefehlTest(int32_t aObjekt, int32_t aBefehl, in
     if (aObjekt == kSimulationsObjekt && aBefehl == kWiederholen && !fU.ProjektAenderungenSichern()) return TStart::Abgelehnt;
     SimPosition = fU.StartZiehung();
     SimCacheNeuAnlegen = 1;
-    BefehlAusfuehren(aObjekt, aBefehl, Param1, Param2);
+    // the user's own command: one that replaces a changed project asks first, as a run does
+    NutzerBefehlAusfuehren(aObjekt, aBefehl, Param1, Param2);
     fU.LaufEnde();
     return TStart::Gelaufen;
 }

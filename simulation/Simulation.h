@@ -47,6 +47,8 @@ public:
     // Before a run replaces the project: the question whether to save a changed one
     // (the project window's); false when nothing may run.
     virtual bool ProjektAenderungenSichern() { return true; }
+    // After a run: the table holds the run's project, under a name of its own.
+    virtual void ProjektNeuBenennen() {}
 
     virtual void Pumpen() {}                       // pending events
     virtual void ZeileZeigen(int32_t) {}           // script line into view, repainted

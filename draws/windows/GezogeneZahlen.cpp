@@ -769,15 +769,21 @@ void projektNachUebertragung() {
 }
 } // namespace
 
-void TGezogeneZahlenForm::AktivierteinsErgebnisfensterbertragen1Click() {
-    ZiehungenUebertragen(Kombinationen, Ziehungen, false);
+void TGezogeneZahlenForm::ZiehungenInsProjekt(bool aAlle) {
+    ZiehungenUebertragen(Kombinationen, Ziehungen, aAlle);
     projektNachUebertragung();
 }
 
-void TGezogeneZahlenForm::AlleZiehungeninsProjektfensterbertragen1Click() {
-    ZiehungenUebertragen(Kombinationen, Ziehungen, true);
-    projektNachUebertragung();
+void TGezogeneZahlenForm::alsProjekt(bool aAlle) {
+    if (!Dienste::ProjektErsetzenBeginnen()) return;
+    ZiehungenInsProjekt(aAlle);
+    // the draws' project, not the file the user had open
+    Dienste::AlsEigenesProjektMerken();
 }
+
+void TGezogeneZahlenForm::AktivierteinsErgebnisfensterbertragen1Click() { alsProjekt(false); }
+
+void TGezogeneZahlenForm::AlleZiehungeninsProjektfensterbertragen1Click() { alsProjekt(true); }
 
 void TGezogeneZahlenForm::DemProjektfensterHinzufuegen(bool aAktivierte) {
     ZiehungenAnhaengen(Kombinationen, Ziehungen, aAktivierte);
@@ -828,10 +834,12 @@ void TGezogeneZahlenForm::GezogeneZahlenBefehl(int32_t aBefehl, int32_t Param1, 
         // 4 and 5 replace the project by the active or inactive draws before the one
         // under test; 6 and 7 append from the whole table
         if (aBefehl == 4 || aBefehl == 5) {
-            ZiehungenUebertragenBis(Kombinationen, Ziehungen, SimPosition - 1, aBefehl == 4);
-            // the script's project, not the file the user had open
-            Dienste::NeuerProjektname();
-            projektNachUebertragung();
+            if (Dienste::ProjektErsetzenBeginnen()) {
+                ZiehungenUebertragenBis(Kombinationen, Ziehungen, SimPosition - 1, aBefehl == 4);
+                // the script's project, not the file the user had open
+                Dienste::AlsEigenesProjektMerken();
+                projektNachUebertragung();
+            }
         } else {
             DemProjektfensterHinzufuegen(aBefehl == 6);
         }

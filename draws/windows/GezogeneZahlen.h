@@ -152,10 +152,13 @@ public:
     // Draws into the project: each becomes a combination of its six numbers (NR its
     // position, counters 0, active), in the table's order; then the project's grid and
     // hit sums follow. The first two replace the project by the active or by all
-    // draws; DemProjektfensterHinzufuegen appends the active (true) or the inactive
-    // draws while the table has room.
+    // draws, as every action replacing the project does (the project window's
+    // ErsetzenBeginnen first, a new name after); DemProjektfensterHinzufuegen appends
+    // the active (true) or the inactive draws while the table has room.
     void AktivierteinsErgebnisfensterbertragen1Click();
     void AlleZiehungeninsProjektfensterbertragen1Click();
+    // The transfer itself, for work that asked already ("Zahlen-Info").
+    void ZiehungenInsProjekt(bool aAlle);
     void DemProjektfensterHinzufuegen(bool aAktivierte);
 
     // Colours of the column groups.
@@ -196,6 +199,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
+    void alsProjekt(bool aAlle);
     void menuesAnlegen();
     void leisteAnlegen();
     void gridEinrichten();

@@ -428,18 +428,14 @@ void TEigeneZahlenForm::NeueZahlenreiheeingeben1Click() {
 void TEigeneZahlenForm::uebertragen(bool nurAktive) {
     // 1.
     if (AnzahlEigeneZahlen <= 0) return;
-    // the project is replaced: never under a running operation, and only when the
-    // user agrees to lose the combinations it holds
-    if (Bereit == 0) return;
-    if (AnzahlKombinationen > 0 &&
-        !Meldungen::FrageJaNein(QStringLiteral("Die %1 Kombinationen des Projektfensters werden durch die eigenen "
-                                               "Zahlenreihen ersetzt.\r\nFortfahren?")
-                                    .arg(AnzahlKombinationen),
-                                QStringLiteral("Bestätigen"), this))
-        return;
+    // the project is replaced: never under a running operation, and a changed one is
+    // saved first when the user wants it
+    if (!Dienste::ProjektErsetzenBeginnen()) return;
     Bereit = 0;
     // 2., 3.
     EigeneZahlenInsProjekt(EigeneZahlen, nurAktive, Kombinationen);
+    // the own numbers' project, not the file the user had open
+    Dienste::AlsEigenesProjektMerken();
     // 4.
     Dienste::ProjektNeuZeichnen();
     Dienste::TrefferSummeNeuErmitteln();

@@ -68,9 +68,7 @@ void TProjektFenster::Exportieren1Click() {
 }
 
 void TProjektFenster::Importieren1Click() {
-    // the project must not be replaced under a long operation
-    if (Bereit == 0) return;
-    if (!AenderungenSichern()) return;
+    if (!ErsetzenBeginnen()) return;
     // 1., 2.
     statusUndPumpen(QStringLiteral("Projektdaten werden Importiert"));
     const QString name = Meldungen::DateiWaehlen(
@@ -90,7 +88,7 @@ void TProjektFenster::Importieren1Click() {
 }
 
 void TProjektFenster::EinfuegenAusZwischenablageExecute() {
-    if (Bereit == 0) return;
+    if (TabelleBelegt()) return;
     const QMimeData* d = QGuiApplication::clipboard()->mimeData();
     QByteArray text;
     if (d && d->hasText()) {
@@ -99,10 +97,11 @@ void TProjektFenster::EinfuegenAusZwischenablageExecute() {
         text = d->text().toLatin1();
     }
     // the lines pasted replace the project
-    if (!text.isEmpty() && !AenderungenSichern()) return;
+    if (!text.isEmpty() && !ErsetzenBeginnen()) return;
     const TImportErgebnis e = ImportText(Kombinationen, text.constData(), static_cast<size_t>(text.size()),
                                          QStringLiteral("Einfügen aus Zwischenablage"), rueckmeldung());
-    importAbschliessen(*this, e, QString());
+    // the rows pasted are a project of their own, not the file the user had open
+    if (importAbschliessen(*this, e, QString())) NeuerProjektname();
 }
 
 bool TProjektFenster::Importieren(const QString& aFilename, const QString& aStatusText) {

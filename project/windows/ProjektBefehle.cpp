@@ -13,6 +13,7 @@
 #include "shell/windows/ZahlFeld.h"
 #include "project/windows/ProjektInfo.h"
 #include "platform/Leerlauf.h"
+#include "platform/Plattform.h"
 #include "platform/windows/Meldungen.h"
 #include "platform/windows/Sanduhr.h"
 #include "shell/Globals.h"
@@ -60,7 +61,7 @@ void TProjektFenster::statusVorArbeit(const QString& text) {
 // ---- new project ----
 
 void TProjektFenster::NeuesFilterprojekt1Click() {
-    if (!AenderungenSichern()) return;
+    if (!ErsetzenBeginnen()) return;
     // 1. (the sums are counted at the end in every case: only the backlog mode is left here)
     if (TrefferRueckstandModus != 0) SetColorateModus(false);
     // 2., 3.
@@ -314,9 +315,7 @@ void TProjektFenster::BufferNachProjektInfoKopieren() {
 }
 
 void TProjektFenster::Projektffnen1Click() {
-    // while a long operation works on the table, it must not be replaced under it
-    if (Bereit == 0) return;
-    if (!AenderungenSichern()) return;
+    if (!ErsetzenBeginnen()) return;
     const QString name =
         Meldungen::DateiWaehlen(projektDatei(Meldungen::DateiDialogArt::Oeffnen, QString(), QString()), this);
     if (name.isEmpty()) return;
@@ -328,6 +327,7 @@ void TProjektFenster::Projektffnen1Click() {
     hasFileName = true;
     if (LoadFromFile(fFilename)) {
         AlsUngeaendertMerken();
+        setWindowTitle(kProjektFensterTitel + QFileInfo(fFilename).fileName());
     } else {
         // the project stays, and so does the name it is saved under
         fFilename = alterName;
@@ -336,9 +336,15 @@ void TProjektFenster::Projektffnen1Click() {
     TrefferSummeNeuErmittelnExecute();
 }
 
-void TProjektFenster::Projekt1Click() { speichern(); }
+// (while long work holds the table, it holds no project of the user's to save: a run's
+// passes, a variation)
+void TProjektFenster::Projekt1Click() {
+    if (!TabelleBelegt()) speichern();
+}
 
-void TProjektFenster::Projectspeichernals1Click() { speichernUnter(); }
+void TProjektFenster::Projectspeichernals1Click() {
+    if (!TabelleBelegt()) speichernUnter();
+}
 
 bool TProjektFenster::speichern() {
     if (!bereitNehmen()) return false;
@@ -388,8 +394,10 @@ void TProjektFenster::AlsUngeaendertMerken() {
 }
 
 bool TProjektFenster::AenderungenSichern() {
-    // a script makes and drops projects all the time: they are its, not the user's
-    if (SkriptBefehlLaeuft() || SimulationLaeuft != 0) return true;
+    // a run asked before its first line, and a script's lines make and drop projects all
+    // the time: they are its own; a command the user runs at once is the user's action
+    if (SimulationLaeuft != 0) return true;
+    if (SkriptBefehlLaeuft() && !NutzerBefehlLaeuft()) return true;
     if (!ProjektGeaendert()) return true;
     const QMessageBox::StandardButton a = Meldungen::Box(
         Meldungen::Art::Frage, QStringLiteral("Bestätigen"),
@@ -406,9 +414,24 @@ bool TProjektFenster::AenderungenSichern() {
     return gespeichert;
 }
 
+bool TProjektFenster::TabelleBelegt() const { return Bereit == 0 || SimulationLaeuft != 0 || Leerlauf::Beschaeftigt(); }
+
+bool TProjektFenster::ErsetzenBeginnen() {
+    if (!SkriptBefehlLaeuft() && TabelleBelegt()) return false;
+    return AenderungenSichern();
+}
+
 void TProjektFenster::NeuerProjektname() {
-    fFilename = ProjekteOrdner + NeuerProjektDateiName(QDateTime::currentDateTime());
+    const QString name = ProjekteOrdner + NeuerProjektDateiName(QDateTime::currentDateTime());
+    const QString endung = QStringLiteral(".qzr");
+    const QString frei = Plattform::FreierDateiname(name.chopped(endung.size()), endung, fFilename);
+    fFilename = frei.isEmpty() ? name : frei;
     setWindowTitle(kProjektFensterTitel + QFileInfo(fFilename).fileName());
+}
+
+void TProjektFenster::AlsEigenesProjektMerken() {
+    NeuerProjektname();
+    AlsUngeaendertMerken();
 }
 
 void TProjektFenster::AlsNeuesProjektMerken() {

@@ -25,9 +25,7 @@ void schreibfehlerZeigen(const QString& fehler, QWidget* fenster) {
 } // namespace
 
 void TProjektFenster::NeuesProjektalleausgewertet1Click() {
-    // the table is replaced: never under a running operation
-    if (Bereit == 0) return;
-    if (!AenderungenSichern()) return;
+    if (!ErsetzenBeginnen()) return;
     Bereit = 0;
     // 1.
     SetColorateModus(false);
@@ -93,7 +91,11 @@ bool TProjektFenster::ProjektAuftauen(int32_t k) {
     if (Bereit == 0) return false;
     const QString pfad = FreezePfad(DatenOrdner, k);
     if (pfad.isEmpty() || !QFileInfo(pfad).isFile()) return false;
+    if (!ErsetzenBeginnen()) return false;
     if (!LoadFromFile(pfad)) return false;
+    // the snapshot's rows and notes, under a name of its own: no save writes it over the
+    // file of the project it replaced
+    NeuerProjektname();
     TrefferSummeNeuErmittelnExecute();
     return true;
 }

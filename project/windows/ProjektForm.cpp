@@ -485,7 +485,9 @@ void TProjektFenster::FormCreate() {
     d.TrefferSummeNeuErmittelnExecute = [this] { TrefferSummeNeuErmittelnExecute(); };
     d.SortpfeilAbgleichen = [this] { SortpfeilAbgleichen(); };
     d.AenderungenSichern = [this] { return AenderungenSichern(); };
+    d.ErsetzenBeginnen = [this] { return ErsetzenBeginnen(); };
     d.NeuerProjektname = [this] { NeuerProjektname(); };
+    d.AlsEigenesProjektMerken = [this] { AlsEigenesProjektMerken(); };
     // 8.
     KommandozeilenProjekt(QCoreApplication::arguments());
     // the project the program starts with is unchanged: empty, or the named file's
@@ -566,12 +568,11 @@ void TProjektFenster::dropEvent(QDropEvent* e) {
 }
 
 void TProjektFenster::DateienFallengelassen(const QStringList& pfade) {
-    // a long operation works on the table meanwhile: it must not be replaced under it
-    if (pfade.isEmpty() || Bereit == 0) return;
+    if (pfade.isEmpty()) return;
     const QString name = pfade.constFirst();
     if (!QFileInfo(name).isFile()) return;
     // a dropped file is opened as "Projekt öffnen" opens it
-    if (!AenderungenSichern()) return;
+    if (!ErsetzenBeginnen()) return;
     if (LoadFromFile(name)) {
         AlsUngeaendertMerken();
         fFilename = name;

@@ -165,16 +165,32 @@ public:
     bool ProjektGeaendert() const;
     // The project as it stands counts as unchanged (a new project, opened or saved).
     void AlsUngeaendertMerken();
-    // Called by every action of the user that would drop the project (new project,
-    // open, optimised project, a system created new, the end of the program). When the
-    // project changed, asks whether to save it: Ja saves (through "Speichern unter"
-    // when it has no file yet) and goes on only when it was saved, Nein goes on,
-    // Abbrechen keeps everything. True when the action may go on. Never asks while a
-    // script command runs (SkriptBefehlLaeuft) or a simulation is under way.
+    // When the project changed, asks whether to save it: Ja saves (through "Speichern
+    // unter" when it has no file yet) and goes on only when it was saved, Nein goes on,
+    // Abbrechen keeps everything. True when the action may go on. Asked before the
+    // program ends and by ErsetzenBeginnen; never for a script's line (SkriptBefehlLaeuft,
+    // but a command the user runs at once asks) nor while a run, which asked before its
+    // first line, is under way.
     bool AenderungenSichern();
-    // The name a new project gets ("Projekt_<Tag>_<Datum>_<Zeit>.qzr" in the projects
-    // folder), shown in the caption; hasFileName keeps its value.
+    // Whether long work holds the table: a command under way (Bereit 0), a run, the
+    // variations, or any loop that pumps events.
+    bool TabelleBelegt() const;
+    // The one way into the table: every action that replaces the table (new project,
+    // open, drop, import, paste, thaw, the draws and own numbers transferred, a system
+    // or variations created new, ...) calls it first and does nothing on false. False
+    // while long work holds the table (a script line is its run's own work); else
+    // AenderungenSichern. The action then names what it put in the table: its file
+    // (open, drop), a name not marked as chosen (import), or NeuerProjektname.
+    bool ErsetzenBeginnen();
+    // A name of its own for what the table holds now ("Projekt_<Tag>_<Datum>_<Zeit>.qzr"
+    // in the projects folder, with "_2", "_3", ... where a file has that name or the
+    // project had it), shown in the caption; hasFileName keeps its value, so "Projekt
+    // speichern" writes a file that did not exist.
     void NeuerProjektname();
+    // What the table holds now was made from what the program keeps elsewhere (the
+    // draws, the own numbers): a new name, unchanged (dropping it loses nothing); the
+    // notes stay.
+    void AlsEigenesProjektMerken();
     // What the table holds now is a new project: a new name, the notes of a new
     // project, unchanged. So no save writes it over the file of the one it replaced.
     void AlsNeuesProjektMerken();

@@ -28,6 +28,7 @@ void TProjektFenster::projektBefehl(int32_t aBefehl, int32_t P1, int32_t P2) {
     case 2: {
         // a new project, as the menu's: no save writes it over the file the user had open
         // (also one left half built by a stop; a draw out of range replaces nothing)
+        if (!ErsetzenBeginnen()) break;
         const uint64_t stand = KombinationenStand;
         if (SimulationsProjektAlleAusgewertet())
             AlsNeuesProjektMerken();
@@ -75,11 +76,7 @@ void TProjektFenster::projektBefehl(int32_t aBefehl, int32_t P1, int32_t P2) {
     case 33:
     case 34: AktivWennZahlDerLetztenZiehungen(Kombinationen, Ziehungen, SimPosition, P1, wert(33)); break;
     case 35: bereit(); ProjektEinfrieren(P1); break;
-    case 36:
-        bereit();
-        // the frozen project under a name of its own, not under the file the user had open
-        if (ProjektAuftauen(P1)) NeuerProjektname();
-        break;
+    case 36: bereit(); ProjektAuftauen(P1); break;
     case 37: {
         bereit();
         const QString pfad = FreezePfad(DatenOrdner, P1);

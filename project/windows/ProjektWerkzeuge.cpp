@@ -161,8 +161,7 @@ void TProjektFenster::MittlereHaelfteLassen() { MittlereHaelfteDeaktivieren(Komb
 // ---- random, optimised and equal-distribution selections ----
 
 void TProjektFenster::Optimierte_Zahlen_erzeugen_ActionExecute() {
-    if (Bereit != 1) return;
-    if (!AenderungenSichern()) return;
+    if (!ErsetzenBeginnen()) return;
     optimiertesProjektErzeugen();
 }
 
@@ -337,7 +336,7 @@ void TProjektFenster::Sichere3RichtigeAusfuehren(bool AusScript, int aNummer) {
         nummer = sicher3richtigeDlg->SpinEdit1->Value();
     }
     XZahl = nummer;
-    if (!AenderungenSichern()) return;
+    if (!ErsetzenBeginnen()) return;
     // 4.
     AnzahlKombinationen = 0;
     KombinationenGeaendert();

@@ -43,8 +43,15 @@ void ProjektSortpfeilAbgleichen() {
 bool ProjektAenderungenSichern() {
     return !Projektfenster().AenderungenSichern || Projektfenster().AenderungenSichern();
 }
+bool ProjektErsetzenBeginnen() {
+    return !Projektfenster().ErsetzenBeginnen || Projektfenster().ErsetzenBeginnen();
+}
 void NeuerProjektname() {
     if (Projektfenster().NeuerProjektname) Projektfenster().NeuerProjektname();
+}
+
+void AlsEigenesProjektMerken() {
+    if (Projektfenster().AlsEigenesProjektMerken) Projektfenster().AlsEigenesProjektMerken();
 }
 
 } // namespace Dienste

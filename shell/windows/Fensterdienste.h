@@ -22,8 +22,14 @@ struct TProjektfensterDienste {
     std::function<void()> SortpfeilAbgleichen;   // after the rows were replaced or reordered
     // Before the project is dropped: asks to save a changed project; true to go on.
     std::function<bool()> AenderungenSichern;
+    // Before the table is replaced (the project window's ErsetzenBeginnen): false while
+    // long work holds it, else the question above; true to go on.
+    std::function<bool()> ErsetzenBeginnen;
     // The table holds a project of its own (one a script made): a new name for it.
     std::function<void()> NeuerProjektname;
+    // The table holds a project made from the draws or the own numbers: a new name,
+    // unchanged.
+    std::function<void()> AlsEigenesProjektMerken;
 };
 
 TZiehungsfensterDienste& Ziehungsfenster();
@@ -42,5 +48,7 @@ void TrefferSummeNeuErmitteln();
 void ProjektSortpfeilAbgleichen();
 // True (go on) while the window is missing.
 bool ProjektAenderungenSichern();
+bool ProjektErsetzenBeginnen();
 void NeuerProjektname();
+void AlsEigenesProjektMerken();
 } // namespace Dienste

@@ -1060,12 +1060,15 @@ bool TSimForm::Trefferermittlung(int32_t& kombis, TTrefferZahlen& summen) {
 }
 
 void TSimForm::ZiehungenInsProjekt() {
-    if (GezogeneZahlenForm) GezogeneZahlenForm->AktivierteinsErgebnisfensterbertragen1Click();
+    // (the run asked before its first draw; the transfer is its own)
+    if (GezogeneZahlenForm) GezogeneZahlenForm->ZiehungenInsProjekt(false);
     // a project of a draw's numbers, not the file the user had open
     Dienste::NeuerProjektname();
 }
 
 bool TSimForm::ProjektAenderungenSichern() { return Dienste::ProjektAenderungenSichern(); }
+
+void TSimForm::ProjektNeuBenennen() { Dienste::NeuerProjektname(); }
 
 void TSimForm::Pumpen() { PendingEventsPumpen(); }
 

@@ -168,6 +168,7 @@ private:
     bool Trefferermittlung(int32_t& kombis, TTrefferZahlen& summen) override;
     void ZiehungenInsProjekt() override;
     bool ProjektAenderungenSichern() override;
+    void ProjektNeuBenennen() override;
     void Pumpen() override;
     void ZeileZeigen(int32_t i) override;
     void ScriptNeuZeichnen() override;

@@ -535,7 +535,7 @@ void TGarantieSystemForm::GarantieSystemErstellenBtnClick() {
     }
     const bool anhaengen = ProjectAppendCb1->isChecked();
     // a system created new replaces the project: a changed one is saved first
-    if (!anhaengen && ProjektFenster && !ProjektFenster->AenderungenSichern()) return;
+    if (!anhaengen && !Dienste::ProjektErsetzenBeginnen()) return;
     if (!SpielreihenSchreiben(Kombinationen, SystemPuffer, zahlen, anhaengen)) {
         Meldungen::ShowMessage(kZuViele, this);
         return;
@@ -697,7 +697,7 @@ void TGarantieSystemForm::variationenErstellen(bool intern) {
     const TVariationsTabelle& t = tabelle(intern);
     const bool neu = (intern ? NeuErstellenCb2 : NeuErstellenCb3)->isChecked();
     if (neu) {
-        if (ProjektFenster && !ProjektFenster->AenderungenSichern()) return;
+        if (!Dienste::ProjektErsetzenBeginnen()) return;
         AnzahlKombinationen = 0;
         KombinationenGeaendert();
         Dienste::ProjektNeuZeichnen();

@@ -1,17 +1,25 @@
 // The question before a changed project is dropped: every action of the user that
 // replaces or drops the project asks when it changed (and only then), Abbrechen keeps
-// everything, Nein goes on, Ja saves and goes on only when it was saved; a script
-// never asks; what counts as a change; a system created new gets a name of its own.
+// everything, Nein goes on, Ja saves and goes on only when it was saved; what replaced
+// the project never carries the user's file name, so "Projekt speichern" afterwards
+// leaves the user's file as it was; a script never asks, a command the user runs at
+// once does; what counts as a change; a system created new gets a name of its own.
 #include "systemwin/SystemHilfen.h"
 
 #include "draws/ZiehungsAktivierung.h"
 #include "project/Projektdatei.h"
 #include "project/Sortierung.h"
+#include "project/Auswertungscache.h"
+#include "project/EigeneZahlen.h"
 #include "project/windows/KleineDialoge.h"
 #include "simulation/Befehlsverteiler.h"
 #include "simulation/SimZustand.h"
+#include "simulation/windows/SimForm.h"
+#include "simwin/SimHilfen.h"
 
 #include <QClipboard>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -24,7 +32,7 @@ using namespace Systeme;
 namespace {
 
 const QString kFrageAnfang = QStringLiteral("Das Projekt wurde geändert!");
-const QRegularExpression kNeuerName(QStringLiteral("^Projekt_(So|Mo|Di|Mi|Do|Fr|Sa)_\\d{8}_\\d{6}\\.qzr$"));
+const QRegularExpression kNeuerName(QStringLiteral("^Projekt_(So|Mo|Di|Mi|Do|Fr|Sa)_\\d{8}_\\d{6}(_\\d+)?\\.qzr$"));
 
 // The questions asked so far.
 std::vector<Meldungen::Meldung> Fragen() {
@@ -116,7 +124,22 @@ struct TFall {
     std::function<void(AenderungFrage&)> ausloesen;
     // whether the action went on (the project was replaced or the program ends)
     std::function<bool(AenderungFrage&)> weiter;
+    // the action replaces the table (it does not end the program)
+    bool ersetzt = true;
 };
+
+// The project window's script command c as the user runs it at once ("Befehl ausführen").
+void BefehlSofort(int32_t objekt, int32_t befehl, int32_t p1 = 0) {
+    SimForm->Simulation().BefehlTest(objekt, befehl, p1, 0);
+}
+
+// The freeze file k of the other project's 3 rows.
+void Eingefroren(const QString& anderes, int32_t k = 0) {
+    const QString pfad = FreezePfad(DatenOrdner, k);
+    QDir().mkpath(DatenOrdner);
+    QFile::remove(pfad);
+    ASSERT_TRUE(QFile::copy(anderes, pfad));
+}
 
 const std::vector<TFall>& AenderungFrage::Faelle() {
     auto aktion = [](const char* name) {
@@ -145,9 +168,9 @@ const std::vector<TFall>& AenderungFrage::Faelle() {
          },
          [](AenderungFrage&) { return AnzahlKombinationen == SystemPuffer.AnzahlSpielreihen; }},
         {"ProgrammSchliessen", [](AenderungFrage& t) { t.geschlossen = Frameform->close(); },
-         [](AenderungFrage& t) { return t.geschlossen && !Frameform->isVisible(); }},
+         [](AenderungFrage& t) { return t.geschlossen && !Frameform->isVisible(); }, false},
         {"Update", [](AenderungFrage&) { Frameform->BrisolanterUpdateAction->trigger(); },
-         [](AenderungFrage&) { return Anwendung::TerminierenAngefordert(); }},
+         [](AenderungFrage&) { return Anwendung::TerminierenAngefordert(); }, false},
         {"Importieren",
          [](AenderungFrage& t) {
              const QString csv = t.wurzel.Pfad() + QStringLiteral("/Zahlen.csv");
@@ -171,6 +194,64 @@ const std::vector<TFall>& AenderungFrage::Faelle() {
              t.P->Aktion(QStringLiteral("Sichere3Richtige1"))->trigger();
          },
          [](AenderungFrage&) { return AnzahlKombinationen == 176; }},
+        {"ProjektAuftauen",
+         [](AenderungFrage& t) {
+             Eingefroren(t.anderes);
+             t.P->AuftauenBtn->click();
+         },
+         [](AenderungFrage&) { return AnzahlKombinationen == 3; }},
+        {"AktivierteZiehungenUebertragen",
+         [](AenderungFrage&) {
+             AlleDeaktivieren(Ziehungen);
+             SetzeAktiv(Ziehungen, 1, 7, 1);
+             GezogeneZahlenForm->AktivierteinsErgebnisfensterbertragen1->trigger();
+         },
+         [](AenderungFrage&) { return AnzahlKombinationen == 7; }},
+        {"AlleZiehungenUebertragen",
+         [](AenderungFrage&) { GezogeneZahlenForm->AlleZiehungeninsProjektfensterbertragen1->trigger(); },
+         [](AenderungFrage&) { return AnzahlKombinationen == kSamstage; }},
+        {"EigeneZahlenUebertragen",
+         [](AenderungFrage&) {
+             EigeneZahlen.Anzahl = 0;
+             ASSERT_TRUE(EigeneZahlAnhaengen(EigeneZahlen, {1, 2, 3, 4, 5, 6}));
+             ASSERT_TRUE(EigeneZahlAnhaengen(EigeneZahlen, {7, 8, 9, 10, 11, 12}));
+             EigeneZahlenForm->AlleZahlenreiheninsProjektfensterbertragen1Click();
+         },
+         [](AenderungFrage&) { return AnzahlKombinationen == 2; }},
+        {"BefehlAusfuehren_NeuesProjekt", [](AenderungFrage&) { BefehlSofort(Objekt::Projektfenster, 1); },
+         [](AenderungFrage&) { return AnzahlKombinationen == kAlleKombinationen; }},
+        {"BefehlAusfuehren_Auftauen",
+         [](AenderungFrage& t) {
+             Eingefroren(t.anderes, 7);
+             BefehlSofort(Objekt::Projektfenster, 36, 7);
+         },
+         [](AenderungFrage&) { return AnzahlKombinationen == 3; }},
+        {"BefehlAusfuehren_DeaktivierteZiehungen",
+         [](AenderungFrage&) {
+             AlleDeaktivieren(Ziehungen);
+             SimForm->StartZiehungSpin->setValue(kSamstage);
+             BefehlSofort(Objekt::GezogeneZahlen, 5);
+         },
+         [](AenderungFrage&) { return AnzahlKombinationen == kSamstage - 1; }},
+        {"BefehlAusfuehren_SystemNeu",
+         [](AenderungFrage& t) {
+             t.Angekreuzt(SystemNr(2, 2, 10));
+             t.G->NeuErstellenCB1->setChecked(true);
+             BefehlSofort(Objekt::Garantiesystem, 17);
+         },
+         [](AenderungFrage&) { return AnzahlKombinationen == SystemPuffer.AnzahlSpielreihen; }},
+        // a run whose only line changes the project: what it leaves is its own
+        {"LaufAlleDeaktivieren",
+         [](AenderungFrage&) {
+             TSimulation& s = SimForm->Simulation();
+             s.Script.Leeren();
+             ScriptZeileSetzen(s, 1, Objekt::Projektfenster, 5);
+             SimForm->StartZiehungSpin->setValue(kSamstage);
+             SimForm->EndZiehungSpin->setValue(kSamstage);
+             SimForm->LaufzeitSpin->setValue(1);
+             SimForm->KombiSimBtn->click();
+         },
+         [](AenderungFrage&) { return SimForm->Simulation().Ergebnisse.Anzahl() == 1; }},
     };
     return f;
 }
@@ -210,6 +291,17 @@ TEST_P(AenderungFrage, AsksBeforeAChangedProjectIsDropped) {
         EXPECT_TRUE(P->ProjektGeaendert());
     } else {
         EXPECT_TRUE(f.weiter(*this));
+    }
+    if (f.ersetzt && antwort != TAntwort::Abbrechen) {
+        // the table is not the user's project: it never carries the user's file name,
+        // so "Projekt speichern" writes elsewhere (through "speichern unter" where the
+        // name was not chosen)
+        EXPECT_NE(P->fFilename, eigenes);
+        EXPECT_EQ(P->windowTitle(), kProjektFensterTitel + QFileInfo(P->fFilename).fileName());
+        Leerlauf::JetztAusfuehren();
+        wahl.antworten = {wurzel.Pfad() + QStringLiteral("/Woanders.qzr")};
+        P->Projekt1Click();
+        EXPECT_TRUE(QFileInfo::exists(P->fFilename)) << P->fFilename.toStdString();
     }
     // the file keeps what was saved, unless Ja saved the change
     EXPECT_EQ(AktivImFile(eigenes), antwort == TAntwort::Ja ? "00000" : "11111");
@@ -299,9 +391,10 @@ TEST_F(Aenderung, AScriptNeverAsks) {
              BefehlAusfuehren(Objekt::Garantiesystem, 17, 0, 0);
          },
          [] { return AnzahlKombinationen == SystemPuffer.AnzahlSpielreihen; }},
-        {"while a simulation runs", [this] {
+        // a command the user runs at once that runs a script (which asked first)
+        {"the lines of a run the user started at once", [] {
              SimulationLaeuft = 1;
-             P->NeuesFilterprojekt1Click();
+             NutzerBefehlAusfuehren(Objekt::Projektfenster, 1, 0, 0);
              SimulationLaeuft = 0;
          },
          [] { return AnzahlKombinationen == kAlleKombinationen; }},
@@ -408,6 +501,9 @@ TEST_F(Aenderung, APasteIsAChangeTheNextDroppingActionAsksAbout) {
     ASSERT_EQ(AnzahlKombinationen, 3);
     Leerlauf::JetztAusfuehren();
     EXPECT_TRUE(P->ProjektGeaendert());
+    // the rows pasted are under a name of their own, which the question names
+    const QString eingefuegt = QFileInfo(P->fFilename).fileName();
+    EXPECT_TRUE(kNeuerName.match(eingefuegt).hasMatch()) << eingefuegt.toStdString();
     for (const char* aktion : {"NeuesFilterprojekt1", "Projektffnen1"}) {
         SCOPED_TRACE(aktion);
         TestMeldungen::Leeren();
@@ -416,7 +512,8 @@ TEST_F(Aenderung, APasteIsAChangeTheNextDroppingActionAsksAbout) {
         Bereit = 1;
         P->Aktion(QLatin1String(aktion))->trigger();
         ASSERT_EQ(Fragen().size(), 1u);
-        EXPECT_EQ(Fragen()[0].text, kFrageAnfang + QStringLiteral("\n\rSoll das Projekt \"Eigenes.qzr\" gespeichert werden ?"));
+        EXPECT_EQ(Fragen()[0].text, kFrageAnfang + QStringLiteral("\n\rSoll das Projekt \"") + eingefuegt +
+                                        QStringLiteral("\" gespeichert werden ?"));
         EXPECT_EQ(AnzahlKombinationen, 3);
         EXPECT_EQ(Kombinationen[3].Z[0], 13);
         EXPECT_TRUE(P->ProjektGeaendert());

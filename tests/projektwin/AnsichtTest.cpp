@@ -244,14 +244,16 @@ TEST_F(Ansicht, ImportAndPasteReplaceTheProjectOnlyWithData) {
     Aktion("Importieren1")->trigger();
     EXPECT_EQ(wahl.antworten.size(), 1u);
 
-    // the clipboard: text with six numbers a line; the name stays
+    // the clipboard: text with six numbers a line; the rows pasted are a project of
+    // their own, under a new name
     TestMeldungen::Leeren();
     Bereit = 1;
     QGuiApplication::clipboard()->setText(QStringLiteral("12) 1 2 3 4 5 6\n;9;;10;;11;;12;;13;;14;\r\n1 2 3"));
     Aktion("EinfuegenAusZwischenablage")->trigger();
     ASSERT_EQ(AnzahlKombinationen, 2);
     EXPECT_EQ(Zeile(2).mid(0, 7), QStringList({"2", "9", "10", "11", "12", "13", "14"}));
-    EXPECT_EQ(P->fFilename, dir.filePath("alt.qzr"));
+    EXPECT_TRUE(QFileInfo(P->fFilename).fileName().startsWith(QStringLiteral("Projekt_"))) << P->fFilename.toStdString();
+    EXPECT_EQ(QFileInfo(P->fFilename).absolutePath(), QFileInfo(ProjekteOrdner + QStringLiteral("x")).absolutePath());
     EXPECT_TRUE(TestMeldungen::Liste().empty());
     // an empty clipboard keeps the project and says so
     QGuiApplication::clipboard()->clear();

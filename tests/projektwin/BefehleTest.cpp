@@ -40,20 +40,23 @@ std::array<uint16_t, 7> Treffer(int32_t i) {
 TEST_F(Befehle, NewProjectEvaluatedAndSortedVoll) {
     for (int32_t d = 1; d <= AnzahlZiehungen; ++d) Ziehungen[d].Aktiv = d <= 100;
 
-    // not while another operation runs: only the name, the notes and the sums change
+    // not while another operation runs: nothing changes
+    const QString vorher = P->fFilename, notizenVorher = ProjektInfoForm->Notizen();
     Bereit = 0;
     P->NeuesFilterprojekt1Click();
     EXPECT_EQ(AnzahlKombinationen, 0);
+    EXPECT_EQ(P->fFilename, vorher);
+    EXPECT_EQ(ProjektInfoForm->Notizen(), notizenVorher);
+
+    Bereit = 1;
+    P->NeuesFilterprojekt1Click();
+    ASSERT_EQ(AnzahlKombinationen, kAlleKombinationen);
     const QRegularExpression name(QStringLiteral("^Projekt_(So|Mo|Di|Mi|Do|Fr|Sa)_\\d{8}_\\d{6}\\.qzr$"));
     const QString datei = QFileInfo(P->fFilename).fileName();
     EXPECT_TRUE(name.match(datei).hasMatch()) << datei.toStdString();
     EXPECT_EQ(P->fFilename, ProjekteOrdner + datei);
     EXPECT_EQ(P->windowTitle(), QStringLiteral("Projektfenster   ") + datei);
     EXPECT_EQ(ProjektInfoForm->Notizen(), datei + QStringLiteral("\r\nGeben Sie hier Notizen über Ihr Projekt ein!"));
-
-    Bereit = 1;
-    P->NeuesFilterprojekt1Click();
-    ASSERT_EQ(AnzahlKombinationen, kAlleKombinationen);
     EXPECT_EQ(P->SBGrid->RowCount(), kAlleKombinationen);
     EXPECT_EQ(Bereit, 0);
     EXPECT_FALSE(P->hasFileName);

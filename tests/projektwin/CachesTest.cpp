@@ -142,13 +142,19 @@ TEST_F(Caches, FreezeAndThawKeepTheProjectWhole) {
     EXPECT_EQ(kopf(freeze), std::make_pair(QString(), kProjektKopf + 3 * 28));
     EXPECT_EQ(P->fFilename, name);
 
+    // the project the thaw replaces was changed: the usual question, and Nein
     Reihe(7);
     ProjektInfoForm->NotizenSetzen(QStringLiteral("anders"));
+    TestMeldungen::Leeren();
+    TestMeldungen::Antworten({QMessageBox::No});
     P->Aktion(QStringLiteral("Projektauftauen1"))->trigger();
+    EXPECT_EQ(TestMeldungen::Liste().size(), 1u);
     ASSERT_EQ(AnzahlKombinationen, 3);
+    // the snapshot's rows and notes exactly, under a name of its own
     EXPECT_EQ((std::vector<QStringList>{Zeile(1), Zeile(2), Zeile(3)}), vorher);
     EXPECT_EQ(ProjektInfoForm->Notizen(), QStringLiteral("Meine Notizen\r\nzweite Zeile"));
-    EXPECT_EQ(P->fFilename, name);
+    EXPECT_NE(P->fFilename, name);
+    EXPECT_TRUE(QFileInfo(P->fFilename).fileName().startsWith(QStringLiteral("Projekt_"))) << P->fFilename.toStdString();
     EXPECT_EQ(P->TrefferSumme[0], 4u);
     EXPECT_EQ(P->TrefferSumme[7 + 1], 9u);  // inactive
     EXPECT_EQ(P->TrefferSumme[7 + 6], 7u);  // Aktiv 2 counts as inactive

@@ -248,20 +248,29 @@ TEST_F(EigeneZahlenFenster, TransfersAskBeforeReplacingTheProject) {
     reiheEingeben({7, 8, 9, 10, 11, 12});
     EigeneZahlen[1].Aktiv = 0;
     Reihe(4);
+    P->Allesdeaktivieren1Click();
     Leerlauf::JetztAusfuehren();
+    const QString name = P->fFilename;
 
-    // No: the project stays
+    // a changed project: the usual question; Abbrechen keeps the project
+    TestMeldungen::Leeren();
+    TestMeldungen::Antworten({QMessageBox::Cancel});
+    EAktion("AktivierteZahlenreiheninsProjektfensterbertragen1")->trigger();
+    ASSERT_EQ(TestMeldungen::Liste().size(), 1u);
+    EXPECT_TRUE(TestMeldungen::Liste()[0].text.startsWith(QStringLiteral("Das Projekt wurde geändert!")));
+    EXPECT_EQ(TestMeldungen::Liste()[0].knoepfe, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(AnzahlKombinationen, 4);
+    EXPECT_EQ(P->fFilename, name);
+
+    // Nein: the active rows only, hits 0, the grid and the sums follow, under a name
+    // of their own; unchanged
     TestMeldungen::Leeren();
     TestMeldungen::Antworten({QMessageBox::No});
     EAktion("AktivierteZahlenreiheninsProjektfensterbertragen1")->trigger();
-    ASSERT_EQ(TestMeldungen::Liste().size(), 1u);
-    EXPECT_EQ(AnzahlKombinationen, 4);
-
-    // Yes: the active rows only, hits 0, the grid and the sums follow
-    TestMeldungen::Leeren();
-    EAktion("AktivierteZahlenreiheninsProjektfensterbertragen1")->trigger();
     EXPECT_EQ(TestMeldungen::Liste().size(), 1u);
     ASSERT_EQ(AnzahlKombinationen, 1);
+    EXPECT_NE(P->fFilename, name);
+    EXPECT_FALSE(P->ProjektGeaendert());
     EXPECT_EQ(P->SBGrid->RowCount(), 1);
     EXPECT_EQ(Zeile(1), QStringList({"1", "7", "8", "9", "10", "11", "12", "0", "0", "0", "0", "0", "0", "0", "T"}));
 
@@ -272,7 +281,7 @@ TEST_F(EigeneZahlenFenster, TransfersAskBeforeReplacingTheProject) {
     EXPECT_TRUE(TestMeldungen::Liste().empty());
     EXPECT_EQ(AnzahlKombinationen, 1);
 
-    // an empty project is replaced without a question
+    // an unchanged project is replaced without a question
     Leerlauf::JetztAusfuehren();
     Projekt({});
     TestMeldungen::Leeren();

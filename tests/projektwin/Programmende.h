@@ -20,7 +20,7 @@ inline const QString kProjektFrageAnfang = QStringLiteral("Das Projekt wurde ge√
 
 // The file name of a new project ("Neues Project" and every project a script creates).
 inline bool IstNeuerProjektname(const QString& pfad) {
-    static const QRegularExpression kName(QStringLiteral("^Projekt_(So|Mo|Di|Mi|Do|Fr|Sa)_\\d{8}_\\d{6}\\.qzr$"));
+    static const QRegularExpression kName(QStringLiteral("^Projekt_(So|Mo|Di|Mi|Do|Fr|Sa)_\\d{8}_\\d{6}(_\\d+)?\\.qzr$"));
     return QFileInfo(pfad).absolutePath() == QFileInfo(ProjekteOrdner + QStringLiteral("x")).absolutePath() &&
            kName.match(QFileInfo(pfad).fileName()).hasMatch();
 }

@@ -186,7 +186,12 @@ TEST_F(Sortpfeil, ShowsTheRowsRealOrderAfterTheyChangedUnderIt) {
         // ---- further rewrites of the rows ----
         {"draws replace the project after 3T descending", false,
          [this] { VierSortiert(11, 1); },
-         [] { GezogeneZahlenForm->AktivierteinsErgebnisfensterbertragen1Click(); }, {1, true}},
+         [] {
+             // (the user's next click comes after the idle pass)
+             Leerlauf::JetztAusfuehren();
+             GezogeneZahlenForm->AktivierteinsErgebnisfensterbertragen1Click();
+         },
+         {1, true}},
         // a sort refused while another operation runs leaves the rows and the arrow
         {"sort refused while busy", false,
          [this] {

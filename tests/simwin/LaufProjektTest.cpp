@@ -1,7 +1,7 @@
 // A simulation and the user's project: a run over a changed project asks once, before
 // its first line, as every action that drops the project does; every project a
-// script creates has a name of its own, so nothing after a run writes over the file
-// the user had open; ending the program during a run stops it first, and the question
+// script creates, and whatever a run leaves, has a name of its own, so nothing after a
+// run writes over the file the user had open; ending the program during a run stops it first, and the question
 // that follows is about what the run left, under its own name.
 #include "SimHilfen.h"
 
@@ -185,13 +185,18 @@ TEST_F(SimLauf, EveryProjectAScriptCreatesGetsANameOfItsOwn) {
         EigeneDateiUnveraendert();
         Leerlauf::JetztAusfuehren();
     }
-    // a line that only changes the project keeps its name
+    // a line that only changes the project: what the run leaves (its last pass) is its
+    // own too, and "Projekt speichern" writes it elsewhere
     EigenesProjekt(false);
     S->Simulation().Script.Leeren();
     Script({{kProjekt, kAlleDeaktivieren, 0}});
     S->KombiSimBtn->click();
-    EXPECT_EQ(P->fFilename, eigenes);
     EXPECT_EQ(Aktivmuster(), "00000");
+    EXPECT_TRUE(IstNeuerProjektname(P->fFilename)) << P->fFilename.toStdString();
+    Leerlauf::JetztAusfuehren();
+    P->Projekt1Click();
+    EigeneDateiUnveraendert();
+    EXPECT_EQ(QFileInfo(P->fFilename).size(), kProjektKopf + 28 * 5);
 }
 
 // ---- the end of the program during a run ----

@@ -11,6 +11,7 @@
 #include "project/Sortierung.h"
 #include "project/Auswertungscache.h"
 #include "project/EigeneZahlen.h"
+#include "project/Generierung.h"
 #include "project/windows/KleineDialoge.h"
 #include "simulation/Befehlsverteiler.h"
 #include "simulation/SimZustand.h"
@@ -567,6 +568,42 @@ TEST_F(Aenderung, AFailedImportLeavesAChangedProjectChanged) {
         EXPECT_EQ(AktivImFile(eigenes), "11111");
         Leerlauf::JetztAusfuehren();
     }
+}
+
+// ---- a new name never names a file that exists ----
+
+// "Projekt speichern" writes a new project's file without a dialog once the user chose
+// a file: a name made in the second of an existing file (the one just saved, or a new
+// project saved a moment ago) would write over it.
+TEST_F(Aenderung, ANewNameNeverNamesAFileThatExists) {
+    Ausgangslage();
+    ASSERT_TRUE(P->hasFileName);
+    QDir().mkpath(ProjekteOrdner);
+    // the names of this second and the next few are all taken
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    std::vector<QString> belegt;
+    std::vector<QByteArray> inhalt;
+    for (int s = 0; s < 4; ++s) {
+        belegt.push_back(ProjekteOrdner + NeuerProjektDateiName(jetzt.addSecs(s)));
+        inhalt.push_back(QByteArray("belegt ") + QByteArray::number(s));
+        QFile f(belegt.back());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt.back());
+    }
+    for (const char* aktion : {"NeuesFilterprojekt1", "Optimierte_Zahlen_erzeugen_Action"}) {
+        SCOPED_TRACE(aktion);
+        Bereit = 1;
+        P->Aktion(QLatin1String(aktion))->trigger();
+        const QString name = P->fFilename;
+        EXPECT_TRUE(kNeuerName.match(QFileInfo(name).fileName()).hasMatch()) << name.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(name)) << name.toStdString();
+        Leerlauf::JetztAusfuehren();
+        P->Projekt1Click();
+        EXPECT_TRUE(QFileInfo::exists(name));
+        Leerlauf::JetztAusfuehren();
+    }
+    for (size_t s = 0; s < belegt.size(); ++s) EXPECT_EQ(Inhalt(belegt[s]), inhalt[s]) << s;
+    EXPECT_EQ(AktivImFile(eigenes), "11111");
 }
 
 // ---- a system created new is a new project with a name of its own ----

@@ -4,6 +4,9 @@
 #include "project/Auswertungscache.h"
 #include "project/Projektdatei.h"
 #include "project/windows/ProjektInfo.h"
+#include "projektwin/Programmende.h"
+#include "shell/Befehlskatalog.h"
+#include "simulation/Befehlsverteiler.h"
 #include "simulation/SimZustand.h"
 
 #include <QFile>
@@ -128,6 +131,38 @@ TEST_F(Caches, NewEvaluatedProjectThroughTheCacheVoll) {
     // a draw beyond the list is refused
     SimPosition = kSamstage + 2;
     EXPECT_FALSE(P->SimulationsProjektAlleAusgewertet());
+}
+
+// The script's project of all combinations evaluated, stopped after the table was
+// built: what it left is the script's, under a name of its own.
+TEST_F(Caches, AnEvaluatedProjectOfAScriptStoppedHalfWayHasANameOfItsOwn) {
+    Reihe(5);
+    const QString eigenes = wurzel.Pfad() + QStringLiteral("/Eigenes.qzr");
+    {
+        Dateiwahlen wahl;
+        wahl.antworten = {eigenes};
+        P->Projectspeichernals1Click();
+    }
+    ASSERT_EQ(P->fFilename, eigenes);
+    const QByteArray gespeichert = DateiInhalt(eigenes);
+    Leerlauf::JetztAusfuehren();
+    SimPosition = kSamstage;
+    SimCacheNeuAnlegen = 1;
+    const uint64_t stand = KombinationenStand;
+    bool gestoppt = false;
+    SetzePumpHook([&] {
+        if (gestoppt || KombinationenStand == stand) return;
+        gestoppt = true;
+        Abbruch = 1;
+    });
+    BefehlAusfuehren(Objekt::Projektfenster, 2, 0, 0);
+    SetzePumpHook({});
+    ASSERT_TRUE(gestoppt);
+    EXPECT_NE(AnzahlKombinationen, 5);
+    EXPECT_TRUE(IstNeuerProjektname(P->fFilename)) << P->fFilename.toStdString();
+    Leerlauf::JetztAusfuehren();
+    P->Projekt1Click();
+    EXPECT_EQ(DateiInhalt(eigenes), gespeichert);
 }
 
 TEST_F(Caches, FreezeAndThawKeepTheProjectWhole) {

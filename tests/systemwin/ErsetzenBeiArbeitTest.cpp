@@ -24,7 +24,9 @@ namespace {
 
 using namespace Systeme;
 
-enum class TArbeit { Trefferermittlung, Variationen, Lauf };
+// A run: its first pump (between lines), and a pump inside a line's own hit
+// evaluation (what the user does then is the user's, not the line's).
+enum class TArbeit { Trefferermittlung, Variationen, Lauf, LaufZeile };
 
 struct TAktion {
     const char* name;
@@ -75,11 +77,15 @@ protected:
         } else {
             TSimulation& s = SimForm->Simulation();
             s.Script.Leeren();
-            ScriptZeileSetzen(s, 1, Objekt::Projektfenster, 5);  // alle deaktivieren
+            // alle deaktivieren, or the hit evaluation
+            ScriptZeileSetzen(s, 1, Objekt::Projektfenster, arbeit == TArbeit::Lauf ? 5 : 17);
             SimForm->StartZiehungSpin->setValue(kSamstage - 1);
             SimForm->EndZiehungSpin->setValue(kSamstage);
             SimForm->LaufzeitSpin->setValue(1);
-            bereit = [] { return SimulationLaeuft != 0; };
+            if (arbeit == TArbeit::Lauf)
+                bereit = [] { return SimulationLaeuft != 0; };
+            else
+                bereit = [] { return SimulationLaeuft != 0 && Bereit == 0 && SimForm->Simulation().Script.Aktuelle == 1; };
         }
         SetzePumpHook([&] {
             if (getan || !bereit()) return;
@@ -88,7 +94,7 @@ protected:
         });
         if (arbeit == TArbeit::Trefferermittlung) P->Trefferermittlung1Click();
         if (arbeit == TArbeit::Variationen) G->AnalyseInternBtn->click();
-        if (arbeit == TArbeit::Lauf) SimForm->KombiSimBtn->click();
+        if (arbeit == TArbeit::Lauf || arbeit == TArbeit::LaufZeile) SimForm->KombiSimBtn->click();
         SetzePumpHook({});
         Pumpe::SetzeJedesMal(false);
         ASSERT_TRUE(getan);
@@ -114,7 +120,8 @@ TEST_P(ErsetzenBeiArbeit, TheActionDoesNothingWhileTheWorkHoldsTheTable) {
     wahl.antworten = {anderes, anderes, anderes};
     wahl.gefragt.clear();
     // the run asks once, before its first line; Nein lets it run
-    if (arbeit == TArbeit::Lauf) fragen.antworten = {QMessageBox::No};
+    const bool lauf = arbeit == TArbeit::Lauf || arbeit == TArbeit::LaufZeile;
+    if (lauf) fragen.antworten = {QMessageBox::No};
 
     int32_t kombisDabei = -1;
     QString nameDabei;
@@ -127,14 +134,14 @@ TEST_P(ErsetzenBeiArbeit, TheActionDoesNothingWhileTheWorkHoldsTheTable) {
         EXPECT_EQ(P->fFilename, nameDabei);
     });
 
-    EXPECT_EQ(fragen.gestellt.size(), arbeit == TArbeit::Lauf ? 1u : 0u);
+    EXPECT_EQ(fragen.gestellt.size(), lauf ? 1u : 0u);
     EXPECT_TRUE(wahl.gefragt.empty());
     EXPECT_TRUE(fragen.andere.empty()) << fragen.andere.front().toStdString();
     EigeneDateiUnveraendert();
     EXPECT_EQ(DateiInhalt(anderes).size(), kProjektKopf + 28 * 3);
     // after the work, the table is what the work left: the user's project, or the run's
     // under a name of its own
-    if (arbeit == TArbeit::Lauf) {
+    if (lauf) {
         EXPECT_TRUE(IstNeuerProjektname(P->fFilename)) << P->fFilename.toStdString();
         EXPECT_EQ(Aktivmuster(), "00000");
     } else {
@@ -147,7 +154,7 @@ TEST_P(ErsetzenBeiArbeit, TheActionDoesNothingWhileTheWorkHoldsTheTable) {
 namespace {
 
 std::string FallName(const ::testing::TestParamInfo<std::tuple<TArbeit, int>>& i) {
-    static const char* const kArbeit[] = {"Trefferermittlung", "Variationen", "Lauf"};
+    static const char* const kArbeit[] = {"Trefferermittlung", "Variationen", "Lauf", "LaufZeile"};
     return std::string(kArbeit[static_cast<int>(std::get<0>(i.param))]) + "_" +
            Aktionen()[static_cast<size_t>(std::get<1>(i.param))].name;
 }
@@ -156,6 +163,6 @@ std::string FallName(const ::testing::TestParamInfo<std::tuple<TArbeit, int>>& i
 
 INSTANTIATE_TEST_SUITE_P(Arbeiten, ErsetzenBeiArbeit,
                          ::testing::Combine(::testing::Values(TArbeit::Trefferermittlung, TArbeit::Variationen,
-                                                              TArbeit::Lauf),
+                                                              TArbeit::Lauf, TArbeit::LaufZeile),
                                             ::testing::Range(0, static_cast<int>(Aktionen().size()))),
                          FallName);

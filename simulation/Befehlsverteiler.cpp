@@ -71,4 +71,6 @@ TVerteilung NutzerBefehlAusfuehren(int32_t aObjekt, int32_t aBefehl, int32_t Par
 
 bool SkriptBefehlLaeuft() { return gTiefe > 0 && PumpTiefe() == gPumpTiefe; }
 
+int BefehleUnterwegs() { return gTiefe; }
+
 bool NutzerBefehlLaeuft() { return gVomNutzer && SkriptBefehlLaeuft(); }

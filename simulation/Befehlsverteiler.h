@@ -53,3 +53,5 @@ TVerteilung NutzerBefehlAusfuehren(int32_t aObjekt, int32_t aBefehl, int32_t Par
 bool SkriptBefehlLaeuft();
 // True while SkriptBefehlLaeuft for a command of NutzerBefehlAusfuehren.
 bool NutzerBefehlLaeuft();
+// How many commands are under way, one inside the other (also while they pump events).
+int BefehleUnterwegs();

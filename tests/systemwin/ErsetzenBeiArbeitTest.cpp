@@ -10,6 +10,7 @@
 #include "project/EigeneZahlen.h"
 #include "project/Projektdatei.h"
 #include "projektwin/Programmende.h"
+#include "simulation/Befehlsverteiler.h"
 #include "simulation/SimZustand.h"
 #include "simulation/windows/SimForm.h"
 #include "simwin/SimHilfen.h"
@@ -24,8 +25,8 @@ namespace {
 
 using namespace Systeme;
 
-// A run: its first pump (between lines), and a pump inside a line's own hit
-// evaluation (what the user does then is the user's, not the line's).
+// A run: its first pump (between lines), and a pump inside a line (what the user does
+// then is the user's, not the line's).
 enum class TArbeit { Trefferermittlung, Variationen, Lauf, LaufZeile };
 
 struct TAktion {
@@ -77,15 +78,15 @@ protected:
         } else {
             TSimulation& s = SimForm->Simulation();
             s.Script.Leeren();
-            // alle deaktivieren, or the hit evaluation
-            ScriptZeileSetzen(s, 1, Objekt::Projektfenster, arbeit == TArbeit::Lauf ? 5 : 17);
+            // alle deaktivieren (which pumps events with its status text)
+            ScriptZeileSetzen(s, 1, Objekt::Projektfenster, 5);
             SimForm->StartZiehungSpin->setValue(kSamstage - 1);
             SimForm->EndZiehungSpin->setValue(kSamstage);
             SimForm->LaufzeitSpin->setValue(1);
             if (arbeit == TArbeit::Lauf)
                 bereit = [] { return SimulationLaeuft != 0; };
             else
-                bereit = [] { return SimulationLaeuft != 0 && Bereit == 0 && SimForm->Simulation().Script.Aktuelle == 1; };
+                bereit = [] { return SimulationLaeuft != 0 && BefehleUnterwegs() > 0; };
         }
         SetzePumpHook([&] {
             if (getan || !bereit()) return;

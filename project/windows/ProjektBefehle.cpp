@@ -414,7 +414,9 @@ bool TProjektFenster::AenderungenSichern() {
     return gespeichert;
 }
 
-bool TProjektFenster::TabelleBelegt() const { return Bereit == 0 || SimulationLaeuft != 0 || Leerlauf::Beschaeftigt(); }
+// (a run, the variations, "Zahlen-Info" hold a Leerlauf::Arbeit; the user's own
+// evaluation or sort pumps events with Bereit at 0)
+bool TProjektFenster::TabelleBelegt() const { return Bereit == 0 || Leerlauf::Beschaeftigt(); }
 
 bool TProjektFenster::ErsetzenBeginnen() {
     if (!SkriptBefehlLaeuft() && TabelleBelegt()) return false;

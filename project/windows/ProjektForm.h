@@ -172,8 +172,8 @@ public:
     // but a command the user runs at once asks) nor while a run, which asked before its
     // first line, is under way.
     bool AenderungenSichern();
-    // Whether long work holds the table: a command under way (Bereit 0), a run, the
-    // variations, or any loop that pumps events.
+    // Whether long work holds the table: a command under way (Bereit 0), work that
+    // holds a Leerlauf::Arbeit (a run, the variations), or any loop that pumps events.
     bool TabelleBelegt() const;
     // The one way into the table: every action that replaces the table (new project,
     // open, drop, import, paste, thaw, the draws and own numbers transferred, a system

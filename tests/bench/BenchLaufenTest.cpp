@@ -13,6 +13,12 @@
 #include <optional>
 #include <vector>
 
+#include <csignal>
+#include <unistd.h>
+
+// gtest's messages show a text as text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace {
 
 // A benchmark program's stand-in: it lists its benchmarks, writes its JSON where it is
@@ -28,7 +34,7 @@ for a in "$@"; do
   esac
 done
 [ -f "$0.ergebnisse" ] && cp "$0.ergebnisse" "$out"
-[ -f "$0.laeuft" ] && exec sleep 600
+[ -f "$0.laeuft" ] && echo $$ >"$0.pid" && exec sleep 600
 exit "$(cat "$0.rc")"
 )sh";
 
@@ -79,11 +85,16 @@ TLauf laufen(const QString& aus, const QStringList& programme, const QStringList
     umgebung.remove(QStringLiteral("BENCH_ZEITLIMIT"));
     if (!zeitlimit.isEmpty()) umgebung.insert(QStringLiteral("BENCH_ZEITLIMIT"), zeitlimit);
     p.setProcessEnvironment(umgebung);
+    // a group of its own, so that a run that waits is ended with every program it started
+    p.setChildProcessModifier([] { ::setpgid(0, 0); });
     p.start(QStringLiteral(BRISO_BENCH_LAUFEN), QStringList{aus} + programme + QStringList{QStringLiteral("--")} + argumente);
     TLauf r;
     r.beendet = p.waitForFinished(120000);
     if (!r.beendet) {
-        p.kill();
+        ::kill(-pid_t(p.processId()), SIGKILL);
+        // a program that runs on is in the group of the time limit's command, not in the run's
+        for (const QString& programm : programme)
+            if (const int pid = lesen(programm + QStringLiteral(".pid")).trimmed().toInt(); pid > 0) ::kill(pid, SIGKILL);
         p.waitForFinished();
         return r;
     }

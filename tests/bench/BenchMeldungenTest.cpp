@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 #include <map>
 
+// gtest's messages show a text as text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace {
 
 struct TProbenlauf {

@@ -2,7 +2,6 @@
 // for benchmark programs: what each lists, the JSON it writes, its exit code, or that
 // it runs on. A run fails, naming each, when a listed benchmark has no result or an
 // error result, or a program fails or runs over the time limit.
-#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,11 +1,14 @@
 // Not a benchmark of the program: the test of the benchmark programs' recorder
 // (tests/bench/) runs this program and reads what it reports. Each benchmark here
 // meets one kind of box or dialog, declared or not; each prints on the standard output
-// how many iterations it ran ("<name> <iterations>").
+// how many iterations it ran and how the boxes and dialogs of each iteration were
+// answered ("probe <name> <iterations> <answers>...", beside Google Benchmark's own
+// lines).
 #include "BenchLauf.h"
 #include "BenchMeldungen.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -29,50 +32,93 @@ int dialogZeigen() {
     return Meldungen::ModalUeber(&d, nullptr);
 }
 
-// The benchmark's loop with `schritt` as its iteration; then the iterations run.
+// How a box, a dialog or a file dialog was answered, in one word.
+QString antwort(QMessageBox::StandardButton k) {
+    switch (k) {
+    case QMessageBox::Cancel: return QStringLiteral("Cancel");
+    case QMessageBox::No: return QStringLiteral("No");
+    case QMessageBox::Yes: return QStringLiteral("Yes");
+    case QMessageBox::Ok: return QStringLiteral("Ok");
+    default: return QStringLiteral("button:") + QString::number(k);
+    }
+}
+QString dialogAntwort(int ergebnis) {
+    return ergebnis == QDialog::Accepted ? QStringLiteral("accepted")
+           : ergebnis == QDialog::Rejected ? QStringLiteral("rejected")
+                                           : QString::number(ergebnis);
+}
+QString dateiAntwort(const QString& pfad) { return pfad.isEmpty() ? QStringLiteral("cancelled") : pfad; }
+
+// The benchmark's loop with `schritt` as its iteration, which gives how its boxes and
+// dialogs were answered (comma-separated); then the iterations run and the answers.
 template <class S>
 void durchlaufen(benchmark::State& state, const char* name, S schritt) {
     int n = 0;
+    QStringList antworten;
     while (state.KeepRunning()) {
         ++n;
-        schritt();
+        antworten << schritt();
     }
-    std::printf("%s %d\n", name, n);
+    std::printf("probe %s %d", name, n);
+    for (const QString& a : antworten) std::printf(" %s", qPrintable(a.isEmpty() ? QStringLiteral("-") : a));
+    std::printf("\n");
     std::fflush(stdout);
 }
 
 } // namespace
 
-// A question nobody declared: the first iteration's question ends the benchmark.
+// A question nobody declared: the first iteration's question ends the benchmark (the
+// error kept is the recorder's, so the answer goes to the output, not into an error).
 static void BM_UnexpectedQuestion(benchmark::State& state) {
-    durchlaufen(state, "BM_UnexpectedQuestion", [&] {
-        if (fragen() != QMessageBox::Cancel) state.SkipWithError("not answered with Abbrechen");
-    });
+    durchlaufen(state, "BM_UnexpectedQuestion", [] { return antwort(fragen()); });
 }
 BRISO_BENCHMARK(BM_UnexpectedQuestion)->Iterations(20);
 
+// A question without Abbrechen nobody declared.
+static void BM_UnexpectedYesNoQuestion(benchmark::State& state) {
+    durchlaufen(state, "BM_UnexpectedYesNoQuestion", [] {
+        return antwort(Meldungen::Box(Meldungen::Art::Frage, QStringLiteral("Brisolanter"),
+                                      QStringLiteral("Soll die Liste gelöscht werden ?"), QMessageBox::Yes | QMessageBox::No));
+    });
+}
+BRISO_BENCHMARK(BM_UnexpectedYesNoQuestion)->Iterations(20);
+
+// A note with OK alone nobody declared.
+static void BM_UnexpectedNote(benchmark::State& state) {
+    durchlaufen(state, "BM_UnexpectedNote", [] {
+        return antwort(Meldungen::Box(Meldungen::Art::Warnung, QStringLiteral("Brisolanter"),
+                                      QStringLiteral("Die Datei ist schreibgeschützt."), QMessageBox::Ok));
+    });
+}
+BRISO_BENCHMARK(BM_UnexpectedNote)->Iterations(20);
+
 // A dialog of the program's own nobody declared, shown modally: rejected, not waited for.
 static void BM_UnexpectedDialog(benchmark::State& state) {
-    durchlaufen(state, "BM_UnexpectedDialog", [&] {
-        if (dialogZeigen() != QDialog::Rejected) state.SkipWithError("not rejected");
-    });
+    durchlaufen(state, "BM_UnexpectedDialog", [] { return dialogAntwort(dialogZeigen()); });
 }
 BRISO_BENCHMARK(BM_UnexpectedDialog)->Iterations(20);
 
 // A file dialog nobody declared: cancelled.
 static void BM_UnexpectedFileDialog(benchmark::State& state) {
-    durchlaufen(state, "BM_UnexpectedFileDialog", [&] {
-        if (!dateiWaehlen(Meldungen::DateiDialogArt::Oeffnen).isEmpty()) state.SkipWithError("not cancelled");
-    });
+    durchlaufen(state, "BM_UnexpectedFileDialog", [] { return dateiAntwort(dateiWaehlen(Meldungen::DateiDialogArt::Oeffnen)); });
 }
 BRISO_BENCHMARK(BM_UnexpectedFileDialog)->Iterations(20);
 
 // A message box shown before the loop, as a benchmark's program starts: no iteration.
 static void BM_UnexpectedBeforeTheLoop(benchmark::State& state) {
     Meldungen::ShowMessage(QStringLiteral("Die Ziehungsdatei fehlt !"));
-    durchlaufen(state, "BM_UnexpectedBeforeTheLoop", [] {});
+    durchlaufen(state, "BM_UnexpectedBeforeTheLoop", [] { return QString(); });
 }
 BRISO_BENCHMARK(BM_UnexpectedBeforeTheLoop)->Iterations(20);
+
+// A message box shown after the benchmark's run, as its program's windows close: no
+// benchmark runs then, so the benchmark keeps its result and the program fails.
+static void BM_BoxAfterItsRun(benchmark::State& state) {
+    durchlaufen(state, "BM_BoxAfterItsRun", [] { return QString(); });
+}
+BRISO_BENCHMARK(BM_BoxAfterItsRun)->Iterations(2)->Teardown([](const benchmark::State&) {
+    Meldungen::ShowMessage(QStringLiteral("Das Projekt wurde nicht gespeichert."));
+});
 
 // What a benchmark declared: the question answered "Nein", the file chosen, the dialog
 // answered by its own OK; every iteration runs.
@@ -86,9 +132,9 @@ static void BM_Declared(benchmark::State& state) {
     int n = 0;
     durchlaufen(state, "BM_Declared", [&] {
         ++n;
-        if (fragen() != QMessageBox::No) state.SkipWithError("the question not answered with Nein");
-        if (dateiWaehlen(Meldungen::DateiDialogArt::Speichern) != datei) state.SkipWithError("the file not chosen");
-        if (dialogZeigen() != QDialog::Accepted) state.SkipWithError("the dialog not accepted");
+        return QStringList{antwort(fragen()), dateiAntwort(dateiWaehlen(Meldungen::DateiDialogArt::Speichern)),
+                           dialogAntwort(dialogZeigen())}
+            .join(QLatin1Char(','));
     });
     if (frage.Anzahl() != n || wahl.Anzahl() != n || export_.Anzahl() != n) state.SkipWithError("not counted");
 }

@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 #include <map>
 
+// gtest's messages show a text as text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace {
 
 struct TProbenlauf {
@@ -20,6 +23,7 @@ struct TProbenlauf {
     QString fehlerausgabe;
     std::map<QString, QJsonObject> ergebnisse;  // by name
     std::map<QString, int> durchlaeufe;         // iterations each benchmark ran
+    std::map<QString, QStringList> antworten;   // how each iteration's boxes were answered
 };
 
 // The probe with these arguments; a run that has not ended after a minute counts as
@@ -41,7 +45,11 @@ TProbenlauf probe(QStringList argumente) {
     r.fehlerausgabe = QString::fromUtf8(p.readAllStandardError());
     for (const QByteArray& zeile : p.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> teile = zeile.trimmed().split(' ');
-        if (teile.size() == 2 && teile[0].startsWith("BM_")) r.durchlaeufe[QString::fromLatin1(teile[0])] = teile[1].toInt();
+        if (teile.size() < 3 || teile[0] != "probe") continue;
+        const QString name = QString::fromLatin1(teile[1]);
+        r.durchlaeufe[name] = teile[2].toInt();
+        QStringList& antworten = r.antworten[name];
+        for (qsizetype i = 3; i < teile.size(); ++i) antworten << QString::fromUtf8(teile[i]);
     }
     QFile f(json);
     if (f.open(QIODevice::ReadOnly))
@@ -65,11 +73,16 @@ TEST(BenchMeldungen, AnUndeclaredBoxEndsItsBenchmarkWithAnErrorAtOnce) {
         const char* name;
         const char* fehler;
         int durchlaeufe;
+        QStringList antworten;  // so that the action stops: Abbrechen, else Nein, else OK
     } faelle[] = {
-        {"BM_UnexpectedQuestion", "unexpected message box \"Brisolanter\": \"Das Projekt wurde geändert! Soll das Projekt", 1},
-        {"BM_UnexpectedDialog", "unexpected dialog \"Exportieren\" (QDialog)", 1},
-        {"BM_UnexpectedFileDialog", "unexpected open dialog \"Brisolanter Datei (*.qzr)|*.qzr\"", 1},
-        {"BM_UnexpectedBeforeTheLoop", "unexpected message box \"\": \"Die Ziehungsdatei fehlt !\"", 0},
+        {"BM_UnexpectedQuestion", "unexpected message box \"Brisolanter\": \"Das Projekt wurde geändert! Soll das Projekt", 1,
+         {"Cancel"}},
+        {"BM_UnexpectedYesNoQuestion", "unexpected message box \"Brisolanter\": \"Soll die Liste gelöscht werden ?\"", 1,
+         {"No"}},
+        {"BM_UnexpectedNote", "unexpected message box \"Brisolanter\": \"Die Datei ist schreibgeschützt.\"", 1, {"Ok"}},
+        {"BM_UnexpectedDialog", "unexpected dialog \"Exportieren\" (QDialog)", 1, {"rejected"}},
+        {"BM_UnexpectedFileDialog", "unexpected open dialog \"Brisolanter Datei (*.qzr)|*.qzr\"", 1, {"cancelled"}},
+        {"BM_UnexpectedBeforeTheLoop", "unexpected message box \"\": \"Die Ziehungsdatei fehlt !\"", 0, {}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -82,6 +95,7 @@ TEST(BenchMeldungen, AnUndeclaredBoxEndsItsBenchmarkWithAnErrorAtOnce) {
         // the loop ended after the iteration that met the box, not after its 20
         ASSERT_TRUE(r.durchlaeufe.count(QLatin1String(f.name)));
         EXPECT_EQ(r.durchlaeufe.at(QLatin1String(f.name)), f.durchlaeufe);
+        EXPECT_EQ(r.antworten.at(QLatin1String(f.name)), f.antworten);
         // and the program names it among the failed ones
         EXPECT_TRUE(r.fehlerausgabe.contains(QStringLiteral("  ") + name + QStringLiteral(": unexpected ")));
     }
@@ -95,7 +109,28 @@ TEST(BenchMeldungen, WhatABenchmarkDeclaredIsAnsweredAsDeclared) {
     EXPECT_FALSE(r.ergebnisse.at(name)[QStringLiteral("error_occurred")].toBool())
         << r.ergebnisse.at(name)[QStringLiteral("error_message")].toString().toStdString();
     EXPECT_EQ(r.durchlaeufe.at(QStringLiteral("BM_Declared")), 3);
+    const QString wieErklaert = QStringLiteral("No,/tmp/probe.qzr,accepted");
+    EXPECT_EQ(r.antworten.at(QStringLiteral("BM_Declared")), QStringList({wieErklaert, wieErklaert, wieErklaert}));
     EXPECT_FALSE(r.fehlerausgabe.contains(name));
+}
+
+// A box shown while no benchmark runs (here as a benchmark's run has ended, as when a
+// program's windows close) cannot end a benchmark: the benchmark keeps its result, and
+// the program fails, saying so.
+TEST(BenchMeldungen, ABoxBetweenBenchmarksFailsTheProgram) {
+    const TProbenlauf r = probe({QStringLiteral("--benchmark_filter=BM_BoxAfterItsRun|BM_Declared")});
+    ASSERT_TRUE(r.beendet) << "the probe waits";
+    EXPECT_EQ(r.rueckgabe, 1) << r.fehlerausgabe.toStdString();
+    EXPECT_TRUE(r.fehlerausgabe.contains(QStringLiteral("unexpected message box \"\": \"Das Projekt wurde nicht gespeichert.\"")))
+        << r.fehlerausgabe.toStdString();
+    EXPECT_TRUE(r.fehlerausgabe.contains(QStringLiteral("FAILED (1):\n  1 message box(es) or dialog(s) shown between benchmarks")))
+        << r.fehlerausgabe.toStdString();
+    for (const QString& name : {QStringLiteral("BM_BoxAfterItsRun/iterations:2"), QStringLiteral("BM_Declared/iterations:3")}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(r.ergebnisse.count(name));
+        EXPECT_FALSE(r.ergebnisse.at(name)[QStringLiteral("error_occurred")].toBool());
+    }
+    EXPECT_EQ(r.durchlaeufe.at(QStringLiteral("BM_BoxAfterItsRun")), 2);
 }
 
 TEST(BenchMeldungen, ABenchmarkRegisteredThePlainWayFailsTheProgram) {

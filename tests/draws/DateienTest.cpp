@@ -233,6 +233,8 @@ TEST(Ziehungsdatei, FileShapesLoadEveryDrawAndAWriteKeepsWhatItDrops) {
         {"note, lone CR", kopf + "\r\n" + d1 + "\tNotiz\r" + d2 + "\r\n" + d3 + "\r\n", 3, 0, 1, true},
         {"empty fields behind", kopf + "\r\n" + d1 + "\t \t\t\r\n" + d2 + "\r\n" + d3 + "\r\n", 3, 0, 0, false},
         {"a line that is no draw", kopf + "\r\n" + d1 + "\r\n" + "9.10.1955 3 12 13\r\n" + d2 + "\r\n" + d3, 3, 1, 0, true, 3},
+        // two files joined: the header line of the second is told as any line that is no draw
+        {"two files joined", kopf + "\r\n" + d1 + "\r\n" + kopf + "\r\n" + d2 + "\r\n" + d3 + "\r\n", 3, 1, 0, true, 3},
         // nothing loads: the file is told and kept, unless it is the header alone
         {"one line of text", "irgendein Text", 0, 1, 0, true, 1},
         {"two lines of text", "Datum;Zahlen\r\nfoo\r\n", 0, 2, 0, true, 1},
@@ -347,6 +349,15 @@ TEST(Ziehungsdatei, WednesdayFileShapesKeepTheirHiddenLinesInPlace) {
          0, 0, kKopfZeile + "abc\tdef\r\n" + Ziehungszeilen(2, 973)},
         {"another header, then a line that is no draw", "Datum;Zahlen\r\nabc\r\n" + Ziehungszeilen(2, 973), 973, {1}, 1,
          1973, 1, 1, kKopfZeile + "abc\r\n" + Ziehungszeilen(2, 973)},
+        // two files joined: the second one's header line is no header. Among the hidden
+        // lines it is one of them, so that the shown list still begins behind the 972nd
+        // line after the first header; behind them it is told as a line that is no draw
+        {"two files joined, the second header among the hidden lines",
+         kKopfZeile + Ziehungszeilen(1, 500) + kKopfZeile + Ziehungszeilen(501, 973), 974, {501}, 2, 1972, 0, 0,
+         kKopfZeile + Ziehungszeilen(1, 500) + kKopfZeile + Ziehungszeilen(501, 973)},
+        {"two files joined, the second header behind the hidden lines",
+         kKopfZeile + Ziehungszeilen(1, 973) + kKopfZeile + Ziehungszeilen(974, 975), 975, {}, 3, 1973, 1, 975,
+         kKopfZeile + Ziehungszeilen(1, 975)},
         // no draw at all
         {"two lines that are no draws", "Datum;Zahlen\r\nfoo\r\n", 0, {}, 0, 0, 2, 1, kKopfZeile},
         {"header and a line of text", kKopfZeile + "foo", 0, {}, 0, 0, 1, 2, kKopfZeile},

@@ -121,8 +121,7 @@ void TSimulation::Starten1Click() {
         fGestoppt = false;
         fU.KnoepfeFreigeben(false);
         // 2.
-        Ergebnisse.Leeren();
-        fU.ErgebnisZeilen(0);
+        ClearSim();
         CalcRatio();
         fStart = fU.StartZiehung();
         fEnde = fU.EndZiehung();
@@ -205,6 +204,12 @@ void TSimulation::trefferSummieren(int32_t aPosition, int32_t kombis, const TTre
     fU.ErgebnisZeileGeaendert();
 }
 
+void TSimulation::ClearSim() {
+    Ergebnisse.Leeren();
+    fU.ErgebnisZeilen(0);
+    fU.RatiosZeigen();
+}
+
 void TSimulation::CalcRatio() {
     RatiosBerechnen(Ergebnisse);
     fU.RatiosZeigen();
@@ -247,8 +252,7 @@ TSimulation::TStart TSimulation::ZahlenInfo1Click() {
     if (!fU.ProjektAenderungenSichern()) return TStart::Abgelehnt;
     const Leerlauf::Arbeit arbeit;
     fU.Pumpen();
-    Ergebnisse.Leeren();
-    fU.ErgebnisZeilen(0);
+    ClearSim();
     fStart = fU.StartZiehung();
     fEnde = fU.EndZiehung();
     for (SimPosition = fStart; SimPosition <= fEnde; ++SimPosition) {
@@ -428,9 +432,7 @@ void TSimulation::NeuesScript() {
     fU.TitelSetzen(kScriptStandardName);
     Script.Leeren();
     fU.ScriptNeuZeichnen();
-    Ergebnisse.Leeren();
-    fU.ErgebnisZeilen(0);
-    fU.RatiosZeigen();
+    ClearSim();
 }
 
 void TSimulation::ErgebnisseSortieren(int aCol, bool aufsteigend) {

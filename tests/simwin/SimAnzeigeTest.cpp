@@ -93,7 +93,7 @@ protected:
         S->SimulationTreffersummeSBGrid->InvalidateGrid();
         ASSERT_TRUE(WarteBis([&] { return ratio.Ganz() && summe.Ganz(); }));
         for (int c = 1; c <= 4; ++c) EXPECT_FALSE(ratio.zellen[c].contains(kNull)) << c << " " << ratio.zellen[c].toStdString();
-        for (int c : {4, 5, 6}) EXPECT_EQ(summe.zellen[c], QStringLiteral("1")) << c;
+        for (int c : {4, 5, 6}) EXPECT_EQ(summe.zellen[c].toStdString(), "1") << c;
         // the project as the user keeps it: whatever follows asks nothing
         ProjektFenster->AlsUngeaendertMerken();
         TestMeldungen::Leeren();
@@ -126,7 +126,7 @@ TEST_F(SimAnzeige, EmptiedResultsShowNoFiguresOfTheRunBefore) {
         EXPECT_EQ(S->Simulation().Ergebnisse.Anzahl(), f.zeilen);
         ASSERT_TRUE(WarteBis([&] { return ratio.Ganz() && summe.Ganz(); })) << "the ratio and hit-sum rows repainted";
         for (int c = 1; c <= 4; ++c) EXPECT_TRUE(kNull.match(ratio.zellen[c]).hasMatch()) << c << " " << ratio.zellen[c].toStdString();
-        for (int c = 1; c <= 7; ++c) EXPECT_EQ(summe.zellen[c], QStringLiteral("0")) << c;
+        for (int c = 1; c <= 7; ++c) EXPECT_EQ(summe.zellen[c].toStdString(), "0") << c;
         EXPECT_EQ(S->Simulation().Ergebnisse.TrefferSumme, TTrefferZahlen{});
     }
 }

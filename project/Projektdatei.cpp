@@ -3,6 +3,7 @@
 #include "platform/Ansi.h"
 #include "platform/Parallel.h"
 #include "platform/Plattform.h"
+#include "platform/Speicher.h"
 #include "project/Projektnotizen.h"
 #include "project/Teilbereiche.h"
 #include "shell/Globals.h"
@@ -20,7 +21,8 @@
 #include <array>
 #include <atomic>
 #include <cstring>
-#include <vector>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -63,9 +65,11 @@ bool ganzLesen(int fd, char* ziel, qint64 bytes, qint64 abstand) {
     return true;
 }
 
-// Reads anzahl records from the file at abstand into ziel (or, with ziel null, only
-// through a scratch buffer) and checks their numbers; the worker threads take a part
-// each. With gezaehlt, the records read into ziel are counted as they come in.
+std::function<void(int64_t)> gLeseHook;
+
+// Reads anzahl records from the file at abstand into ziel and checks their numbers;
+// the worker threads take a part each. With gezaehlt, the records are counted as they
+// come in.
 bool lesenUndPruefen(int fd, qint64 abstand, int64_t anzahl, TKombination* ziel, TZahlenTeil* gezaehlt = nullptr) {
     const int teile = anzahl < 4 * kStueck ? 1 : std::clamp(Parallel::Teile(), 1, kMaxTeile);
     const int64_t teil = (anzahl + teile - 1) / teile;
@@ -74,16 +78,16 @@ bool lesenUndPruefen(int fd, qint64 abstand, int64_t anzahl, TKombination* ziel,
     Parallel::Fuer(teile, 1, [&](int64_t erstes, int64_t ende) {
         for (auto i = static_cast<int>(erstes); i < static_cast<int>(ende); ++i) {
             const int64_t a = std::min(anzahl, i * teil), b = std::min(anzahl, a + teil);
-            std::vector<TKombination> puffer(ziel ? 0 : static_cast<size_t>(kStueck));
             for (int64_t p = a; p < b && ok.load(std::memory_order_relaxed); p += kStueck) {
                 const int64_t n = std::min(kStueck, b - p);
-                TKombination* dort = ziel ? ziel + p : puffer.data();
+                TKombination* dort = ziel + p;
                 const qint64 bytes = n * qint64{sizeof(TKombination)};
                 if (!ganzLesen(fd, reinterpret_cast<char*>(dort), bytes, abstand + p * qint64{sizeof(TKombination)}) ||
                     !zahlenGueltig(dort, n))
                     ok = false;
                 else if (gezaehlt)
                     summen[static_cast<size_t>(i)].Dazu(dort, dort + n);
+                if (gLeseHook) gLeseHook(p + n);
             }
         }
     });
@@ -204,18 +208,21 @@ TProjektDateiErgebnis ProjektLaden(const QString& datei, KombiTabelle& t, const 
         kopf.groesse != kopfGroesse(kopf) + qint64{kopf.anzahl} * qint64{sizeof(TKombination)})
         return keine(e);
     if (!restKopfLesen(f, kopf, e)) return keine(e);
-    // An empty project holds nothing that a failed read could spoil: the records
-    // then go straight to their place. Otherwise the file is checked first.
+    // Every record is read once, so what was checked is what the project gets, also
+    // when the file changes meanwhile. An empty project holds nothing that a failed
+    // read could spoil: the records go straight to their place. A loaded project keeps
+    // its records until the whole file has been read and checked beside them.
     const int fd = f.handle();
-    if (t.Anzahl > 0 && !lesenUndPruefen(fd, kopfGroesse(kopf), kopf.anzahl, nullptr)) return keine(e);
     TZahlenTeil gezaehlt;
-    if (!lesenUndPruefen(fd, kopfGroesse(kopf), kopf.anzahl, t.Daten() + 1, &gezaehlt)) {
-        if (t.Anzahl > 0) {
-            // the file changed between the two reads: what is left is no project
-            t.Anzahl = 0;
-            KombinationenGeaendert();
-        }
-        return keine(e);
+    if (t.Anzahl == 0) {
+        if (!lesenUndPruefen(fd, kopfGroesse(kopf), kopf.anzahl, t.Daten() + 1, &gezaehlt)) return keine(e);
+    } else if (kopf.anzahl > 0) {
+        TPuffer<TKombination> gelesen(static_cast<size_t>(kopf.anzahl));
+        if (!lesenUndPruefen(fd, kopfGroesse(kopf), kopf.anzahl, gelesen.data(), &gezaehlt)) return keine(e);
+        Parallel::Fuer(kopf.anzahl, kStueck, [&](int64_t von, int64_t bis) {
+            std::memcpy(static_cast<void*>(t.Daten() + 1 + von), gelesen.data() + von,
+                        static_cast<size_t>(bis - von) * sizeof(TKombination));
+        });
     }
     t.Anzahl = kopf.anzahl;
     KombinationenGeaendert();
@@ -224,6 +231,8 @@ TProjektDateiErgebnis ProjektLaden(const QString& datei, KombiTabelle& t, const 
     e.Anzahl = kopf.anzahl;
     return e;
 }
+
+void SetzeProjektLeseHook(std::function<void(int64_t)> hook) { gLeseHook = std::move(hook); }
 
 TProjektDateiErgebnis ProjektAnhaengen(const QString& datei, KombiTabelle& t) {
     TProjektDateiErgebnis e;

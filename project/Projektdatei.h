@@ -9,13 +9,17 @@
 //
 // A file is checked completely before the project changes: the magic, the count,
 // the file size (header + 28 N) and every record's numbers (six ascending numbers in
-// 1..49). A file that fails leaves the project as it was. Saving goes through a
+// 1..49). Each byte is read once, so a file that changes while it is read cannot pass
+// the check with one content and give the project another. A file that fails (also
+// one cut short after its size was taken) leaves the project as it was. Saving goes through a
 // temporary file that replaces the old one only when it is complete.
 #include "project/Kombination.h"
 #include "project/Rueckmeldung.h"
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
+#include <functional>
 
 inline constexpr char kProjektKennung[] = "BRISOLANTER_5.0.3_DATEI";
 inline constexpr char kProjektKennungAlt[] = "BRISOLANTER_5.0_DATEI";
@@ -45,6 +49,8 @@ bool ProjektSpeichern(const QString& datei, const KombiTabelle& t, const QString
 // Replaces the project by the file's records (counters and Aktiv as stored).
 // Status text "Projekt wird geladen"; Ok reports the project's counts (Gezaehlt).
 // Not Ok: Meldung is kKeineProjektDatei (or a read error) and the table is unchanged.
+// Over a loaded project the records are read beside it first (as much memory again
+// as the file holds, for the time of the load).
 TProjektDateiErgebnis ProjektLaden(const QString& datei, KombiTabelle& t, const TRueckmeldung& rueckmeldung = {});
 
 // Appends the file's records behind the project, numbered M+1.. (M = entries
@@ -52,3 +58,8 @@ TProjektDateiErgebnis ProjektLaden(const QString& datei, KombiTabelle& t, const 
 // tells whether it had them). Not Ok: kProjektZuGross when the two together exceed
 // the table, kKeineProjektDatei for a file that fails the checks; nothing appended.
 TProjektDateiErgebnis ProjektAnhaengen(const QString& datei, KombiTabelle& t);
+
+// Tests: called after each block of records read from a file, with the number of
+// records from the start of the record part to the block's end (the file is then
+// changed while it is read). Empty: nothing.
+void SetzeProjektLeseHook(std::function<void(int64_t)> hook);

@@ -22,6 +22,7 @@ void TSimErgebnisse::Leeren() {
     for (int32_t r = 1; r <= kMaxSimErgebnisse; ++r) Zeilen[r].NR = r;
     Zeilen.Anzahl = 0;
     Ratios = {};
+    TrefferSumme = {};
 }
 
 void TrefferSummieren(TSimErgebnisse& e, int32_t r, const TZiehung& z, int32_t kombis, const TTrefferZahlen& summen) {

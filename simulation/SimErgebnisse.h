@@ -49,7 +49,8 @@ struct TSimErgebnisse {
     TTrefferZahlen TrefferSumme{};
     int32_t& Anzahl() { return Zeilen.Anzahl; }
     int32_t Anzahl() const { return Zeilen.Anzahl; }
-    // No row shown; every row r gets NR r and all else 0; the ratios 0.
+    // No row shown; every row r gets NR r and all else 0; the ratios and the hit sums 0
+    // (nothing shown is left of the rows before).
     void Leeren();
 };
 

@@ -121,8 +121,7 @@ void TSimulation::Starten1Click() {
         fGestoppt = false;
         fU.KnoepfeFreigeben(false);
         // 2.
-        Ergebnisse.Leeren();
-        fU.ErgebnisZeilen(0);
+        ClearSim();
         CalcRatio();
         fStart = fU.StartZiehung();
         fEnde = fU.EndZiehung();
@@ -207,6 +206,12 @@ void TSimulation::trefferSummieren(int32_t aPosition, int32_t kombis, const TTre
     fU.ErgebnisZeileGeaendert();
 }
 
+void TSimulation::ClearSim() {
+    Ergebnisse.Leeren();
+    fU.ErgebnisZeilen(0);
+    fU.RatiosZeigen();
+}
+
 void TSimulation::CalcRatio() {
     RatiosBerechnen(Ergebnisse);
     fU.RatiosZeigen();
@@ -250,8 +255,7 @@ TSimulation::TStart TSimulation::ZahlenInfo1Click() {
     if (!fU.ProjektAenderungenSichern()) return TStart::Abgelehnt;
     const Leerlauf::Arbeit arbeit;
     fU.Pumpen();
-    Ergebnisse.Leeren();
-    fU.ErgebnisZeilen(0);
+    ClearSim();
     fStart = fU.StartZiehung();
     fEnde = fU.EndZiehung();
     for (SimPosition = fStart; SimPosition <= fEnde; ++SimPosition) {
@@ -432,9 +436,7 @@ void TSimulation::NeuesScript() {
     fU.TitelSetzen(kScriptStandardName);
     Script.Leeren();
     fU.ScriptNeuZeichnen();
-    Ergebnisse.Leeren();
-    fU.ErgebnisZeilen(0);
-    fU.RatiosZeigen();
+    ClearSim();
 }
 
 void TSimulation::ErgebnisseSortieren(int aCol, bool aufsteigend) {

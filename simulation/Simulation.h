@@ -109,6 +109,8 @@ public:
     // Scoring of the pass at SimPosition.
     void Auswerten();
     void CalcRatio();
+    // No result row, the ratios and hit sums 0; the grids show it.
+    void ClearSim();
     // "Erstelle Spielkombinationen nach diesem Script": one pass for the draw after
     // the last (refused when the draw table is full or the date is not given).
     TStart SpielzahlenErstellenBtnClick();

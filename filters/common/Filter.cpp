@@ -53,7 +53,8 @@ void TFilter::tabelleZeichnen() const {
 }
 
 void TFilter::projektGeaendert() const {
-    KombinationenGeaendert();
+    // an empty project has no record an apply could change: it stays as it was, unchanged
+    if (!fU.Kombinationen || fU.Kombinationen->Anzahl > 0) KombinationenGeaendert();
     zeichnen(Ort::Projekt);
     if (fU.TrefferSummen) fU.TrefferSummen();
 }

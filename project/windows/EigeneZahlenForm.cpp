@@ -122,6 +122,11 @@ TEigeneEingebenDlg::TEigeneEingebenDlg() {
     Button2->setObjectName(QStringLiteral("Button2"));
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter is Ok's, wherever the focus is: it takes the row once six are ticked and
+    // does nothing before (Ok is disabled when the dialog opens, so the focus starts on
+    // Abbruch, which would otherwise take Enter for itself and drop the row)
+    Button1->setAutoDefault(false);
+    Button2->setAutoDefault(false);
     Button1->setDefault(true);
 
     Label1->setGeometry(33, 12, 183, 16);

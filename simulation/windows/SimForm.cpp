@@ -913,11 +913,7 @@ void TSimForm::StandardwerteBtnClick() {
     LaufzeitSpin->setValue(1);
 }
 
-void TSimForm::ClearSim() {
-    fSim->Ergebnisse.Leeren();
-    ErgebnisZeilen(0);
-    RatiosZeigen();
-}
+void TSimForm::ClearSim() { fSim->ClearSim(); }
 
 // ---- files ----
 

@@ -251,3 +251,70 @@ TEST_F(Projektdatei, ASaveReplacesTheFileAndKeepsItsPermissions) {
     EXPECT_EQ(QFileInfo(pfad("a.qzr")).permissions(), rechte);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.qzr"});
 }
+
+// A file that changes while it is loaded (cut short, or written over by another
+// program) after its size was taken: the project gets either the records as they
+// were read, all checked, or nothing; a loaded project is never emptied by it. The
+// change comes after a block of records has been read, once the whole file has been
+// read, and at the file's first block, over an empty and over a loaded project.
+TEST_F(Projektdatei, AFileChangedWhileItIsReadGivesWhatWasReadOrNothing) {
+    std::mt19937 rng(11);
+    auto gut = ZufallsKombis(rng, 70000, Mischung::Laeufe);  // three blocks of reading
+    for (auto& k : gut) std::sort(k.Z, k.Z + 6);
+    const auto n = static_cast<int32_t>(gut.size());
+    const QByteArray ganz = kopf(n, "BRISOLANTER_5.0.3_DATEI", "neu") + datensaetze(gut);
+    const std::vector<TKombination> alt = {Kombi({5, 6, 7, 8, 9, 10}, 1, 1), Kombi({5, 6, 7, 8, 9, 11}, 0, 2)};
+    const QString datei = pfad("x.qzr");
+    auto abschneiden = [&] { ASSERT_TRUE(QFile::resize(datei, kProjektKopf + 10 * 28)); };
+    auto ueberschreiben = [&] {  // the records from the second on become zeros
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(kProjektKopf + 28);
+        f.write(QByteArray(static_cast<qsizetype>(n - 1) * 28, '\0'));
+    };
+    const struct Fall {
+        const char* name;
+        int64_t nach;  // records read when the file changes
+        bool kurz;     // cut short (else written over)
+        bool ok;
+    } faelle[] = {
+        {"abgeschnitten nach dem ersten Block", 32768, true, false},
+        {"überschrieben nach dem ersten Block", 32768, false, false},
+        {"abgeschnitten, als alles gelesen war", n, true, true},
+        {"überschrieben, als alles gelesen war", n, false, true},
+    };
+    KombiTabelle t(kAlleKombinationen), erwartet;
+    Fuellen(erwartet, gut);
+    for (const Fall& f : faelle)
+        for (bool leer : {false, true}) {
+            SCOPED_TRACE(std::string(f.name) + (leer ? ", leeres Projekt" : ", geladenes Projekt"));
+            t.Anzahl = 0;
+            if (!leer) {
+                std::memcpy(static_cast<void*>(&t[1]), alt.data(), sizeof(TKombination) * alt.size());
+                t.Anzahl = 2;
+            }
+            schreiben(datei, ganz);
+            bool geaendert = false;
+            SetzeProjektLeseHook([&](int64_t gelesen) {
+                if (geaendert || gelesen < f.nach) return;
+                geaendert = true;
+                f.kurz ? abschneiden() : ueberschreiben();
+            });
+            const TProjektDateiErgebnis e = ProjektLaden(datei, t);
+            SetzeProjektLeseHook({});
+            EXPECT_TRUE(geaendert);
+            ASSERT_EQ(e.Ok, f.ok);
+            if (f.ok) {
+                EXPECT_EQ(e.Anzahl, n);
+                ASSERT_EQ(t.Anzahl, n);
+                EXPECT_EQ(ErsteAbweichung(t, erwartet), 0);
+                continue;
+            }
+            EXPECT_EQ(e.Meldung, kKeineProjektDatei);
+            ASSERT_EQ(t.Anzahl, leer ? 0 : 2);
+            if (!leer) {
+                EXPECT_TRUE(Gleich(t[1], alt[0]));
+                EXPECT_TRUE(Gleich(t[2], alt[1]));
+            }
+        }
+}

@@ -629,7 +629,6 @@ void TGarantieSystemForm::variationenAuswerten(bool intern) {
                 // user's file
                 ordner.setAutoRemove(false);
                 ProjektFenster->NeuerProjektname();
-                Dienste::TrefferSummeNeuErmitteln();
                 Bereit = 1;
                 Meldungen::ShowMessage(QStringLiteral("Das Projekt bleibt in der Datei \"") + datei +
                                            QStringLiteral("\" gespeichert."),

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QThread>
 #include <QTimer>
+#include <deque>
 
 namespace {
 
@@ -18,7 +19,13 @@ struct Zustand {
     std::function<void()> pumpHook;
     int pumpTiefe = 0;
     int arbeiten = 0;
-    std::function<void()> danach, solange;
+    struct TWartend {
+        std::function<void()> danach, solange;
+    };
+    // in the order asked for; one at a time after the work
+    std::deque<TWartend> warten;
+    // one of them handed to the event loop, or running (its dialogs' idle passes start no other)
+    bool unterwegs = false;
 };
 
 Zustand& z() {
@@ -28,16 +35,25 @@ Zustand& z() {
 
 void nachDerArbeitPruefen() {
     Zustand& s = z();
-    if (!s.danach) return;
+    if (s.warten.empty() || s.unterwegs) return;
     if (Leerlauf::Beschaeftigt()) {
-        if (s.solange) s.solange();
+        // a copy: solange may ask for something more to wait
+        const std::deque<Zustand::TWartend> jetzt = s.warten;
+        for (const Zustand::TWartend& w : jetzt)
+            if (w.solange) w.solange();
         return;
     }
-    // not from inside the dispatcher's wait: as an event of its own, which may open a dialog
-    std::function<void()> f = std::move(s.danach);
-    s.danach = nullptr;
-    s.solange = nullptr;
-    QTimer::singleShot(0, QCoreApplication::instance(), std::move(f));
+    // not from inside the dispatcher's wait: as an event of its own, which may open a
+    // dialog; the next one only after it has returned, at a later idle pass
+    std::function<void()> f = std::move(s.warten.front().danach);
+    s.warten.pop_front();
+    s.unterwegs = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [f = std::move(f)] {
+        struct Fertig {
+            ~Fertig() { z().unterwegs = false; }
+        } fertig;
+        f();
+    });
 }
 
 void ausfuehren() {
@@ -92,11 +108,15 @@ bool ArbeitLaeuft() { return z().arbeiten > 0; }
 bool Beschaeftigt() { return ArbeitLaeuft() || z().pumpTiefe > 0; }
 
 void NachDerArbeit(std::function<void()> danach, std::function<void()> solange) {
-    z().solange = danach ? std::move(solange) : nullptr;
-    z().danach = std::move(danach);
+    Zustand& s = z();
+    if (!danach) {
+        s.warten.clear();
+        return;
+    }
+    s.warten.push_back({std::move(danach), std::move(solange)});
 }
 
-bool NachDerArbeitWartet() { return static_cast<bool>(z().danach); }
+bool NachDerArbeitWartet() { return !z().warten.empty(); }
 
 } // namespace Leerlauf
 

@@ -55,10 +55,12 @@ bool ArbeitLaeuft();
 bool Beschaeftigt();
 // Runs danach once the program is not busy any more: after the first idle pass at
 // which no Arbeit lives and no loop pumps, as an event of its own. Until then every idle
-// pass calls solange (after the idle handler, which clears the stop flag). Replaces
-// what waited before; an empty danach forgets it.
+// pass calls solange (after the idle handler, which clears the stop flag). What waits
+// already stays: each runs, in the order asked for, one at a time (the next at an idle
+// pass after the one before has returned, not from inside a dialog it opened). An empty
+// danach forgets all that waits.
 void NachDerArbeit(std::function<void()> danach, std::function<void()> solange = {});
-// Whether something waits for the end of the work.
+// Whether something waits for the end of the work (not yet handed to the event loop).
 bool NachDerArbeitWartet();
 
 } // namespace Leerlauf

@@ -35,6 +35,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 TFrameform* Frameform = nullptr;
@@ -503,8 +504,7 @@ void TFrameform::showEvent(QShowEvent* e) {
 void TFrameform::closeEvent(QCloseEvent* e) {
     // a changed project is saved first, or the program stays (the update and the reset
     // asked before they ended the program, whose end closes this window)
-    if (!Anwendung::TerminierenAngefordert() &&
-        (nachDerArbeit([this] { close(); }) || !Dienste::ProjektAenderungenSichern())) {
+    if (!Anwendung::TerminierenAngefordert() && (nachDerArbeit(kSchliessen) || !endeFragen())) {
         e->ignore();
         return;
     }
@@ -512,7 +512,7 @@ void TFrameform::closeEvent(QCloseEvent* e) {
     QApplication::quit();
 }
 
-bool TFrameform::nachDerArbeit(std::function<void()> ende) {
+bool TFrameform::nachDerArbeit(TEnde ende) {
     // While a long operation runs, the table may hold what is not the user's project
     // (a variation while the project is parked, a simulation's pass, a half-done
     // evaluation): nothing asks about it or saves it. Once the operation has ended
@@ -520,20 +520,41 @@ bool TFrameform::nachDerArbeit(std::function<void()> ende) {
     // has the table in a state of its own is stopped; work on the user's project
     // itself (an evaluation, a filter applied) is let finish, so that the question
     // and the save see the project whole rather than half done.
-    if (!Leerlauf::Beschaeftigt()) return false;
+    // Every end the user asks for meanwhile (the reset confirmed, then the window
+    // closed) joins the one that waits: none of them is lost.
+    if (!Leerlauf::Beschaeftigt() && fWartendeEnden == 0) return false;
     const auto anhalten = [] {
         if (Leerlauf::ArbeitLaeuft()) Abbruch = 1;
     };
     anhalten();
+    const bool wartetSchon = fWartendeEnden != 0;
+    fWartendeEnden = static_cast<uint8_t>(fWartendeEnden | ende);
+    if (wartetSchon) return true;
     const QPointer<TFrameform> rahmen(this);
     Leerlauf::NachDerArbeit(
-        [rahmen, ende = std::move(ende)] {
-            if (rahmen) ende();
+        [rahmen] {
+            if (rahmen) rahmen->endenNachDerArbeit();
         },
         // the idle pass of a box the operation shows clears the stop: it holds
         anhalten);
     return true;
 }
+
+void TFrameform::endenNachDerArbeit() {
+    const uint8_t enden = std::exchange(fWartendeEnden, uint8_t{0});
+    // one question for all of them: Abbrechen keeps the program, with none of them
+    if (!Dienste::ProjektAenderungenSichern()) return;
+    struct Gefragt {
+        bool& b;
+        ~Gefragt() { b = false; }
+    } gefragt{fEndeGefragt};
+    fEndeGefragt = true;
+    if (enden & kZuruecksetzen) zuruecksetzenUndBeenden();
+    if (enden & kUpdate) BrisolanterUpdateActionExecute();
+    if (enden & kSchliessen) close();
+}
+
+bool TFrameform::endeFragen() { return fEndeGefragt || Dienste::ProjektAenderungenSichern(); }
 
 void TFrameform::AnordnenHorizontal() { PanelClient->AnordnenHorizontal(); }
 
@@ -590,7 +611,7 @@ void TFrameform::BrisolanterUpdateActionExecute() {
     const QFileInfo info(pfad);
     if (!info.isAbsolute() || !info.isFile()) return;
     // the program ends for the update: a changed project is saved first, or nothing starts
-    if (nachDerArbeit([this] { BrisolanterUpdateActionExecute(); }) || !Dienste::ProjektAenderungenSichern()) return;
+    if (nachDerArbeit(kUpdate) || !endeFragen()) return;
     if (!QProcess::startDetached(info.absoluteFilePath(), {})) return;
     Anwendung::Terminieren();
 }
@@ -610,7 +631,7 @@ void TFrameform::BrisolanterEinstellungenResetExecute() {
 }
 
 void TFrameform::zuruecksetzenUndBeenden() {
-    if (nachDerArbeit([this] { zuruecksetzenUndBeenden(); }) || !Dienste::ProjektAenderungenSichern()) return;
+    if (nachDerArbeit(kZuruecksetzen) || !endeFragen()) return;
     ZuruecksetzenBeimBeenden = 1;
     Anwendung::Terminieren();
 }

@@ -149,12 +149,22 @@ private:
     void menuesAnlegen();
     void stilAnkreuzen();
     void stilAktionAnkreuzen(StilAktion a);
-    // The end of the program (closing, the update, the reset) while a long operation
-    // runs: the operation is stopped and ende runs again once it has ended. True when
-    // the end waits; false when no operation runs.
-    bool nachDerArbeit(std::function<void()> ende);
+    // The ends of the program the user can ask for.
+    enum TEnde : uint8_t { kSchliessen = 1, kUpdate = 2, kZuruecksetzen = 4 };
+    // An end of the program asked for while a long operation runs: the operation is
+    // stopped and the end waits for it, with every other end asked for meanwhile. True
+    // when the end waits; false when no operation runs.
+    bool nachDerArbeit(TEnde ende);
+    // The ends that waited for the work, carried out together after one question.
+    void endenNachDerArbeit();
+    // The question about a changed project before an end (answered once for the ends
+    // carried out together); false when the user keeps the program (Abbrechen).
+    bool endeFragen();
     // The reset confirmed: the project's question, then the end.
     void zuruecksetzenUndBeenden();
+
+    uint8_t fWartendeEnden = 0;
+    bool fEndeGefragt = false;
 
     TFlowLayout* fFlow = nullptr;
     QHash<QString, QAction*> fAktionen;

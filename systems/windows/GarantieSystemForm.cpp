@@ -41,6 +41,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 TGarantieSystemForm* GarantieSystemForm = nullptr;
 
@@ -600,7 +601,8 @@ void TGarantieSystemForm::variationenAuswerten(bool intern) {
     }
     // Until the user's project is back in the table, the program does not end (the
     // frame stops the run and waits): nothing asks about a variation or saves it.
-    const Leerlauf::Arbeit arbeit;
+    std::optional<Leerlauf::Arbeit> arbeit;
+    arbeit.emplace();
     // 1. the user's project is parked in a file of its own
     QTemporaryDir ordner;
     const QString geparkt = ordner.isValid() ? ordner.filePath(QStringLiteral("Geparkt.qzr")) : QString();
@@ -615,6 +617,7 @@ void TGarantieSystemForm::variationenAuswerten(bool intern) {
     struct Zurueck {
         TGarantieSystemForm* f;
         QTemporaryDir& ordner;
+        std::optional<Leerlauf::Arbeit>& arbeit;
         QString datei;
         bool ungeaendert;
         ~Zurueck() {
@@ -634,8 +637,13 @@ void TGarantieSystemForm::variationenAuswerten(bool intern) {
             }
             // the project back as it was parked: unchanged when it was
             if (ungeaendert) ProjektFenster->AlsUngeaendertMerken();
-            // the program ends once this is done: the project stays as it was parked
+            // What follows is work on the user's own project: an end of the program
+            // asked for from here on lets it finish rather than stopping it.
+            arbeit.reset();
+            // the program ends once this is done: the project stays as it was parked,
+            // its sums shown instead of the last variation's
             if (Leerlauf::NachDerArbeitWartet()) {
+                Dienste::TrefferSummeNeuErmitteln();
                 Bereit = 1;
                 return;
             }
@@ -649,7 +657,7 @@ void TGarantieSystemForm::variationenAuswerten(bool intern) {
             ProjektFenster->Trefferermittlung1Click();
             if (gestoppt == 1) Abbruch = 1;
         }
-    } zurueck{this, ordner, geparkt, ungeaendert};
+    } zurueck{this, ordner, arbeit, geparkt, ungeaendert};
 
     // 3.
     EnableAllButtons(false);

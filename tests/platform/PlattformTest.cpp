@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cpuid.h>
 #include <gtest/gtest.h>
+#include <vector>
 
 TEST(Plattform, SpecialFoldersLieBeneathTheTestRoot) {
     TestWurzel w;
@@ -81,6 +82,57 @@ TEST(Leerlauf, IdlePassRunsWhenTheLoopWaitsButNotWhilePumpingOrLocked) {
         l2.exec();
         EXPECT_EQ(durchlaeufe, vorher);
     }
+    Leerlauf::Installieren(nullptr);
+}
+
+// Two things waiting for the end of the work (the reset confirmed, then the window
+// closed): neither replaces the other; each runs once the work has ended, in the order
+// asked for, the second only after the first has returned (not from inside the event
+// loop of a dialog the first opens).
+TEST(Leerlauf, EverythingThatWaitsForTheWorkRunsInTurnAfterIt) {
+    Leerlauf::Installieren([] {});
+    std::vector<int> gelaufen;
+    int solange1 = 0, solange2 = 0;
+    bool zweitesImErsten = false;
+    {
+        const Leerlauf::Arbeit arbeit;
+        Leerlauf::NachDerArbeit(
+            [&] {
+                gelaufen.push_back(1);
+                // a dialog of the first: its loop runs idle passes
+                const uint64_t bis = Leerlauf::AnzahlDurchlaeufe() + 3;
+                QEventLoop dialog;
+                QTimer wecker;
+                QObject::connect(&wecker, &QTimer::timeout, &dialog, [&] {
+                    if (Leerlauf::AnzahlDurchlaeufe() >= bis) dialog.quit();
+                });
+                wecker.start(1);
+                dialog.exec();
+                zweitesImErsten = gelaufen.size() > 1;
+            },
+            [&] { ++solange1; });
+        Leerlauf::NachDerArbeit([&] { gelaufen.push_back(2); }, [&] { ++solange2; });
+        EXPECT_TRUE(Leerlauf::NachDerArbeitWartet());
+        // while the work lasts, nothing runs; every idle pass calls each one's solange
+        ASSERT_TRUE(WarteBis([&] { return solange1 >= 2 && solange2 >= 2; }));
+        EXPECT_TRUE(gelaufen.empty());
+    }
+    ASSERT_TRUE(WarteBis([&] { return gelaufen.size() == 2; }));
+    EXPECT_EQ(gelaufen, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(zweitesImErsten);
+    EXPECT_FALSE(Leerlauf::NachDerArbeitWartet());
+
+    // an empty one forgets all that waits
+    {
+        const Leerlauf::Arbeit arbeit;
+        Leerlauf::NachDerArbeit([&] { gelaufen.push_back(3); });
+        Leerlauf::NachDerArbeit([&] { gelaufen.push_back(4); });
+        Leerlauf::NachDerArbeit({});
+        EXPECT_FALSE(Leerlauf::NachDerArbeitWartet());
+    }
+    const uint64_t danach = Leerlauf::AnzahlDurchlaeufe() + 3;
+    ASSERT_TRUE(WarteBis([&] { return Leerlauf::AnzahlDurchlaeufe() >= danach; }));
+    EXPECT_EQ(gelaufen.size(), 2u);
     Leerlauf::Installieren(nullptr);
 }
 

@@ -12,7 +12,8 @@
 
 namespace {
 
-class EndeBeiAuswertung : public MitEigenemProjekt<ProjektfensterTest>, public ::testing::WithParamInterface<TEnde> {};
+class EndeBeiArbeit : public MitEigenemProjekt<ProjektfensterTest> {};
+class EndeBeiAuswertung : public EndeBeiArbeit, public ::testing::WithParamInterface<TEnde> {};
 
 } // namespace
 
@@ -55,3 +56,39 @@ TEST_P(EndeBeiAuswertung, TheEvaluationEndsWholeBeforeTheQuestion) {
 INSTANTIATE_TEST_SUITE_P(Enden, EndeBeiAuswertung,
                          ::testing::Values(TEnde::Schliessen, TEnde::Update, TEnde::Zuruecksetzen),
                          [](const ::testing::TestParamInfo<TEnde>& i) { return std::string(EndeName(i.param)); });
+
+// The reset confirmed and then the window closed, both during the evaluation: it is let
+// finish, then one question, and both are carried out.
+TEST_F(EndeBeiArbeit, AResetAndACloseDuringAnEvaluationAreBothCarriedOut) {
+    EigenesProjekt(false);
+    AlleAktivieren(Ziehungen);
+    fragen.antworten = {QMessageBox::Yes};
+    int pumpen = 0;
+    Pumpe::SetzeJedesMal(true);
+    SetzePumpHook([&] {
+        if (++pumpen != 1) return;
+        EndeAusloesen(TEnde::Zuruecksetzen);
+        EndeAusloesen(TEnde::Schliessen);
+    });
+    Bereit = 1;
+    P->Trefferermittlung1Click();
+    SetzePumpHook({});
+    Pumpe::SetzeJedesMal(false);
+    ASSERT_GE(pumpen, 1);
+    EXPECT_TRUE(fragen.gestellt.empty());
+    EXPECT_TRUE(Frameform->isVisible());
+
+    ASSERT_TRUE(WarteBis([&] { return Anwendung::TerminierenAngefordert() && !Frameform->isVisible(); }));
+    EXPECT_EQ(ZuruecksetzenBeimBeenden, 1);
+    for (int i = 0; i < 3; ++i) Leerlauf::JetztAusfuehren();
+    ASSERT_EQ(fragen.gestellt.size(), 1u);
+    // Ja saved the whole evaluation
+    const QByteArray datei = DateiInhalt(eigenes);
+    ASSERT_EQ(datei.size(), kProjektKopf + 28 * 5);
+    uint64_t treffer = 0;
+    for (int32_t i = 1; i <= 5; ++i) {
+        EXPECT_EQ(std::memcmp(datei.constData() + kProjektKopf + 28 * (i - 1), &Kombinationen[i], 25), 0) << i;
+        for (int h = 0; h < 7; ++h) treffer += Kombinationen[i].T[h];
+    }
+    EXPECT_EQ(treffer, 5u * static_cast<uint64_t>(AnzahlZiehungen));
+}

@@ -246,3 +246,117 @@ TEST_P(EndeBeiLauf, StopsTheRunFirstAndAsksAboutWhatItLeftUnderItsOwnName) {
 
 INSTANTIATE_TEST_SUITE_P(Enden, EndeBeiLauf, ::testing::Values(TEnde::Schliessen, TEnde::Update, TEnde::Zuruecksetzen),
                          [](const ::testing::TestParamInfo<TEnde>& i) { return std::string(EndeName(i.param)); });
+
+// ---- the end of the program during "Zahlen-Info" and "Erstelle Spielkombinationen" ----
+
+namespace {
+
+constexpr int32_t kTrefferermittlung = 17;
+
+enum class TArbeit { ZahlenInfo, Spielkombinationen };
+
+class EndeBeiSkriptarbeit : public SimLauf, public ::testing::WithParamInterface<TArbeit> {};
+
+uint64_t AlleTreffer() {
+    uint64_t n = 0;
+    for (const TKombination& k : Kombinationen)
+        for (int h = 0; h < 7; ++h) n += k.T[h];
+    return n;
+}
+
+} // namespace
+
+// Both leave the tables in a state of their own while they run: closing stops the count
+// they are in, and the end waits until they have ended.
+TEST_P(EndeBeiSkriptarbeit, ClosingStopsItFirst) {
+    const TArbeit arbeit = GetParam();
+    EigenesProjekt(false);
+    fragen.antworten = {QMessageBox::No};
+    std::function<bool()> wann;
+    if (arbeit == TArbeit::ZahlenInfo) {
+        // ten draws, each in turn the project and counted: closing in the third count
+        Script({}, 10);
+        wann = [] { return SimPosition == kSamstage - 7 && Bereit == 0; };
+    } else {
+        // the draws become the project, which is then counted against all of them
+        Script({{kZiehungen, kDeaktivierteUebertragen, 0}, {kZiehungen, kZiehungenAlleAktivieren, 0},
+                {kProjekt, kTrefferermittlung, 0}});
+        wann = [this] { return S->Simulation().Script.Aktuelle == 3 && Bereit == 0; };
+    }
+    bool ausgeloest = false;
+    Pumpe::SetzeJedesMal(true);
+    SetzePumpHook([&] {
+        if (ausgeloest || !wann()) return;
+        ausgeloest = true;
+        EndeAusloesen(TEnde::Schliessen);
+    });
+    if (arbeit == TArbeit::ZahlenInfo)
+        S->Aktion(QStringLiteral("ZahlenInfo1"))->trigger();
+    else
+        S->SpielzahlenErstellenBtn->click();
+    SetzePumpHook({});
+    Pumpe::SetzeJedesMal(false);
+    ASSERT_TRUE(ausgeloest);
+
+    // the count it was in was stopped; nothing asked yet
+    if (arbeit == TArbeit::ZahlenInfo) {
+        EXPECT_EQ(S->Simulation().Ergebnisse.Anzahl(), 3);
+    } else {
+        EXPECT_EQ(AnzahlKombinationen, kSamstage);
+        EXPECT_EQ(AlleTreffer(), 0u);
+    }
+    EXPECT_EQ(SimulationLaeuft, 0);
+    EXPECT_TRUE(fragen.gestellt.empty());
+    EXPECT_TRUE(Frameform->isVisible());
+    ASSERT_TRUE(WarteBis([&] { return Beendet(TEnde::Schliessen); }));
+    EXPECT_EQ(fragen.gestellt.size(), 1u);
+    EigeneDateiUnveraendert();
+}
+
+INSTANTIATE_TEST_SUITE_P(Arbeiten, EndeBeiSkriptarbeit, ::testing::Values(TArbeit::ZahlenInfo, TArbeit::Spielkombinationen),
+                         [](const ::testing::TestParamInfo<TArbeit>& i) {
+                             return std::string(i.param == TArbeit::ZahlenInfo ? "ZahlenInfo" : "Spielkombinationen");
+                         });
+
+// A box shown by a line of the run after the end was asked for: its own event loop runs
+// the idle pass, which clears the stop; the stop holds all the same, and the run ends
+// after the pass it is in.
+TEST_F(SimLauf, ABoxInTheRunDoesNotClearTheStopOfAnEnd) {
+    EigenesProjekt(false);
+    // ten passes: the draws before the one under test become the project, then the
+    // guarantee window, with no system chosen, shows its message
+    Script({{kZiehungen, kDeaktivierteUebertragen, 0}, {Objekt::Garantiesystem, 17, 0}}, 10);
+    std::vector<QString> boxen;
+    int fragenGestellt = 0;
+    Meldungen::SetzeAntwortgeber([&](const Meldungen::Meldung& m) {
+        if (m.text.startsWith(kProjektFrageAnfang)) {
+            ++fragenGestellt;
+            return QMessageBox::No;
+        }
+        boxen.push_back(m.text);
+        // the box's own event loop
+        Leerlauf::JetztAusfuehren();
+        return QMessageBox::Ok;
+    });
+    bool ausgeloest = false;
+    SetzePumpHook([&] {
+        // in the third pass, before its second line
+        if (ausgeloest || SimPosition != kSamstage - 7 || S->Simulation().Script.Aktuelle != 2) return;
+        ausgeloest = true;
+        EndeAusloesen(TEnde::Schliessen);
+    });
+    S->KombiSimBtn->click();
+    SetzePumpHook({});
+    ASSERT_TRUE(ausgeloest);
+    // a box in each of the three passes; the run ended in the third, with the results
+    // of the two before it
+    EXPECT_EQ(boxen.size(), 3u);
+    if (!boxen.empty()) {
+        EXPECT_EQ(boxen.back(), QStringLiteral("Sie müssen zunächst ein System auswählen!"));
+    }
+    EXPECT_EQ(S->Simulation().Ergebnisse.Anzahl(), 2);
+    EXPECT_EQ(fragenGestellt, 0);
+    ASSERT_TRUE(WarteBis([&] { return Beendet(TEnde::Schliessen); }));
+    EXPECT_EQ(fragenGestellt, 1);
+    EigeneDateiUnveraendert();
+}

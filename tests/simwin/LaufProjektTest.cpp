@@ -323,9 +323,11 @@ INSTANTIATE_TEST_SUITE_P(Arbeiten, EndeBeiSkriptarbeit, ::testing::Values(TArbei
 // after the pass it is in.
 TEST_F(SimLauf, ABoxInTheRunDoesNotClearTheStopOfAnEnd) {
     EigenesProjekt(false);
-    // ten passes: the draws before the one under test become the project, then the
-    // guarantee window, with no system chosen, shows its message
-    Script({{kZiehungen, kDeaktivierteUebertragen, 0}, {Objekt::Garantiesystem, 17, 0}}, 10);
+    // ten passes: the draws before the one under test become the project, all of them
+    // deactivated (a change the end asks about), then the guarantee window, with no
+    // system chosen, shows its message
+    Script({{kZiehungen, kDeaktivierteUebertragen, 0}, {kProjekt, kAlleDeaktivieren, 0}, {Objekt::Garantiesystem, 17, 0}},
+           10);
     std::vector<QString> boxen;
     int fragenGestellt = 0;
     Meldungen::SetzeAntwortgeber([&](const Meldungen::Meldung& m) {
@@ -340,8 +342,8 @@ TEST_F(SimLauf, ABoxInTheRunDoesNotClearTheStopOfAnEnd) {
     });
     bool ausgeloest = false;
     SetzePumpHook([&] {
-        // in the third pass, before its second line
-        if (ausgeloest || SimPosition != kSamstage - 7 || S->Simulation().Script.Aktuelle != 2) return;
+        // in the third pass, before its box
+        if (ausgeloest || SimPosition != kSamstage - 7 || S->Simulation().Script.Aktuelle != 3) return;
         ausgeloest = true;
         EndeAusloesen(TEnde::Schliessen);
     });

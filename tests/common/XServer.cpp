@@ -166,17 +166,23 @@ std::string WarteRuhig(const std::function<std::string()>& lesen, int ruheMs, in
     return ruhig ? wert : std::string();
 }
 
-QRect XGerahmtRuhig(QWidget* fenster, int ms) {
+namespace {
+QRect gerahmtRuhig(QWidget* fenster, bool einig, int ms) {
     QRect r;
     const std::string ruhig = WarteRuhig(
         [&] {
             r = XGerahmt(fenster);
-            return r.isNull() ? std::string() : RechteckText(r);
+            return r.isNull() || (einig && r != fenster->frameGeometry()) ? std::string() : RechteckText(r);
         },
         500, ms);
     // the value read last is the settled one
     return ruhig.empty() ? QRect() : r;
 }
+} // namespace
+
+QRect XGerahmtRuhig(QWidget* fenster, int ms) { return gerahmtRuhig(fenster, false, ms); }
+
+QRect XGerahmtEinig(QWidget* fenster, int ms) { return gerahmtRuhig(fenster, true, ms); }
 
 std::string RechteckText(const QRect& r) {
     return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +

@@ -106,17 +106,13 @@ TEST(Dialoge, AFileDialogHandsTheKeysBackToTheWindowThatOpenedIt) {
             ASSERT_TRUE(WarteBis([&] { return f.fenster->isActiveWindow() && AktivBeimFenstermanager() == f.fenster->winId(); }));
             ASSERT_TRUE(ModalOeffnenUndSchliessen(f.oeffnen));
             // the keys back in the window, as the program and the window manager see it,
-            // and staying there
-            int gehalten = 0;
-            const bool zurueck = WarteBis(
-                [&] {
-                    const bool jetzt = f.fenster->isActiveWindow() && AktivBeimFenstermanager() == f.fenster->winId();
-                    gehalten = jetzt ? gehalten + 1 : 0;
-                    return gehalten >= 5;
-                },
-                10000);
-            QWidget* aktiv = QApplication::activeWindow();
-            EXPECT_TRUE(zurueck) << "active: " << (aktiv ? aktiv->objectName().toStdString() : std::string("none"));
+            // once the window that has them has settled
+            const std::string aktiv = WarteRuhig([] {
+                QWidget* a = QApplication::activeWindow();
+                return a && AktivBeimFenstermanager() == a->winId() ? "window " + a->objectName().toStdString()
+                                                                    : std::string();
+            });
+            EXPECT_EQ(aktiv, "window " + f.fenster->objectName().toStdString());
             f.fenster->hide();
         }
         Anwendung::Beenden();

@@ -147,13 +147,19 @@ QRect XGerahmt(QWidget* fenster) {
     return platz.marginsAdded(QMargins(int(r[0]), int(r[2]), int(r[1]), int(r[3])));
 }
 
-std::string WarteRuhig(const std::function<std::string()>& lesen, int ruheMs, int ms) {
+std::string WarteRuhig(const std::function<std::string()>& lesen, int ruheMs, int ms, std::string* zuletzt) {
     std::string wert;
     int gleich = 0;
-    QElapsedTimer seit;
+    QElapsedTimer seit, uhr;
+    uhr.start();
+    std::vector<std::pair<qint64, std::string>> gelesen;
     const bool ruhig = WarteBis(
         [&] {
             const std::string jetzt = lesen();
+            if (zuletzt) {
+                gelesen.emplace_back(uhr.elapsed(), jetzt);
+                while (gelesen.front().first < uhr.elapsed() - 1000) gelesen.erase(gelesen.begin());
+            }
             if (jetzt.empty() || jetzt != wert) {
                 wert = jetzt;
                 gleich = 0;
@@ -163,6 +169,10 @@ std::string WarteRuhig(const std::function<std::string()>& lesen, int ruheMs, in
             return ++gleich >= 2 && seit.elapsed() >= ruheMs;
         },
         ms);
+    if (!ruhig && zuletzt) {
+        zuletzt->clear();
+        for (const auto& [zeit, w] : gelesen) *zuletzt += std::to_string(zeit) + " ms: \"" + w + "\"; ";
+    }
     return ruhig ? wert : std::string();
 }
 

@@ -42,8 +42,10 @@ QRect XGerahmt(QWidget* fenster);
 
 // Waits until lesen gives the same value (not empty) for a while: ruheMs long and at
 // least three readings in a row; returns that value, or empty when none settled
-// within ms (a ceiling that only ends a run that went wrong).
-std::string WarteRuhig(const std::function<std::string()>& lesen, int ruheMs = 500, int ms = 60000);
+// within ms (a ceiling that only ends a run that went wrong; then zuletzt, when given,
+// holds the readings of the last second, for the test's output).
+std::string WarteRuhig(const std::function<std::string()>& lesen, int ruheMs = 500, int ms = 60000,
+                       std::string* zuletzt = nullptr);
 
 // XGerahmt once it has settled; null when it did not within ms.
 QRect XGerahmtRuhig(QWidget* fenster, int ms = 60000);

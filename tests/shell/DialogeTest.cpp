@@ -106,13 +106,18 @@ TEST(Dialoge, AFileDialogHandsTheKeysBackToTheWindowThatOpenedIt) {
             ASSERT_TRUE(WarteBis([&] { return f.fenster->isActiveWindow() && AktivBeimFenstermanager() == f.fenster->winId(); }));
             ASSERT_TRUE(ModalOeffnenUndSchliessen(f.oeffnen));
             // the keys back in the window, as the program and the window manager see it,
-            // once the window that has them has settled
-            const std::string aktiv = WarteRuhig([] {
-                QWidget* a = QApplication::activeWindow();
-                return a && AktivBeimFenstermanager() == a->winId() ? "window " + a->objectName().toStdString()
-                                                                    : std::string();
-            });
-            EXPECT_EQ(aktiv, "window " + f.fenster->objectName().toStdString());
+            // once that has settled (the ceiling only ends a run that went wrong)
+            std::string zuletzt;
+            const std::string zurueck = WarteRuhig(
+                [&] {
+                    const bool programm = f.fenster->isActiveWindow();
+                    const WId wm = AktivBeimFenstermanager();
+                    return programm && wm == f.fenster->winId() ? std::string("back") : std::string();
+                },
+                500, 60000, &zuletzt);
+            QWidget* aktiv = QApplication::activeWindow();
+            EXPECT_EQ(zurueck, "back") << "active: " << (aktiv ? aktiv->objectName().toStdString() : std::string("none"))
+                                       << ", the window manager: " << AktivBeimFenstermanager();
             f.fenster->hide();
         }
         Anwendung::Beenden();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 #if QT_CONFIG(xcb) && __has_include(<xcb/xcb.h>)
 #include <dlfcn.h>
@@ -296,7 +298,45 @@ bool AufSchirmBringen(QWidget* w) {
 }
 
 namespace {
+// The same for every other window of the program (the help, a tool window): its place
+// from the X server as it is first exposed after showing.
+class TXAbgleich : public QObject {
+public:
+    explicit TXAbgleich(QObject* eltern) : QObject(eltern) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w && w->isWindow() && !w->findChild<TPlatzWaechter*>(TPlatzWaechter::kName, Qt::FindDirectChildrenOnly))
+                fGezeigt.emplace_back(w);
+        } else if (e->type() == QEvent::Expose && !fGezeigt.empty()) {
+            for (auto i = fGezeigt.begin(); i != fGezeigt.end();) {
+                if (!*i) {
+                    i = fGezeigt.erase(i);
+                } else if ((*i)->windowHandle() == o) {
+                    const QPointer<QWidget> w = *i;
+                    fGezeigt.erase(i);
+                    platzVomXServer(w);
+                    break;
+                } else {
+                    ++i;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    std::vector<QPointer<QWidget>> fGezeigt;  // shown, not yet exposed
+};
+
 TPlatzWaechter* waechter(QWidget* w) {
+    static const bool abgleich = [] {
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) qApp->installEventFilter(new TXAbgleich(qApp));
+        return true;
+    }();
+    Q_UNUSED(abgleich);
     auto* v = w->findChild<TPlatzWaechter*>(TPlatzWaechter::kName, Qt::FindDirectChildrenOnly);
     return v ? v : new TPlatzWaechter(w);
 }

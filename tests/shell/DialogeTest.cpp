@@ -106,18 +106,19 @@ TEST(Dialoge, AFileDialogHandsTheKeysBackToTheWindowThatOpenedIt) {
             ASSERT_TRUE(WarteBis([&] { return f.fenster->isActiveWindow() && AktivBeimFenstermanager() == f.fenster->winId(); }));
             ASSERT_TRUE(ModalOeffnenUndSchliessen(f.oeffnen));
             // the keys back in the window, as the program and the window manager see it,
-            // once that has settled (the ceiling only ends a run that went wrong)
-            std::string zuletzt;
-            const std::string zurueck = WarteRuhig(
+            // and staying there for five readings in a row (the ceiling only ends a run
+            // that went wrong)
+            int gehalten = 0;
+            const bool zurueck = WarteBis(
                 [&] {
-                    const bool programm = f.fenster->isActiveWindow();
-                    const WId wm = AktivBeimFenstermanager();
-                    return programm && wm == f.fenster->winId() ? std::string("back") : std::string();
+                    const bool jetzt = f.fenster->isActiveWindow() && AktivBeimFenstermanager() == f.fenster->winId();
+                    gehalten = jetzt ? gehalten + 1 : 0;
+                    return gehalten >= 5;
                 },
-                500, 60000, &zuletzt);
+                60000);
             QWidget* aktiv = QApplication::activeWindow();
-            EXPECT_EQ(zurueck, "back") << "active: " << (aktiv ? aktiv->objectName().toStdString() : std::string("none"))
-                                       << ", the window manager: " << AktivBeimFenstermanager();
+            EXPECT_TRUE(zurueck) << "active: " << (aktiv ? aktiv->objectName().toStdString() : std::string("none"))
+                                 << ", the window manager: " << AktivBeimFenstermanager();
             f.fenster->hide();
         }
         Anwendung::Beenden();

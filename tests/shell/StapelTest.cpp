@@ -143,6 +143,10 @@ TEST(Stapel, MessagesAndDialogsStandAboveAWindowThatStaysOnTop) {
         ASSERT_TRUE(g->windowFlags() & Qt::WindowStaysOnTopHint);
         g->show();
         ASSERT_TRUE(WarteBis([&] { return platz(stapel(), g->winId()) >= 0; }, 30000));
+        // both placed by the window manager, where the program has them too: the boxes
+        // are centred over them
+        ASSERT_FALSE(XGerahmtEinig(Frameform).isNull()) << RechteckText(XGerahmt(Frameform));
+        ASSERT_FALSE(XGerahmtEinig(g).isNull()) << RechteckText(XGerahmt(g));
         Frameform->activateWindow();
         // real boxes and dialogs from here on
         Meldungen::SetzeAntwortgeber({});

@@ -135,17 +135,22 @@ QRect xPlatz(WId fenster) {
     }
     return gefunden == 4 && sichtbar ? QRect(x, y, b, h) : QRect();
 }
-} // namespace
 
-QRect XGerahmt(QWidget* fenster) {
+
+// The frame, and in client the client window's place.
+QRect xGerahmt(QWidget* fenster, QRect* client = nullptr) {
     if (!fenster->isVisible()) return {};
     const WId id = fenster->winId();
     const std::vector<qulonglong> r = XEigenschaft(id, QStringLiteral("_NET_FRAME_EXTENTS"));
     if (r.size() != 4) return {};
     const QRect platz = xPlatz(id);
     if (platz.isNull()) return {};
+    if (client) *client = platz;
     return platz.marginsAdded(QMargins(int(r[0]), int(r[2]), int(r[1]), int(r[3])));
 }
+} // namespace
+
+QRect XGerahmt(QWidget* fenster) { return xGerahmt(fenster); }
 
 std::string WarteRuhig(const std::function<std::string()>& lesen, int ruheMs, int ms, std::string* zuletzt) {
     std::string wert;
@@ -181,8 +186,10 @@ QRect gerahmtRuhig(QWidget* fenster, bool einig, int ms) {
     QRect r;
     const std::string ruhig = WarteRuhig(
         [&] {
-            r = XGerahmt(fenster);
-            return r.isNull() || (einig && r != fenster->frameGeometry()) ? std::string() : RechteckText(r);
+            // the place of the client window (the program may not know the frame yet)
+            QRect client;
+            r = xGerahmt(fenster, &client);
+            return r.isNull() || (einig && client != fenster->geometry()) ? std::string() : RechteckText(r);
         },
         500, ms);
     // the value read last is the settled one

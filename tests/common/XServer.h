@@ -49,9 +49,9 @@ std::string WarteRuhig(const std::function<std::string()>& lesen, int ruheMs = 5
 
 // XGerahmt once it has settled; null when it did not within ms.
 QRect XGerahmtRuhig(QWidget* fenster, int ms = 60000);
-// XGerahmt once it has settled where the program, too, has the window (its
-// frameGeometry): the program has seen the events that brought it there, and done
-// what it does on them; null when that did not come within ms.
+// XGerahmt once it has settled where the program, too, has the window (its client
+// window's place, geometry()): the program has seen the events that brought it there,
+// and done what it does on them; null when that did not come within ms.
 QRect XGerahmtEinig(QWidget* fenster, int ms = 60000);
 
 // "x,y wxh" for test output (also how gtest prints a QRect).

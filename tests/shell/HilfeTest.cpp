@@ -551,10 +551,10 @@ TEST(Hilfe, HelpOverADialogThatFillsTheScreenStaysOnIt) {
                                              << ", the program: " << RechteckText(f->frameGeometry());
                     EXPECT_TRUE(schirm.contains(h)) << "help " << RechteckText(h) << ", screen " << RechteckText(schirm);
                     // over the dialog it has its size or its minimum size, as far as the screen
-                    // lets it (the one that covers fewer of the dialog's buttons)
-                    const QMargins rahmen = Bildschirm::Rahmen(f);
-                    const QSize groesse = h.size().shrunkBy(rahmen);
-                    const QSize platz = schirm.size().shrunkBy(rahmen);
+                    // lets it (the one that covers fewer of the dialog's buttons); its size as
+                    // the X server has it (where the program has it too)
+                    const QSize groesse = f->size();
+                    const QSize platz = schirm.size() - (h.size() - groesse);
                     EXPECT_TRUE(groesse == THilfeFenster::kGroesse.boundedTo(platz) ||
                                 groesse == THilfeFenster::kMindestgroesse.boundedTo(platz))
                         << groesse.width() << "x" << groesse.height();

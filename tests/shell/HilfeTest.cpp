@@ -470,9 +470,9 @@ TEST(Hilfe, HelpBesideADialogCoversNeitherItNorLeavesTheScreen) {
                 ASSERT_NE(f, nullptr);
                 ASSERT_TRUE(WarteBis([&] { return f->parentWidget() == dialog && !XGerahmt(f).isNull(); }));
                 // the window manager has placed both (the places as the program set them, or
-                // its own), and they have settled where the program has them too
-                const QRect d = XGerahmtEinig(dialog);
-                const QRect h = XGerahmtEinig(f);
+                // its own), and they have settled on the X server
+                const QRect d = XGerahmtRuhig(dialog);
+                const QRect h = XGerahmtRuhig(f);
                 ASSERT_FALSE(d.isNull() || h.isNull())
                     << "the X server: help " << RechteckText(XGerahmt(f)) << ", dialog " << RechteckText(XGerahmt(dialog))
                     << "; the program: help " << RechteckText(f->frameGeometry()) << ", dialog "

@@ -160,7 +160,7 @@ protected:
             bringen(Bildschirm::AngenommenerRahmen(fFenster));
             // the window is told of its exposure, not the widget
             fNachZeigen = true;
-            fAbgleichen = true;
+            fAbgleichen = QGuiApplication::platformName() == QLatin1String("xcb");
             fXPlatz.reset();
             if (fFenster->windowHandle()) fFenster->windowHandle()->installEventFilter(this);
             break;
@@ -186,6 +186,9 @@ protected:
                 break;
             }
             if (!fNachZeigen) break;
+            // on X11 not before it is exposed: a place reported before that may be one it
+            // only passed through (above)
+            if (fAbgleichen && e->type() != QEvent::Expose) break;
             // exposed or framed: brought onto the screen with the size it took as it
             // showed and its own frame; after that it is the user's until shown again
             const QMargins rahmen = Bildschirm::Rahmen(fFenster);

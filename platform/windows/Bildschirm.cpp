@@ -3,11 +3,100 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+#if QT_CONFIG(xcb) && __has_include(<xcb/xcb.h>)
+#include <dlfcn.h>
+#include <xcb/xcb.h>
+#define BRISO_XCB 1
+#endif
 
 namespace {
+
+#ifdef BRISO_XCB
+// libxcb as the platform plugin has loaded it: the program links no X library of its own.
+struct TXcb {
+    decltype(&xcb_get_geometry) geometrie = nullptr;
+    decltype(&xcb_get_geometry_reply) geometrieAntwort = nullptr;
+    decltype(&xcb_translate_coordinates) umrechnen = nullptr;
+    decltype(&xcb_translate_coordinates_reply) umrechnenAntwort = nullptr;
+    decltype(&xcb_send_event) senden = nullptr;
+    decltype(&xcb_flush) leeren = nullptr;
+    bool da = false;
+
+    TXcb() {
+        void* lib = dlopen("libxcb.so.1", RTLD_NOW | RTLD_NOLOAD);
+        if (!lib) return;
+        auto holen = [lib](auto& f, const char* name) { f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(dlsym(lib, name)); };
+        holen(geometrie, "xcb_get_geometry");
+        holen(geometrieAntwort, "xcb_get_geometry_reply");
+        holen(umrechnen, "xcb_translate_coordinates");
+        holen(umrechnenAntwort, "xcb_translate_coordinates_reply");
+        holen(senden, "xcb_send_event");
+        holen(leeren, "xcb_flush");
+        da = geometrie && geometrieAntwort && umrechnen && umrechnenAntwort && senden && leeren;
+    }
+};
+#endif
+
+// On X11, while the window manager frames a new window, the client window lies for a
+// moment in a frame that has not been moved to its place yet; the window system reads
+// the window's place whenever it is told of a change, and on a busy machine it may read
+// it then and keep that passing place (often 0,0) as the window's own until the window
+// is moved again. Boxes would then be centred over a window where it does not stand,
+// and a place be brought onto the screen or stored that the window never had. Once the
+// window is exposed (framed, placed and mapped) its place is read from the X server;
+// where the window system holds another one, it is told the place as the window
+// manager tells a moved window (a synthetic ConfigureNotify). The place told (of the
+// client window, as geometry() has it) when it was told: the window learns it by an
+// event that follows.
+std::optional<QPoint> platzVomXServer(QWidget* w) {
+#ifdef BRISO_XCB
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return {};
+    static const TXcb x;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    QWindow* fenster = w->windowHandle();
+    if (!x.da || !x11 || !fenster || fenster->devicePixelRatio() != 1.0) return {};
+    xcb_connection_t* c = x11->connection();
+    const auto id = static_cast<xcb_window_t>(fenster->winId());
+    xcb_get_geometry_reply_t* g = x.geometrieAntwort(c, x.geometrie(c, id), nullptr);
+    if (!g) return {};
+    xcb_translate_coordinates_reply_t* t = x.umrechnenAntwort(c, x.umrechnen(c, id, g->root, 0, 0), nullptr);
+    std::optional<QPoint> gesagt;
+    if (t && QPoint(t->dst_x, t->dst_y) != fenster->geometry().topLeft()) {
+        xcb_configure_notify_event_t e;
+        std::memset(&e, 0, sizeof e);
+        e.response_type = XCB_CONFIGURE_NOTIFY;
+        e.event = id;
+        e.window = id;
+        e.above_sibling = XCB_NONE;
+        e.x = t->dst_x;
+        e.y = t->dst_y;
+        e.width = g->width;
+        e.height = g->height;
+        // an event is sent as 32 bytes
+        char roh[32] = {};
+        std::memcpy(roh, &e, sizeof e);
+        x.senden(c, 0, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY, roh);
+        x.leeren(c);
+        gesagt = QPoint(t->dst_x, t->dst_y);
+    }
+    std::free(t);
+    std::free(g);
+    return gesagt;
+#else
+    Q_UNUSED(w);
+    return {};
+#endif
+}
 
 // x, y of the frame's top left corner and the client's size.
 QRect platz(const QWidget* w) { return QRect(w->pos(), w->size()); }
@@ -71,12 +160,35 @@ protected:
             bringen(Bildschirm::AngenommenerRahmen(fFenster));
             // the window is told of its exposure, not the widget
             fNachZeigen = true;
+            fAbgleichen = QGuiApplication::platformName() == QLatin1String("xcb");
+            fXPlatz.reset();
             if (fFenster->windowHandle()) fFenster->windowHandle()->installEventFilter(this);
             break;
         case QEvent::Expose:
         case QEvent::Move:
         case QEvent::Resize: {
+            // first exposed after showing: its place from the X server, where the window
+            // system holds a passing one; brought onto the screen once it has learnt it
+            // (what was done from the passing place is done again), not from a passing
+            // place reported before that
+            if (e->type() == QEvent::Expose && fAbgleichen) {
+                fAbgleichen = false;
+                fXPlatz = platzVomXServer(fFenster);
+                if (fXPlatz) break;
+            }
+            if (fXPlatz) {
+                // the widget learns it after its window
+                if (fFenster->geometry().topLeft() != *fXPlatz) break;
+                fXPlatz.reset();
+                const QMargins rahmen = Bildschirm::Rahmen(fFenster);
+                fNachZeigen = false;
+                bringen(rahmen.isNull() ? Bildschirm::AngenommenerRahmen(fFenster) : rahmen);
+                break;
+            }
             if (!fNachZeigen) break;
+            // on X11 not before it is exposed: a place reported before that may be one it
+            // only passed through (above)
+            if (fAbgleichen && e->type() != QEvent::Expose) break;
             // exposed or framed: brought onto the screen with the size it took as it
             // showed and its own frame; after that it is the user's until shown again
             const QMargins rahmen = Bildschirm::Rahmen(fFenster);
@@ -86,7 +198,10 @@ protected:
             break;
         }
         case QEvent::Hide:
-            if (o == fFenster) fNachZeigen = false;
+            if (o == fFenster) {
+                fNachZeigen = fAbgleichen = false;
+                fXPlatz.reset();
+            }
             break;
         default: break;
         }
@@ -117,6 +232,8 @@ private:
     bool fGilt = false;       // a place was read and nothing else moved the window since
     bool fGebracht = false;   // brought onto the screen since it was read
     bool fNachZeigen = false; // shown, not yet exposed or framed
+    bool fAbgleichen = false; // shown, not yet exposed
+    std::optional<QPoint> fXPlatz; // the place from the X server the window is to learn
     bool fBringt = false;
 };
 
@@ -184,7 +301,45 @@ bool AufSchirmBringen(QWidget* w) {
 }
 
 namespace {
+// The same for every other window of the program (the help, a tool window): its place
+// from the X server as it is first exposed after showing.
+class TXAbgleich : public QObject {
+public:
+    explicit TXAbgleich(QObject* eltern) : QObject(eltern) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w && w->isWindow() && !w->findChild<TPlatzWaechter*>(TPlatzWaechter::kName, Qt::FindDirectChildrenOnly))
+                fGezeigt.emplace_back(w);
+        } else if (e->type() == QEvent::Expose && !fGezeigt.empty()) {
+            for (auto i = fGezeigt.begin(); i != fGezeigt.end();) {
+                if (!*i) {
+                    i = fGezeigt.erase(i);
+                } else if ((*i)->windowHandle() == o) {
+                    const QPointer<QWidget> w = *i;
+                    fGezeigt.erase(i);
+                    platzVomXServer(w);
+                    break;
+                } else {
+                    ++i;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    std::vector<QPointer<QWidget>> fGezeigt;  // shown, not yet exposed
+};
+
 TPlatzWaechter* waechter(QWidget* w) {
+    static const bool abgleich = [] {
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) qApp->installEventFilter(new TXAbgleich(qApp));
+        return true;
+    }();
+    Q_UNUSED(abgleich);
     auto* v = w->findChild<TPlatzWaechter*>(TPlatzWaechter::kName, Qt::FindDirectChildrenOnly);
     return v ? v : new TPlatzWaechter(w);
 }

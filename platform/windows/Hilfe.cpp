@@ -112,10 +112,12 @@ QRect platzNeben(const QRect& dialog, const QRect& schirm, const QSize& groesse,
 // what it showed.
 class TDialogBindung : public QObject {
 public:
+    // Also for a window that belongs to the dialog already: help asked for again after
+    // the dialog grew over it comes beside the dialog again.
     static void Binden(THilfeFenster* f) {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == f || f->parentWidget() == modal) return;
-        umhaengen(f, modal);
+        if (!modal || modal == f) return;
+        if (f->parentWidget() != modal) umhaengen(f, modal);
         platzieren(f, modal);
     }
 

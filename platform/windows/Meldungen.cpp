@@ -99,9 +99,25 @@ bool fensterObenAuf(const QWidget* ausser) {
 // of windows that stay on top. The help window is no such window: it goes to the
 // dialog itself, as the dialog blocks it (platform/windows/Hilfe.cpp), and stands
 // beside it.
+// The window the last box handed the keys back to as it closed.
+QPointer<QWidget>& zurueckGegeben() {
+    static QPointer<QWidget> f;
+    return f;
+}
+
+// The window with the keys; while none has them, the window the last box handed them
+// back to: on a busy machine the window manager gives them only a while later, and a
+// box of no window shown meanwhile would open beneath a window that stays on top and
+// holds the keys (its focus-stealing guard).
+QWidget* aktivesFenster() {
+    if (QWidget* a = QApplication::activeWindow()) return a;
+    QWidget* z = zurueckGegeben();
+    return z && z->isVisible() && !z->isMinimized() ? z : nullptr;
+}
+
 QWidget* besitzer(const QDialog* dialog, QWidget* oeffner) {
-    QWidget* fenster = oeffner ? oeffner->window() : QApplication::activeWindow();
-    QWidget* aktiv = QApplication::activeWindow();
+    QWidget* aktiv = aktivesFenster();
+    QWidget* fenster = oeffner ? oeffner->window() : aktiv;
     if (aktiv && aktiv != dialog && aktiv != fenster && aktiv != Hilfe::Fenster() && !dialog->isAncestorOf(aktiv) &&
         aktiv->isVisible() && (aktiv->windowFlags() & Qt::WindowStaysOnTopHint))
         fenster = aktiv;
@@ -216,7 +232,10 @@ int ModalUeber(QDialog* dialog, QWidget* oeffner) {
     }
     // the keys go back to the window that opened it; the window manager would hand them
     // to a window of its own choosing (often the main window)
-    if (fenster && fenster->isVisible() && !fenster->isMinimized()) fenster->activateWindow();
+    if (fenster && fenster->isVisible() && !fenster->isMinimized()) {
+        fenster->activateWindow();
+        zurueckGegeben() = fenster;
+    }
     return ergebnis;
 }
 

@@ -3,6 +3,7 @@
 #include "common/TestUmgebung.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -11,7 +12,7 @@
 
 TXLauf AufXServer(const QString& filter, bool fenstermanager, QSize bildschirm) {
     TXLauf e;
-    QStringList programme = {QStringLiteral("Xvfb"), QStringLiteral("xprop")};
+    QStringList programme = {QStringLiteral("Xvfb"), QStringLiteral("xprop"), QStringLiteral("xwininfo")};
     if (fenstermanager) programme << QStringLiteral("openbox");
     for (const QString& p : programme)
         if (QStandardPaths::findExecutable(p).isEmpty()) e.fehlt += (e.fehlt.isEmpty() ? QString() : QStringLiteral(", ")) + p;
@@ -114,12 +115,91 @@ std::vector<qulonglong> XEigenschaft(WId fenster, const QString& name) {
     return werte;
 }
 
-QRect XGerahmt(QWidget* fenster) {
-    if (!fenster->isVisible()) return {};
-    const std::vector<qulonglong> r = XEigenschaft(fenster->winId(), QStringLiteral("_NET_FRAME_EXTENTS"));
-    if (r.size() != 4) return {};
-    return fenster->geometry().marginsAdded(QMargins(int(r[0]), int(r[2]), int(r[1]), int(r[3])));
+namespace {
+// The client window's place on the screen as the X server has it; null unless it is
+// viewable (the window manager has framed, placed and mapped it).
+QRect xPlatz(WId fenster) {
+    QProcess p;
+    p.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(fenster)});
+    if (!p.waitForFinished(30000)) return {};
+    int x = 0, y = 0, b = 0, h = 0, gefunden = 0;
+    bool sichtbar = false;
+    for (const QString& zeile : QString::fromLatin1(p.readAllStandardOutput()).split(QChar('\n'))) {
+        const QString z = zeile.trimmed();
+        const QString wert = z.section(QChar(':'), 1).trimmed();
+        if (z.startsWith(QLatin1String("Absolute upper-left X:"))) x = wert.toInt(), ++gefunden;
+        else if (z.startsWith(QLatin1String("Absolute upper-left Y:"))) y = wert.toInt(), ++gefunden;
+        else if (z.startsWith(QLatin1String("Width:"))) b = wert.toInt(), ++gefunden;
+        else if (z.startsWith(QLatin1String("Height:"))) h = wert.toInt(), ++gefunden;
+        else if (z.startsWith(QLatin1String("Map State:"))) sichtbar = wert == QLatin1String("IsViewable");
+    }
+    return gefunden == 4 && sichtbar ? QRect(x, y, b, h) : QRect();
 }
+
+
+// The frame, and in client the client window's place.
+QRect xGerahmt(QWidget* fenster, QRect* client = nullptr) {
+    if (!fenster->isVisible()) return {};
+    const WId id = fenster->winId();
+    const std::vector<qulonglong> r = XEigenschaft(id, QStringLiteral("_NET_FRAME_EXTENTS"));
+    if (r.size() != 4) return {};
+    const QRect platz = xPlatz(id);
+    if (platz.isNull()) return {};
+    if (client) *client = platz;
+    return platz.marginsAdded(QMargins(int(r[0]), int(r[2]), int(r[1]), int(r[3])));
+}
+} // namespace
+
+QRect XGerahmt(QWidget* fenster) { return xGerahmt(fenster); }
+
+std::string WarteRuhig(const std::function<std::string()>& lesen, int ruheMs, int ms, std::string* zuletzt) {
+    std::string wert;
+    int gleich = 0;
+    QElapsedTimer seit, uhr;
+    uhr.start();
+    std::vector<std::pair<qint64, std::string>> gelesen;
+    const bool ruhig = WarteBis(
+        [&] {
+            const std::string jetzt = lesen();
+            if (zuletzt) {
+                gelesen.emplace_back(uhr.elapsed(), jetzt);
+                while (gelesen.front().first < uhr.elapsed() - 1000) gelesen.erase(gelesen.begin());
+            }
+            if (jetzt.empty() || jetzt != wert) {
+                wert = jetzt;
+                gleich = 0;
+                seit.start();
+                return false;
+            }
+            return ++gleich >= 2 && seit.elapsed() >= ruheMs;
+        },
+        ms);
+    if (!ruhig && zuletzt) {
+        zuletzt->clear();
+        for (const auto& [zeit, w] : gelesen) *zuletzt += std::to_string(zeit) + " ms: \"" + w + "\"; ";
+    }
+    return ruhig ? wert : std::string();
+}
+
+namespace {
+QRect gerahmtRuhig(QWidget* fenster, bool einig, int ms) {
+    QRect r;
+    const std::string ruhig = WarteRuhig(
+        [&] {
+            // the place of the client window (the program may not know the frame yet)
+            QRect client;
+            r = xGerahmt(fenster, &client);
+            return r.isNull() || (einig && client != fenster->geometry()) ? std::string() : RechteckText(r);
+        },
+        500, ms);
+    // the value read last is the settled one
+    return ruhig.empty() ? QRect() : r;
+}
+} // namespace
+
+QRect XGerahmtRuhig(QWidget* fenster, int ms) { return gerahmtRuhig(fenster, false, ms); }
+
+QRect XGerahmtEinig(QWidget* fenster, int ms) { return gerahmtRuhig(fenster, true, ms); }
 
 std::string RechteckText(const QRect& r) {
     return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -32,8 +33,26 @@ void AufXServerPruefen(const QString& filter, bool fenstermanager, QSize bildsch
 std::vector<qulonglong> XEigenschaft(WId fenster, const QString& name);
 
 // Where a window lies on the screen with the frame the window manager put around it
-// (_NET_FRAME_EXTENTS: left, right, top, bottom); null while it is hidden or not framed.
+// (_NET_FRAME_EXTENTS: left, right, top, bottom), as the X server has it: the client
+// window's place read from the server, not the program's idea of it, which lags
+// behind the server's events on a busy machine (and may for a moment hold a place the
+// window passed through while the window manager framed it); null while it is hidden,
+// not yet mapped by the window manager, or not framed.
 QRect XGerahmt(QWidget* fenster);
+
+// Waits until lesen gives the same value (not empty) for a while: ruheMs long and at
+// least three readings in a row; returns that value, or empty when none settled
+// within ms (a ceiling that only ends a run that went wrong; then zuletzt, when given,
+// holds the readings of the last second, for the test's output).
+std::string WarteRuhig(const std::function<std::string()>& lesen, int ruheMs = 500, int ms = 60000,
+                       std::string* zuletzt = nullptr);
+
+// XGerahmt once it has settled; null when it did not within ms.
+QRect XGerahmtRuhig(QWidget* fenster, int ms = 60000);
+// XGerahmt once it has settled where the program, too, has the window (its client
+// window's place, geometry()): the program has seen the events that brought it there,
+// and done what it does on them; null when that did not come within ms.
+QRect XGerahmtEinig(QWidget* fenster, int ms = 60000);
 
 // "x,y wxh" for test output (also how gtest prints a QRect).
 std::string RechteckText(const QRect& r);

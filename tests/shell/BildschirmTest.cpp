@@ -51,6 +51,8 @@ std::vector<TFensterFall> fensterFaelle() {
             {"the pair filter", [] { return static_cast<QWidget*>(ZweierForm); }, "Zweier_Filter", "", {1180, 520, 400, 420}}};
 }
 
+std::string punktText(const QPoint& p) { return std::to_string(p.x()) + "," + std::to_string(p.y()); }
+
 // Every status bar of the window shown lies on the screen.
 std::string statusleistenDraussen(QWidget* w, const QRect& schirm) {
     std::string draussen;
@@ -106,7 +108,7 @@ TEST(Bildschirm, ARectangleComesOntoTheScreenAndShrinksNoFurtherThanItsMinimum) 
 // On the test screen (offscreen, narrower than the main window's stored width):
 // windows whose stored places lie off it come onto it when shown, also when shown
 // again; nothing moved, the settings keep the stored places; a window moved after
-// that stores its new place.
+// that stays where it was put when hidden and shown again, and stores its new place.
 TEST(Bildschirm, StoredPlacesOffTheScreenAreKeptUntilTheWindowIsMoved) {
     TestWurzel w;
     EinstellungenSchreiben(kGrosserSchirm);
@@ -124,14 +126,23 @@ TEST(Bildschirm, StoredPlacesOffTheScreenAreKeptUntilTheWindowIsMoved) {
     ZweierForm->hide();
     ZweierForm->show();
     EXPECT_TRUE(schirm.contains(ZweierForm->frameGeometry())) << RechteckText(ZweierForm->frameGeometry());
-    // the user puts the temporary window elsewhere, once it is on the screen
-    ASSERT_TRUE(WarteBis([] { return TempWndForm->windowHandle()->isExposed(); }));
-    TempWndForm->move(40, 30);
+    // the user puts the temporary window and the pair filter elsewhere, once they are
+    // on the screen; hidden and shown again, each stays where the user put it
+    const QPoint neu(40, 30);
+    for (QWidget* fenster : {static_cast<QWidget*>(TempWndForm), static_cast<QWidget*>(ZweierForm)}) {
+        SCOPED_TRACE(fenster->objectName().toStdString());
+        ASSERT_TRUE(WarteBis([&] { return fenster->windowHandle()->isExposed(); }));
+        fenster->move(neu);
+        fenster->hide();
+        fenster->show();
+        ASSERT_TRUE(WarteBis([&] { return fenster->windowHandle()->isExposed(); }));
+        EXPECT_EQ(punktText(fenster->pos()), punktText(neu));
+    }
     Anwendung::Beenden();
     for (const TFensterFall& f : fensterFaelle()) {
         SCOPED_TRACE(f.name);
-        if (f.abschnitt == QLatin1String("Temp_Fenster"))
-            EXPECT_EQ(gespeichert(f.abschnitt, f.praefix).topLeft(), QPoint(40, 30));
+        if (f.abschnitt != QLatin1String("Brisolanter"))
+            EXPECT_EQ(punktText(gespeichert(f.abschnitt, f.praefix).topLeft()), punktText(neu));
         else
             EXPECT_EQ(gespeichert(f.abschnitt, f.praefix), f.platz);
     }
@@ -188,13 +199,11 @@ TEST(Bildschirm, StoredPlacesOfALargerScreenOpenWhollyOnASmallerOne) {
             SCOPED_TRACE(f.name);
             QWidget* fenster = f.fenster();
             fenster->show();
-            // shown, framed, and where the program and the window manager agree it lies
-            QRect r;
-            EXPECT_TRUE(WarteBis([&] {
-                r = XGerahmt(fenster);
-                return fenster->windowHandle()->isExposed() && !r.isNull() && r == fenster->frameGeometry() &&
-                       schirm.contains(r);
-            })) << RechteckText(r) << " (the program: " << RechteckText(fenster->frameGeometry()) << ")";
+            // shown, framed, and settled where the program and the window manager agree it lies
+            const QRect r = XGerahmtEinig(fenster);
+            EXPECT_FALSE(r.isNull()) << "the X server: " << RechteckText(XGerahmt(fenster))
+                                     << ", the program: " << RechteckText(fenster->frameGeometry());
+            EXPECT_TRUE(schirm.contains(r)) << RechteckText(r) << " on " << RechteckText(schirm);
             std::cout << f.name << ": " << RechteckText(r) << "\n";
             WarteBis([&] { return statusleistenDraussen(fenster, schirm).empty(); }, 5000);
             EXPECT_EQ(statusleistenDraussen(fenster, schirm), "");

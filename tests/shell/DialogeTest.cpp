@@ -106,7 +106,8 @@ TEST(Dialoge, AFileDialogHandsTheKeysBackToTheWindowThatOpenedIt) {
             ASSERT_TRUE(WarteBis([&] { return f.fenster->isActiveWindow() && AktivBeimFenstermanager() == f.fenster->winId(); }));
             ASSERT_TRUE(ModalOeffnenUndSchliessen(f.oeffnen));
             // the keys back in the window, as the program and the window manager see it,
-            // and staying there
+            // and staying there for five readings in a row (the ceiling only ends a run
+            // that went wrong)
             int gehalten = 0;
             const bool zurueck = WarteBis(
                 [&] {
@@ -114,9 +115,10 @@ TEST(Dialoge, AFileDialogHandsTheKeysBackToTheWindowThatOpenedIt) {
                     gehalten = jetzt ? gehalten + 1 : 0;
                     return gehalten >= 5;
                 },
-                10000);
+                60000);
             QWidget* aktiv = QApplication::activeWindow();
-            EXPECT_TRUE(zurueck) << "active: " << (aktiv ? aktiv->objectName().toStdString() : std::string("none"));
+            EXPECT_TRUE(zurueck) << "active: " << (aktiv ? aktiv->objectName().toStdString() : std::string("none"))
+                                 << ", the window manager: " << AktivBeimFenstermanager();
             f.fenster->hide();
         }
         Anwendung::Beenden();

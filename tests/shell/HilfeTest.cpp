@@ -469,10 +469,15 @@ TEST(Hilfe, HelpBesideADialogCoversNeitherItNorLeavesTheScreen) {
                 THilfeFenster* f = Hilfe::Fenster();
                 ASSERT_NE(f, nullptr);
                 ASSERT_TRUE(WarteBis([&] { return f->parentWidget() == dialog && !XGerahmt(f).isNull(); }));
-                // the window manager has placed it (its place as the program set it, or its own)
-                const QRect d = XGerahmt(dialog);
-                QRect h;
-                EXPECT_TRUE(WarteBis([&] { return schirm.contains(h = XGerahmt(f)) && !h.intersects(d); }, 5000))
+                // the window manager has placed both (the places as the program set them, or
+                // its own), and they have settled on the X server
+                const QRect d = XGerahmtRuhig(dialog);
+                const QRect h = XGerahmtRuhig(f);
+                ASSERT_FALSE(d.isNull() || h.isNull())
+                    << "the X server: help " << RechteckText(XGerahmt(f)) << ", dialog " << RechteckText(XGerahmt(dialog))
+                    << "; the program: help " << RechteckText(f->frameGeometry()) << ", dialog "
+                    << RechteckText(dialog->frameGeometry());
+                EXPECT_TRUE(schirm.contains(h) && !h.intersects(d))
                     << "help " << RechteckText(h) << ", dialog " << RechteckText(d) << ", screen " << RechteckText(schirm);
                 std::cout << dialog->windowTitle().toStdString() << ": dialog " << RechteckText(d) << ", help " << RechteckText(h)
                           << "\n";
@@ -496,9 +501,11 @@ TEST(Hilfe, HelpBesideADialogCoversNeitherItNorLeavesTheScreen) {
 }
 
 // On a desktop with a window manager the help window from a dialog that fills the
-// screen (no side has room for it, not even at its minimum size) lies wholly on the
-// screen, over the dialog and off its buttons, for help asked for in the dialog and
-// help open before the dialog came; after the dialog closes it stays on the screen.
+// screen, or leaves beside it only a strip narrower than the help's minimum (no side has
+// room for it, not even at its minimum size), lies wholly on the screen, over the dialog
+// and off its buttons, at its size or its minimum size, for help asked for in the
+// dialog and help open before the dialog came; after the dialog closes it stays on the
+// screen.
 TEST(Hilfe, HelpOverADialogThatFillsTheScreenStaysOnIt) {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         TestWurzel w;
@@ -508,45 +515,63 @@ TEST(Hilfe, HelpOverADialogThatFillsTheScreenStaysOnIt) {
         ASSERT_TRUE(WarteBis([] { return !XGerahmt(Frameform).isNull() && Bereit == 1; }));
         const QRect schirm = Frameform->screen()->availableGeometry();
         QDialog* dialog = ExportForm;
-        for (const bool vorher : {false, true}) {
-            SCOPED_TRACE(vorher ? "help open before" : "help asked for in the dialog");
-            if (vorher) {
-                Frameform->HilfeActionExecute();
-                ASSERT_TRUE(WarteBis([] { return !XGerahmt(Hilfe::Fenster()).isNull(); }));
-            }
-            ImDialog(dialog, [&] {
-                ASSERT_TRUE(WarteBis([&] { return !XGerahmt(dialog).isNull() && !Bildschirm::Rahmen(dialog).isNull(); }));
-                // the dialog made as large as the screen, its frame included
-                dialog->setGeometry(schirm.marginsRemoved(Bildschirm::Rahmen(dialog)));
-                ASSERT_TRUE(WarteBis([&] { return XGerahmt(dialog) == schirm; })) << RechteckText(XGerahmt(dialog));
-                if (!vorher) {
-                    dialog->activateWindow();
-                    ASSERT_TRUE(WarteBis([&] { return dialog->isActiveWindow(); }));
-                    SystemTaste(dialog, Qt::Key_F1);
-                } else {
-                    // the dialog took it as it came; placed again for the dialog's new size
-                    Hilfe::Oeffnen(THilfethema(QStringLiteral("Brisolanter.chm::/export/export.html")), dialog);
+        const struct {
+            const char* fall;
+            QRect dialog;  // with its frame
+        } faelle[] = {
+            {"a dialog that fills the screen", schirm},
+            // beside it a strip narrower than the help's minimum width
+            {"a dialog that leaves a narrow strip", QRect(schirm.topLeft(), schirm.size() - QSize(200, 0))},
+        };
+        for (const auto& fall : faelle) {
+            for (const bool vorher : {false, true}) {
+                SCOPED_TRACE(std::string(fall.fall) + (vorher ? ", help open before" : ", help asked for in the dialog"));
+                if (vorher) {
+                    Frameform->HilfeActionExecute();
+                    ASSERT_TRUE(WarteBis([] { return !XGerahmt(Hilfe::Fenster()).isNull(); }));
                 }
+                ImDialog(dialog, [&] {
+                    ASSERT_TRUE(WarteBis([&] { return !XGerahmt(dialog).isNull() && !Bildschirm::Rahmen(dialog).isNull(); }));
+                    // the dialog given its place, its frame included
+                    dialog->setGeometry(fall.dialog.marginsRemoved(Bildschirm::Rahmen(dialog)));
+                    ASSERT_EQ(XGerahmtEinig(dialog), fall.dialog) << RechteckText(XGerahmt(dialog));
+                    if (!vorher) {
+                        dialog->activateWindow();
+                        ASSERT_TRUE(WarteBis([&] { return dialog->isActiveWindow(); }));
+                        SystemTaste(dialog, Qt::Key_F1);
+                    } else {
+                        // the dialog took it as it came; placed again for the dialog's new size
+                        Hilfe::Oeffnen(THilfethema(QStringLiteral("Brisolanter.chm::/export/export.html")), dialog);
+                    }
+                    THilfeFenster* f = Hilfe::Fenster();
+                    ASSERT_NE(f, nullptr);
+                    ASSERT_TRUE(WarteBis([&] { return f->parentWidget() == dialog && !XGerahmt(f).isNull(); }));
+                    const QRect h = XGerahmtEinig(f);
+                    ASSERT_FALSE(h.isNull()) << "the X server: " << RechteckText(XGerahmt(f))
+                                             << ", the program: " << RechteckText(f->frameGeometry());
+                    EXPECT_TRUE(schirm.contains(h)) << "help " << RechteckText(h) << ", screen " << RechteckText(schirm);
+                    // over the dialog it has its size or its minimum size, as far as the screen
+                    // lets it (the one that covers fewer of the dialog's buttons); its size as
+                    // the X server has it (where the program has it too)
+                    const QSize groesse = f->size();
+                    const QSize platz = schirm.size() - (h.size() - groesse);
+                    EXPECT_TRUE(groesse == THilfeFenster::kGroesse.boundedTo(platz) ||
+                                groesse == THilfeFenster::kMindestgroesse.boundedTo(platz))
+                        << groesse.width() << "x" << groesse.height();
+                    std::cout << "dialog " << RechteckText(XGerahmt(dialog)) << ", help " << RechteckText(h) << "\n";
+                    for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
+                        if (!b->isVisible() || b->window() != dialog) continue;
+                        EXPECT_FALSE(h.intersects(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << b->text().toStdString();
+                    }
+                });
                 THilfeFenster* f = Hilfe::Fenster();
                 ASSERT_NE(f, nullptr);
-                ASSERT_TRUE(WarteBis([&] { return f->parentWidget() == dialog && !XGerahmt(f).isNull(); }));
-                QRect h;
-                EXPECT_TRUE(WarteBis([&] { return schirm.contains(h = XGerahmt(f)); }, 5000))
-                    << "help " << RechteckText(h) << ", screen " << RechteckText(schirm);
-                EXPECT_GE(f->width(), f->minimumWidth());
-                EXPECT_GE(f->height(), f->minimumHeight());
-                std::cout << "dialog " << RechteckText(XGerahmt(dialog)) << ", help " << RechteckText(h) << "\n";
-                for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
-                    if (!b->isVisible() || b->window() != dialog) continue;
-                    EXPECT_FALSE(h.intersects(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << b->text().toStdString();
-                }
-            });
-            THilfeFenster* f = Hilfe::Fenster();
-            ASSERT_NE(f, nullptr);
-            QRect h;
-            EXPECT_TRUE(WarteBis([&] { return f->isVisible() && schirm.contains(h = XGerahmt(f)); }, 5000))
-                << "after the dialog: help " << RechteckText(h) << ", screen " << RechteckText(schirm);
-            f->close();
+                ASSERT_TRUE(f->isVisible());
+                const QRect h = XGerahmtEinig(f);
+                EXPECT_TRUE(!h.isNull() && schirm.contains(h))
+                    << "after the dialog: help " << RechteckText(h) << ", screen " << RechteckText(schirm);
+                f->close();
+            }
         }
         Anwendung::Beenden();
         return;

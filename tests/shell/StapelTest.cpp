@@ -3,6 +3,7 @@
 // cannot open hidden behind it while it blocks the program.
 #include "common/TestUmgebung.h"
 #include "common/XServer.h"
+#include "platform/windows/Bildschirm.h"
 #include "platform/windows/Meldungen.h"
 #include "project/Kombination.h"
 #include "project/windows/ProjektForm.h"
@@ -21,9 +22,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -44,44 +47,68 @@ int platz(const std::vector<WId>& s, WId id) {
     return -1;
 }
 
-// Opens the modal window by oeffnen and, once the window manager lists it, reads
-// whether it stands above oben and lies wholly on the screen's available area; then
-// closes it. Waits for the event, never for a time: the ceiling only ends a run that
-// went wrong.
+// Where the modal window's frame stands when it is centred over its owner's frame (over
+// the screen's available area without an owner) and brought onto the screen.
+QRect zentriert(const QRect& rahmen, const QRect& ueber, const QRect& schirm) {
+    QRect r(QPoint(0, 0), rahmen.size());
+    r.moveCenter(ueber.center());
+    return Bildschirm::AufSchirm(r, schirm, rahmen.size());
+}
+
+// Opens the modal window by oeffnen and, once the window manager has framed, placed
+// and mapped it and its place and its place in the stack have settled on the X server,
+// reads whether it stands above oben, lies wholly on the screen's available area and
+// stands centred over its owner (within what a title bar makes of it); then closes it.
+// Waits for the events and the settled state, never for a time: the ceilings only end
+// a run that went wrong.
 std::string ueber(QWidget* oben, const std::function<void()>& oeffnen) {
     std::string ergebnis = "no modal window appeared";
-    QElapsedTimer uhr, gelistet;
+    QElapsedTimer uhr;
     uhr.start();
     QTimer pruefen;
     pruefen.setInterval(50);
     QObject::connect(&pruefen, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) modal = qobject_cast<QDialog*>(QApplication::activeWindow());
-        const bool zuLange = uhr.elapsed() > 60000;
         if (!modal || !modal->isVisible()) {
-            if (zuLange) pruefen.stop();
+            if (uhr.elapsed() > 60000) pruefen.stop();
             return;
         }
-        const std::vector<WId> s = stapel();
-        const int m = platz(s, modal->winId()), o = platz(s, oben->winId());
-        if ((m < 0 || o < 0) && !zuLange) return;
-        const bool oberhalb = m > o && o >= 0;
-        // The window manager may list a new window before it has raised it: a window
-        // below is taken as the answer only when it stays below for a while.
-        if (!oberhalb && !zuLange) {
-            if (!gelistet.isValid()) gelistet.start();
-            if (gelistet.elapsed() < 10000) return;
-        }
-        // framed where the window manager put it, on the screen
-        const QRect r = XGerahmt(modal);
-        if (oberhalb && r.isNull() && !zuLange) return;
-        const QRect schirm = modal->screen()->availableGeometry();
-        ergebnis = !oberhalb               ? "below (" + std::to_string(m) + " vs " + std::to_string(o) + ")"
-                   : !schirm.contains(r) ? "off the screen (" + RechteckText(r) + " on " + RechteckText(schirm) + ")"
-                                         : "above";
         pruefen.stop();
-        if (auto* d = qobject_cast<QDialog*>(modal)) d->done(QDialog::Rejected);
-        else modal->close();
+        const QPointer<QWidget> m = modal;
+        // the place in the stack and the frame, as the X server has them, settled
+        int unten = -1, drueber = -1;
+        QRect r;
+        const std::string ruhig = WarteRuhig([&]() -> std::string {
+            if (!m || !m->isVisible()) return "gone";
+            const std::vector<WId> s = stapel();
+            unten = platz(s, m->winId());
+            drueber = platz(s, oben->winId());
+            r = XGerahmt(m);
+            if (unten < 0 || drueber < 0 || r.isNull()) return {};
+            return (unten > drueber ? "above " : "below ") + RechteckText(r);
+        });
+        if (!m || ruhig == "gone") {
+            ergebnis = "closed before it settled";
+            return;
+        }
+        const QRect schirm = m->screen()->availableGeometry();
+        QWidget* besitzer = m->parentWidget() ? m->parentWidget()->window() : nullptr;
+        const QRect ueberWas = besitzer ? XGerahmt(besitzer) : schirm;
+        const QRect soll = zentriert(r, ueberWas.isNull() ? schirm : ueberWas, schirm);
+        const QPoint abweichung = r.center() - soll.center();
+        ergebnis = ruhig.empty()        ? "did not settle (" + std::to_string(unten) + " vs " + std::to_string(drueber) +
+                                             ", " + RechteckText(r) + ")"
+                   : unten <= drueber   ? "below (" + std::to_string(unten) + " vs " + std::to_string(drueber) + ")"
+                   : !schirm.contains(r) ? "off the screen (" + RechteckText(r) + " on " + RechteckText(schirm) + ")"
+                   : std::abs(abweichung.x()) > 20 || std::abs(abweichung.y()) > 60
+                       ? "not centred (" + RechteckText(r) + ", centred " + RechteckText(soll) + " over " +
+                             (besitzer ? besitzer->objectName().toStdString() + " " + RechteckText(ueberWas)
+                                       : std::string("the screen")) +
+                             ")"
+                       : "above";
+        if (auto* d = qobject_cast<QDialog*>(m.data())) d->done(QDialog::Rejected);
+        else m->close();
     });
     pruefen.start();
     oeffnen();
@@ -116,6 +143,10 @@ TEST(Stapel, MessagesAndDialogsStandAboveAWindowThatStaysOnTop) {
         ASSERT_TRUE(g->windowFlags() & Qt::WindowStaysOnTopHint);
         g->show();
         ASSERT_TRUE(WarteBis([&] { return platz(stapel(), g->winId()) >= 0; }, 30000));
+        // both placed by the window manager, where the program has them too: the boxes
+        // are centred over them
+        ASSERT_FALSE(XGerahmtEinig(Frameform).isNull()) << RechteckText(XGerahmt(Frameform));
+        ASSERT_FALSE(XGerahmtEinig(g).isNull()) << RechteckText(XGerahmt(g));
         Frameform->activateWindow();
         // real boxes and dialogs from here on
         Meldungen::SetzeAntwortgeber({});

@@ -2,6 +2,7 @@
 // script, "Zahlen-Info"), the ratio and hit-sum rows read 0 on the screen, never the
 // figures of the run before.
 #include "SimHilfen.h"
+#include "SimProgramm.h"
 #include "common/TestUmgebung.h"
 #include "project/windows/ProjektForm.h"
 #include "shell/Globals.h"
@@ -47,25 +48,8 @@ private:
     TSortBtnDrawGrid::TGetCellData fAlt;
 };
 
-class SimAnzeige : public ::testing::Test {
+class SimAnzeige : public SimProgrammTest {
 protected:
-    void SetUp() override {
-        TestMeldungen::Leeren();
-        wurzel.ZiehungsdateienKopieren();
-        Anwendung::Starten();
-        S = SimForm;
-        ASSERT_NE(S, nullptr);
-        Frameform->resize(1200, 700);
-        Frameform->show();
-        Frameform->Aktion(QStringLiteral("SimulationsFensterAnzeigenAction"))->trigger();
-        ASSERT_TRUE(WarteBis([&] { return S->isVisible() && Bereit == 1; }));
-        TestMeldungen::Leeren();
-    }
-    void TearDown() override {
-        Anwendung::Beenden();
-        TestMeldungen::Leeren();
-    }
-
     // A back-test over the last draw of a project with three, four and five of its
     // numbers: every ratio and hit sum above 0, on the screen.
     void Lauf(Gemalt& ratio, Gemalt& summe) {
@@ -102,8 +86,6 @@ protected:
     }
 
     const QRegularExpression kNull{QStringLiteral("^1 / 0[.,]00$")};
-    TestWurzel wurzel;
-    TSimForm* S = nullptr;
 };
 
 } // namespace

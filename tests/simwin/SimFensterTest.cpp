@@ -3,6 +3,7 @@
 // draws windows, files and the idle pass.
 #include "common/Fenstertexte.h"
 #include "SimHilfen.h"
+#include "SimProgramm.h"
 #include "common/GridKlick.h"
 #include "common/TestUmgebung.h"
 #include "draws/Ziehungsbestand.h"
@@ -74,18 +75,10 @@ namespace {
 
 constexpr int32_t kSamstage = 3693;  // draws of tests/data/losa.txt
 
-class SimFenster : public ::testing::Test {
+class SimFenster : public SimProgrammTest {
 protected:
     void SetUp() override {
-        TestMeldungen::Leeren();
-        wurzel.ZiehungsdateienKopieren();
-        Anwendung::Starten();
-        S = SimForm;
-        ASSERT_NE(S, nullptr);
-        Frameform->resize(1200, 700);
-        Frameform->show();
-        Frameform->Aktion(QStringLiteral("SimulationsFensterAnzeigenAction"))->trigger();
-        ASSERT_TRUE(WarteBis([&] { return S->isVisible() && Bereit == 1; }));
+        SimProgrammTest::SetUp();
         vorher = Meldungen::SetzeDateiwahl([this](const Meldungen::DateiAbfrage& a) {
             gefragt.push_back(a);
             if (antworten.empty()) return QString();
@@ -93,12 +86,10 @@ protected:
             antworten.pop_front();
             return n;
         });
-        TestMeldungen::Leeren();
     }
     void TearDown() override {
         Meldungen::SetzeDateiwahl(std::move(vorher));
-        Anwendung::Beenden();
-        TestMeldungen::Leeren();
+        SimProgrammTest::TearDown();
     }
 
     TSimulation& sim() { return S->Simulation(); }
@@ -129,8 +120,6 @@ protected:
         ProjektFenster->AlsUngeaendertMerken();
     }
 
-    TestWurzel wurzel;
-    TSimForm* S = nullptr;
     std::deque<QString> antworten;
     std::vector<Meldungen::DateiAbfrage> gefragt;
     Meldungen::Dateiwahl vorher;

@@ -53,17 +53,7 @@ protected:
     // A back-test over the last draw of a project with three, four and five of its
     // numbers: every ratio and hit sum above 0, on the screen.
     void Lauf(Gemalt& ratio, Gemalt& summe) {
-        const std::array<std::array<int, 6>, 3> kombis = {{{1, 2, 3, 5, 17, 33}, {1, 2, 5, 17, 33, 35}, {1, 5, 17, 33, 35, 39}}};
-        Kombinationen.Anzahl = 0;
-        for (const auto& z : kombis) {
-            TKombination& k = Kombinationen[++Kombinationen.Anzahl];
-            std::memset(&k, 0, sizeof k);
-            for (int i = 0; i < 6; ++i) k.Z[i] = uint8_t(z[size_t(i)]);
-            k.NR = Kombinationen.Anzahl;
-            k.Aktiv = 1;
-        }
-        KombinationenGeaendert();
-        ProjektFenster->AlsUngeaendertMerken();
+        projekt({{1, 2, 3, 5, 17, 33}, {1, 2, 5, 17, 33, 35}, {1, 5, 17, 33, 35, 39}});
         ScriptZeileSetzen(S->Simulation(), 1, 2, 4);  // "alle aktivieren" of the project
         S->Simulation().ScriptGeaendert = 0;
         S->StartZiehungSpin->setValue(kSamstage);

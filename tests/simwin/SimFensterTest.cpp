@@ -105,21 +105,6 @@ protected:
     void zeile(int32_t i, int32_t objekt, int32_t befehl, int32_t p1 = 0, int32_t p2 = 0) {
         ScriptZeileSetzen(sim(), i, objekt, befehl, p1, p2);
     }
-    // The project := these combinations, active; it counts as unchanged, as an opened
-    // project does (a run over a changed one asks first).
-    void projekt(const std::vector<std::array<int, 6>>& kombis) {
-        Kombinationen.Anzahl = 0;
-        for (const auto& z : kombis) {
-            TKombination& k = Kombinationen[++Kombinationen.Anzahl];
-            std::memset(&k, 0, sizeof k);
-            for (int i = 0; i < 6; ++i) k.Z[i] = uint8_t(z[size_t(i)]);
-            k.NR = Kombinationen.Anzahl;
-            k.Aktiv = 1;
-        }
-        KombinationenGeaendert();
-        ProjektFenster->AlsUngeaendertMerken();
-    }
-
     std::deque<QString> antworten;
     std::vector<Meldungen::DateiAbfrage> gefragt;
     Meldungen::Dateiwahl vorher;

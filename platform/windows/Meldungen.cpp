@@ -90,15 +90,6 @@ bool fensterObenAuf(const QWidget* ausser) {
     return false;
 }
 
-// The window a modal one belongs to while it is shown: the opener's window (the active
-// window without an opener), but the window the user works in when that is another one
-// that stays on top (a project question raised from the guarantee-system window's
-// button). The window manager puts a new window above the window with the keys only
-// when it belongs to that window or the window lies in a lower layer; a box of the main
-// window, staying on top, would open beneath the guarantee-system window in the layer
-// of windows that stay on top. The help window is no such window: it goes to the
-// dialog itself, as the dialog blocks it (platform/windows/Hilfe.cpp), and stands
-// beside it.
 // The window the last box handed the keys back to as it closed.
 QPointer<QWidget>& zurueckGegeben() {
     static QPointer<QWidget> f;
@@ -115,6 +106,15 @@ QWidget* aktivesFenster() {
     return z && z->isVisible() && !z->isMinimized() ? z : nullptr;
 }
 
+// The window a modal one belongs to while it is shown: the opener's window (the active
+// window without an opener), but the window the user works in when that is another one
+// that stays on top (a project question raised from the guarantee-system window's
+// button). The window manager puts a new window above the window with the keys only
+// when it belongs to that window or the window lies in a lower layer; a box of the main
+// window, staying on top, would open beneath the guarantee-system window in the layer
+// of windows that stay on top. The help window is no such window: it goes to the
+// dialog itself, as the dialog blocks it (platform/windows/Hilfe.cpp), and stands
+// beside it.
 QWidget* besitzer(const QDialog* dialog, QWidget* oeffner) {
     QWidget* aktiv = aktivesFenster();
     QWidget* fenster = oeffner ? oeffner->window() : aktiv;

@@ -3,12 +3,22 @@
 #include "common/TestUmgebung.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QEvent>
+#include <QWidget>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <signal.h>
+#include <xcb/xcb.h>
+
+namespace {
+const char* const kFenstermanagerPid = "BRISO_TEST_FENSTERMANAGER_PID";
+}
 
 TXLauf AufXServer(const QString& filter, bool fenstermanager, QSize bildschirm) {
     TXLauf e;
@@ -70,6 +80,7 @@ TXLauf AufXServer(const QString& filter, bool fenstermanager, QSize bildschirm) 
     if (bereit) {
         QProcess lauf;
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        if (fenstermanager) env.insert(QLatin1String(kFenstermanagerPid), QString::number(manager.processId()));
         lauf.setProcessEnvironment(env);
         lauf.setProcessChannelMode(QProcess::MergedChannels);
         lauf.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
@@ -80,6 +91,8 @@ TXLauf AufXServer(const QString& filter, bool fenstermanager, QSize bildschirm) 
         e.ausgabe = QString::fromLocal8Bit(lauf.readAll());
     }
     if (manager.state() != QProcess::NotRunning) {
+        // a run that ended while it held the manager stopped
+        ::kill(static_cast<pid_t>(manager.processId()), SIGCONT);
         manager.terminate();
         manager.waitForFinished(10000);
     }
@@ -95,6 +108,81 @@ void AufXServerPruefen(const QString& filter, bool fenstermanager, QSize bildsch
     ASSERT_TRUE(x.fertig) << x.ausgabe.toStdString();
     EXPECT_EQ(x.rc, 0) << x.ausgabe.toStdString();
     EXPECT_TRUE(x.ausgabe.contains(QLatin1String("[  PASSED  ] 1 test"))) << x.ausgabe.toStdString();
+}
+
+TTraegerFenstermanager::TTraegerFenstermanager() {
+    fPid = qEnvironmentVariableIntValue(kFenstermanagerPid);
+    if (fPid <= 0 || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    qApp->installEventFilter(this);
+    qApp->installNativeEventFilter(this);
+    fFaden = std::thread([this] { fortsetzen(); });
+}
+
+TTraegerFenstermanager::~TTraegerFenstermanager() {
+    if (!fFaden.joinable()) return;
+    qApp->removeNativeEventFilter(this);
+    {
+        const std::lock_guard<std::mutex> l(fMutex);
+        fEnde = true;
+    }
+    fWecken.notify_all();
+    fFaden.join();
+    ::kill(static_cast<pid_t>(fPid), SIGCONT);
+}
+
+bool TTraegerFenstermanager::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() != QEvent::Show && e->type() != QEvent::Hide) return false;
+    const auto* w = qobject_cast<QWidget*>(o);
+    if (!w || !w->isWindow() || (w->windowType() == Qt::ToolTip)) return false;
+    // the passing place on each window's first showing
+    if (e->type() == QEvent::Show && w->testAttribute(Qt::WA_WState_Created) && !fGezeigt.contains(w)) {
+        fGezeigt.insert(w);
+        fUnbelichtet.push_back(w->winId());
+    }
+    {
+        const std::lock_guard<std::mutex> l(fMutex);
+        // 10, 20, ... 50 ms in turn, counted from the last stop while it still holds
+        const auto dauer = std::chrono::milliseconds(10 + 10 * (fAnhalte % 5));
+        const auto bis = std::chrono::steady_clock::now() + dauer;
+        if (bis > fBis) fBis = bis;
+        ++fAnhalte;
+        ::kill(static_cast<pid_t>(fPid), SIGSTOP);
+    }
+    fWecken.notify_all();
+    return false;
+}
+
+bool TTraegerFenstermanager::nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) {
+    if (art != "xcb_generic_event_t" || fUnbelichtet.empty()) return false;
+    auto* e = static_cast<xcb_generic_event_t*>(nachricht);
+    const uint8_t typ = e->response_type & 0x7f;
+    if (typ == XCB_EXPOSE) {
+        const WId id = reinterpret_cast<xcb_expose_event_t*>(e)->window;
+        std::erase(fUnbelichtet, id);
+    } else if (typ == XCB_CONFIGURE_NOTIFY) {
+        auto* c = reinterpret_cast<xcb_configure_notify_event_t*>(e);
+        if (c->event == c->window && std::find(fUnbelichtet.begin(), fUnbelichtet.end(), WId(c->window)) != fUnbelichtet.end()) {
+            // the window system takes a place sent as the window manager sends one
+            c->response_type |= 0x80;
+            c->x = 0;
+            c->y = 0;
+        }
+    }
+    return false;
+}
+
+void TTraegerFenstermanager::fortsetzen() {
+    std::unique_lock<std::mutex> l(fMutex);
+    while (!fEnde) {
+        if (fBis == std::chrono::steady_clock::time_point{}) {
+            fWecken.wait(l);
+        } else if (std::chrono::steady_clock::now() < fBis) {
+            fWecken.wait_until(l, fBis);
+        } else {
+            ::kill(static_cast<pid_t>(fPid), SIGCONT);
+            fBis = {};
+        }
+    }
 }
 
 std::vector<qulonglong> XEigenschaft(WId fenster, const QString& name) {

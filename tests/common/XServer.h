@@ -5,8 +5,15 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+#include <QSet>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <ostream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -27,6 +34,40 @@ TXLauf AufXServer(const QString& filter, bool fenstermanager, QSize bildschirm =
 // The same within a test: skips it when a program is missing, and fails it unless the
 // run passed its one test.
 void AufXServerPruefen(const QString& filter, bool fenstermanager, QSize bildschirm = QSize(1280, 1024));
+
+// The window manager's lag of a busy machine, brought about on purpose in a run that
+// AufXServer started with a window manager: while it lives, the window manager is
+// stopped (SIGSTOP, by its process id) as each window of the program is shown or
+// hidden, and resumed (SIGCONT) 10 to 50 ms later from a thread of its own (also while
+// the program waits in a modal loop). It maps, frames, places and focuses the window
+// late, while the program goes on. And as the lag leaves it now and then, the program
+// holds the place the window only passed through while the window manager framed it
+// every time: each place the window system reports for a window between its first
+// showing and its first exposure is the client window at 0,0 (a frame not yet moved). Does
+// nothing in other runs.
+class TTraegerFenstermanager : public QObject, public QAbstractNativeEventFilter {
+public:
+    TTraegerFenstermanager();
+    ~TTraegerFenstermanager() override;
+    int Anhalte() const { return fAnhalte; }  // how often it was stopped
+
+    bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr* ergebnis) override;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void fortsetzen();
+    std::vector<WId> fUnbelichtet;  // shown for the first time, not yet exposed
+    QSet<const QObject*> fGezeigt;
+    long long fPid = 0;
+    int fAnhalte = 0;
+    std::mutex fMutex;
+    std::condition_variable fWecken;
+    std::chrono::steady_clock::time_point fBis{};  // resumed then; epoch: running
+    bool fEnde = false;
+    std::thread fFaden;
+};
 
 // A property of a window on the X server (the root window for 0), its numbers as xprop
 // prints them (after "=" or "#"); empty while it is not set.

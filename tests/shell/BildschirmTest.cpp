@@ -191,6 +191,8 @@ TEST(Bildschirm, ADialogShownPartlyOffTheScreenComesOntoIt) {
 TEST(Bildschirm, StoredPlacesOfALargerScreenOpenWhollyOnASmallerOne) {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         TestWurzel w;
+        // the window manager late with every window the program shows or hides
+        const TTraegerFenstermanager traege;
         EinstellungenSchreiben(kGrosserSchirm);
         Anwendung::Starten();
         const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();

@@ -437,6 +437,8 @@ TEST(Hilfe, HelpOutlivesAShortLivedDialog) {
 TEST(Hilfe, HelpBesideADialogCoversNeitherItNorLeavesTheScreen) {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         TestWurzel w;
+        // the window manager late with every window the program shows or hides
+        const TTraegerFenstermanager traege;
         Anwendung::Starten();
         ProgrammOrdner = QStringLiteral(BRISO_HILFEQUELLE "/../");
         Frameform->showMaximized();
@@ -509,6 +511,8 @@ TEST(Hilfe, HelpBesideADialogCoversNeitherItNorLeavesTheScreen) {
 TEST(Hilfe, HelpOverADialogThatFillsTheScreenStaysOnIt) {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         TestWurzel w;
+        // the window manager late with every window the program shows or hides
+        const TTraegerFenstermanager traege;
         Anwendung::Starten();
         ProgrammOrdner = QStringLiteral(BRISO_HILFEQUELLE "/../");
         Frameform->show();

@@ -122,6 +122,8 @@ TEST(Stapel, MessagesAndDialogsStandAboveAWindowThatStaysOnTop) {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         // the run on the X server with its window manager that the outer run started
         TestWurzel w;
+        // the window manager late with every window the program shows or hides
+        const TTraegerFenstermanager traege;
         w.ZiehungsdateienKopieren();
         Anwendung::Starten();
         Frameform->resize(1000, 600);

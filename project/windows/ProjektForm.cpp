@@ -573,10 +573,9 @@ void TProjektFenster::DateienFallengelassen(const QStringList& pfade) {
     if (!QFileInfo(name).isFile()) return;
     // a dropped file is opened as "Projekt öffnen" opens it
     if (!ErsetzenBeginnen()) return;
-    if (LoadFromFile(name)) {
+    if (LoadFromFile(name, name)) {
+        DateiUebernehmen(name);
         AlsUngeaendertMerken();
-        fFilename = name;
-        setWindowTitle(kProjektFensterTitel + QFileInfo(name).fileName());
         NeuZeichnen();
         // the sums shown belong to the project shown
         TrefferSummeNeuErmittelnExecute();
@@ -587,8 +586,8 @@ void TProjektFenster::KommandozeilenProjekt(const QStringList& argumente) {
     if (argumente.size() < 2) return;
     const QString name = argumente.at(1);
     if (!QFileInfo(name).isFile()) return;
-    if (LoadFromFile(name)) {
-        fFilename = name;
+    if (LoadFromFile(name, name)) {
+        DateiUebernehmen(name);
         setWindowTitle(kProjektFensterTitel + name);
         TrefferSummeNeuErmittelnExecute();
     }

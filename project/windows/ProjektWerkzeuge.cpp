@@ -352,6 +352,7 @@ void TProjektFenster::Sichere3RichtigeAusfuehren(bool AusScript, int aNummer) {
     // 1.: named after the system; saved only where the user chooses
     fFilename = ProjekteOrdner + QStringLiteral("3Richtige") + zahl(XZahl) + QStringLiteral(".qzr");
     hasFileName = false;
+    fEigeneDatei.clear();
     setWindowTitle(kProjektFensterTitel + QFileInfo(fFilename).fileName());
     // 14.
     NeuZeichnen();

@@ -415,7 +415,7 @@ bool TProjektFenster::AenderungenSichern() {
     // a run asked before its first line, and a script's lines make and drop projects all
     // the time: they are its own; a command the user runs at once is the user's action
     if (SimulationLaeuft != 0) return true;
-    if (SkriptBefehlLaeuft() && !NutzerBefehlLaeuft()) return true;
+    if (SkriptZeileLaeuft()) return true;
     if (!ProjektGeaendert()) return true;
     const QMessageBox::StandardButton a = Meldungen::Box(
         Meldungen::Art::Frage, QStringLiteral("Bestätigen"),
@@ -434,12 +434,13 @@ bool TProjektFenster::AenderungenSichern() {
 
 // (a run, the variations, "Zahlen-Info" hold a Leerlauf::Arbeit; the user's own
 // evaluation or sort pumps events with Bereit at 0)
-bool TProjektFenster::TabelleBelegt() const { return Bereit == 0 || Leerlauf::Beschaeftigt(); }
+bool TProjektFenster::TabelleBelegt() const { return ::TabelleBelegt(); }
 
-bool TProjektFenster::ErsetzenBeginnen() {
-    if (!SkriptBefehlLaeuft() && TabelleBelegt()) return false;
-    return AenderungenSichern();
-}
+// (the command the user runs at once is the user's action: it is tested as a click is,
+// at the depth it started at, so one started inside long work's pump replaces nothing)
+bool TProjektFenster::ErsetzenMoeglich() const { return SkriptZeileLaeuft() || !TabelleBelegt(); }
+
+bool TProjektFenster::ErsetzenBeginnen() { return ErsetzenMoeglich() && AenderungenSichern(); }
 
 void TProjektFenster::NeuerProjektname() {
     const QString name = ProjekteOrdner + NeuerProjektDateiName(QDateTime::currentDateTime());

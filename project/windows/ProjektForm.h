@@ -180,13 +180,18 @@ public:
     // first line, is under way.
     bool AenderungenSichern();
     // Whether long work holds the table: a command under way (Bereit 0), work that
-    // holds a Leerlauf::Arbeit (a run, the variations), or any loop that pumps events.
+    // holds a Leerlauf::Arbeit (a run, the variations, "Zahlen-Info"), or any loop that
+    // pumps events (::TabelleBelegt, which the simulation's starts test too).
     bool TabelleBelegt() const;
+    // Whether an action may replace the table now: not while TabelleBelegt, unless the
+    // caller is a script's own line (SkriptZeileLaeuft; the command the user runs at once
+    // is the user's action and is refused as any other). An action that asks for input
+    // before it replaces the table tests it before its dialog.
+    bool ErsetzenMoeglich() const;
     // The one way into the table: every action that replaces the table (new project,
     // open, drop, import, paste, thaw, the draws and own numbers transferred, a system
     // or variations created new, ...) calls it first and does nothing on false. False
-    // while long work holds the table (a script line is its run's own work); else
-    // AenderungenSichern. The action then names what it put in the table: its file
+    // unless ErsetzenMoeglich; else AenderungenSichern. The action then names what it put in the table: its file
     // (open, drop), a name not marked as chosen (import), or NeuerProjektname.
     bool ErsetzenBeginnen();
     // A name of its own for what the table holds now ("Projekt_<Tag>_<Datum>_<Zeit>.qzr"

@@ -326,8 +326,8 @@ void TProjektFenster::AlleKombisNachTempKopieren() {
 void TProjektFenster::Sichere3Richtige1Click() { Sichere3RichtigeAusfuehren(false, XZahl); }
 
 void TProjektFenster::Sichere3RichtigeAusfuehren(bool AusScript, int aNummer) {
-    // the project must not be replaced under a long operation
-    if (Bereit == 0) return;
+    // the project must not be replaced under a long operation: refused before the dialog
+    if (!ErsetzenMoeglich()) return;
     // 2., 3.: the spin box holds the number to 1..50000000
     int32_t nummer = std::clamp(aNummer, 1, kSicher3MaxNummer);
     if (sicher3richtigeDlg) {

@@ -221,6 +221,13 @@ const std::vector<TFall>& AenderungFrage::Faelle() {
          [](AenderungFrage&) { return AnzahlKombinationen == 2; }},
         {"BefehlAusfuehren_NeuesProjekt", [](AenderungFrage&) { BefehlSofort(Objekt::Projektfenster, 1); },
          [](AenderungFrage&) { return AnzahlKombinationen == kAlleKombinationen; }},
+        // a new project of all combinations evaluated against the draws before the start draw
+        {"BefehlAusfuehren_NeuesProjektAusgewertet",
+         [](AenderungFrage&) {
+             SimForm->StartZiehungSpin->setValue(kSamstage);
+             BefehlSofort(Objekt::Projektfenster, 2);
+         },
+         [](AenderungFrage&) { return AnzahlKombinationen == kAlleKombinationen; }},
         {"BefehlAusfuehren_Auftauen",
          [](AenderungFrage& t) {
              Eingefroren(t.anderes, 7);
@@ -241,6 +248,16 @@ const std::vector<TFall>& AenderungFrage::Faelle() {
              BefehlSofort(Objekt::Garantiesystem, 17);
          },
          [](AenderungFrage&) { return AnzahlKombinationen == SystemPuffer.AnzahlSpielreihen; }},
+        // "Erstelle Spielkombinationen" of a script that activates every row: what it
+        // leaves is its own
+        {"SpielkombinationenErstellen",
+         [](AenderungFrage&) {
+             TSimulation& s = SimForm->Simulation();
+             s.Script.Leeren();
+             ScriptZeileSetzen(s, 1, Objekt::Projektfenster, 4);
+             SimForm->SpielzahlenErstellenBtn->click();
+         },
+         [](AenderungFrage&) { return Aktivmuster() == "11111"; }},
         // a run whose only line changes the project: what it leaves is its own
         {"LaufAlleDeaktivieren",
          [](AenderungFrage&) {

@@ -240,3 +240,29 @@ TEST(FensterZeigen, TheScriptCommandShowsAMinimisedWindowNormal) {
     EXPECT_GE(gesehen, 25);
     Anwendung::Beenden();
 }
+
+// "Alle Filter anzeigen" shows a minimised filter window normal (also one hidden while
+// minimised); its second press hides them all.
+TEST(FensterZeigen, ShowAllBringsBackAMinimisedWindow) {
+    TestWurzel w;
+    Anwendung::Starten();
+    Frameform->show();
+    QWidget* summen = AngemeldetesFenster(QStringLiteral("ZahlensummenForm"));
+    QWidget* abstand = AngemeldetesFenster(QStringLiteral("AbstandForm"));
+    ASSERT_NE(summen, nullptr);
+    ASSERT_NE(abstand, nullptr);
+    summen->showMinimized();
+    abstand->showMinimized();
+    abstand->hide();
+    FilterFensterSichtbar = 0;
+    ShowAllBtnClick(Qt::NoModifier);
+    for (QWidget* f : {summen, abstand}) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(f->isMinimized());
+    }
+    ShowAllBtnClick(Qt::NoModifier);
+    EXPECT_FALSE(summen->isVisible());
+    EXPECT_FALSE(abstand->isVisible());
+    Anwendung::Beenden();
+}

@@ -158,9 +158,9 @@ public:
     }
 };
 
-// A window that stays on top, of the program's own that a file dialog can stand with:
-// the one with the keys, else the first one shown; not the help window (it goes to the
-// dialog itself).
+// A window of the program's that stays on top and that a file dialog can stand with:
+// the one with the keys, else the first the application lists; not the help window (it
+// goes to the dialog itself).
 QWidget* obenAufFenster(const QWidget* dialog) {
     const auto passt = [dialog](QWidget* w) {
         return w && w != dialog && w != Hilfe::Fenster() && w->isWindow() && w->isVisible() && !w->isMinimized() &&

@@ -4,6 +4,7 @@
 #include "filters/common/windows/FilterForm.h"
 #include "filters/position/windows/ZahlenSpaltenForm.h"
 #include "platform/Leerlauf.h"
+#include "platform/windows/Fensterzeigen.h"
 #include "platform/windows/Hilfe.h"
 #include "printing/windows/ScheinDruck.h"
 #include "project/Sortierung.h"
@@ -745,8 +746,7 @@ void TProjektFenster::Hilfe2Click() { Hilfe::Oeffnen(kHilfeThema, this); }
 
 void TProjektFenster::InfoDialogBtnClick() {
     if (!ProjektInfoForm) return;
-    ProjektInfoForm->show();
-    ProjektInfoForm->raise();
+    FensterZeigen(ProjektInfoForm);
 }
 
 void TProjektFenster::Zahlenspalten1Click() {

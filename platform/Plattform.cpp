@@ -103,8 +103,8 @@ QString MitTrenner(const QString& ordner) {
     return ordner + QChar('/');
 }
 
-QString FreierDateiname(const QString& stamm, const QString& endung, const QString& vermeiden) {
-    for (int i = 1; i <= 999; ++i) {
+QString FreierDateiname(const QString& stamm, const QString& endung, const QString& vermeiden, int hoechstens) {
+    for (int i = 1; i <= hoechstens; ++i) {
         const QString name = i == 1 ? stamm + endung : stamm + QChar('_') + QString::number(i) + endung;
         if (name != vermeiden && !QFileInfo::exists(name) && !QFileInfo(name).isSymLink()) return name;
     }

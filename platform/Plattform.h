@@ -60,9 +60,10 @@ void SetzeOnlineTest(std::optional<bool> online);
 // Adds a trailing '/' when missing (an empty text stays empty).
 QString MitTrenner(const QString& ordner);
 
-// The first of stamm + endung, stamm + "_2" + endung, ... "_999" that no file (nor a
-// dangling link) has and that is not vermeiden; empty when all are taken.
-QString FreierDateiname(const QString& stamm, const QString& endung, const QString& vermeiden = QString());
+// The first of stamm + endung, stamm + "_2" + endung, ... "_<hoechstens>" that no file
+// (nor a dangling link) has and that is not vermeiden; empty when all are taken.
+QString FreierDateiname(const QString& stamm, const QString& endung, const QString& vermeiden = QString(),
+                        int hoechstens = 999);
 
 // What a failed system call (errno) means, in German, for the program's messages.
 QString SystemfehlerText(int fehlernummer);

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <QtEndian>
+#include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,6 +24,7 @@
 #include <atomic>
 #include <cstring>
 #include <functional>
+#include <new>
 #include <utility>
 
 namespace {
@@ -35,6 +38,7 @@ constexpr int kInfoFeld = 197;
 constexpr int kInfoMax = 196;
 constexpr qint64 kMindestGroesse = 400;
 constexpr int64_t kStueck = 1 << 15;  // records per read
+constexpr int64_t kPruefStueck = 1 << 12;  // records per read of the check alone
 
 // Six ascending numbers in 1..49 in every record, eight bytes at a time: bytes
 // 0..5 of v are Z1..Z6. A byte of 50 or more gets bit 7 from (b & 0x7F) + 0x4E or
@@ -65,29 +69,34 @@ bool ganzLesen(int fd, char* ziel, qint64 bytes, qint64 abstand) {
     return true;
 }
 
-std::function<void(int64_t)> gLeseHook;
+std::function<void(bool, int64_t)> gLeseHook;
 
 // Reads anzahl records from the file at abstand into ziel and checks their numbers;
 // the worker threads take a part each. With gezaehlt, the records are counted as they
-// come in.
+// come in. Without ziel the records are only checked, each part through a small buffer
+// of its own taken here, on the calling thread, before any work starts: the check
+// costs no memory in proportion to the file, and a want of memory shows before a
+// record was read.
 bool lesenUndPruefen(int fd, qint64 abstand, int64_t anzahl, TKombination* ziel, TZahlenTeil* gezaehlt = nullptr) {
     const int teile = anzahl < 4 * kStueck ? 1 : std::clamp(Parallel::Teile(), 1, kMaxTeile);
     const int64_t teil = (anzahl + teile - 1) / teile;
+    const int64_t stueck = ziel ? kStueck : kPruefStueck;
+    TPuffer<TKombination> puffer(ziel ? 0 : static_cast<size_t>(teile * kPruefStueck));
     std::atomic<bool> ok{true};
     std::array<TZahlenTeil, kMaxTeile> summen{};
     Parallel::Fuer(teile, 1, [&](int64_t erstes, int64_t ende) {
         for (auto i = static_cast<int>(erstes); i < static_cast<int>(ende); ++i) {
             const int64_t a = std::min(anzahl, i * teil), b = std::min(anzahl, a + teil);
-            for (int64_t p = a; p < b && ok.load(std::memory_order_relaxed); p += kStueck) {
-                const int64_t n = std::min(kStueck, b - p);
-                TKombination* dort = ziel + p;
+            for (int64_t p = a; p < b && ok.load(std::memory_order_relaxed); p += stueck) {
+                const int64_t n = std::min(stueck, b - p);
+                TKombination* dort = ziel ? ziel + p : puffer.data() + i * kPruefStueck;
                 const qint64 bytes = n * qint64{sizeof(TKombination)};
                 if (!ganzLesen(fd, reinterpret_cast<char*>(dort), bytes, abstand + p * qint64{sizeof(TKombination)}) ||
                     !zahlenGueltig(dort, n))
                     ok = false;
                 else if (gezaehlt)
                     summen[static_cast<size_t>(i)].Dazu(dort, dort + n);
-                if (gLeseHook) gLeseHook(p + n);
+                if (gLeseHook) gLeseHook(ziel == nullptr, p + n);
             }
         }
     });
@@ -151,7 +160,8 @@ TProjektDateiErgebnis keine(TProjektDateiErgebnis e) {
 } // namespace
 
 bool ProjektSpeichern(const QString& datei, const KombiTabelle& t, const QString& info2, const QString& notizen,
-                      QString* fehler, const TRueckmeldung& rueckmeldung) {
+                      QString* fehler, const TRueckmeldung& rueckmeldung, bool ersetzen, bool* vorhanden) {
+    if (vorhanden) *vorhanden = false;
     TFortschritt(rueckmeldung).Melden(QStringLiteral("Projekt wird gespeichert"));
     const int32_t n = std::max(t.Anzahl, 0);
     QByteArray kopf(kProjektKopf, '\0');
@@ -190,49 +200,82 @@ bool ProjektSpeichern(const QString& datei, const KombiTabelle& t, const QString
                                 : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
                                       QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     f.setPermissions(rechte);
-    if (::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(ziel).constData()) != 0)
-        return fehlschlag();
-    f.setAutoRemove(false);
-    return true;
+    const QByteArray von = QFile::encodeName(f.fileName()), nach = QFile::encodeName(ziel);
+    if (ersetzen) {
+        if (::rename(von.constData(), nach.constData()) != 0) return fehlschlag();
+        f.setAutoRemove(false);
+        return true;
+    }
+    // Only where no file has the name at the moment of writing: the name is taken in
+    // the one call that puts the file there, so a file made under it meanwhile (another
+    // instance of the program) is never written over.
+    if (::renameat2(AT_FDCWD, von.constData(), AT_FDCWD, nach.constData(), RENAME_NOREPLACE) == 0) {
+        f.setAutoRemove(false);
+        return true;
+    }
+    if (errno == EEXIST) {
+        if (vorhanden) *vorhanden = true;
+        return false;
+    }
+    if (errno != EINVAL && errno != ENOSYS) return fehlschlag();
+    // a file system that cannot rename without replacing: a second link that fails
+    // where the name exists, then the temporary name goes
+    if (::link(von.constData(), nach.constData()) != 0) {
+        if (errno == EEXIST && vorhanden) *vorhanden = true;
+        return errno == EEXIST ? false : fehlschlag();
+    }
+    return true;  // the temporary file is removed with f
 }
 
 TProjektDateiErgebnis ProjektLaden(const QString& datei, KombiTabelle& t, const TRueckmeldung& rueckmeldung) {
     TFortschritt(rueckmeldung).Melden(QStringLiteral("Projekt wird geladen"));
     TProjektDateiErgebnis e;
-    QFile f(datei);
-    if (!oeffnen(f, e)) return e;
-    TKopf kopf;
-    kopf.groesse = f.size();
-    if (kopf.groesse < kMindestGroesse || !kennungLesen(f, kopf, e)) return keine(e);
-    if (kopf.anzahl < 0 || kopf.anzahl > t.Kapazitaet ||
-        kopf.groesse != kopfGroesse(kopf) + qint64{kopf.anzahl} * qint64{sizeof(TKombination)})
-        return keine(e);
-    if (!restKopfLesen(f, kopf, e)) return keine(e);
-    // Every record is read once, so what was checked is what the project gets, also
-    // when the file changes meanwhile. An empty project holds nothing that a failed
-    // read could spoil: the records go straight to their place. A loaded project keeps
-    // its records until the whole file has been read and checked beside them.
-    const int fd = f.handle();
-    TZahlenTeil gezaehlt;
-    if (t.Anzahl == 0) {
-        if (!lesenUndPruefen(fd, kopfGroesse(kopf), kopf.anzahl, t.Daten() + 1, &gezaehlt)) return keine(e);
-    } else if (kopf.anzahl > 0) {
-        TPuffer<TKombination> gelesen(static_cast<size_t>(kopf.anzahl));
-        if (!lesenUndPruefen(fd, kopfGroesse(kopf), kopf.anzahl, gelesen.data(), &gezaehlt)) return keine(e);
-        Parallel::Fuer(kopf.anzahl, kStueck, [&](int64_t von, int64_t bis) {
-            std::memcpy(static_cast<void*>(t.Daten() + 1 + von), gelesen.data() + von,
-                        static_cast<size_t>(bis - von) * sizeof(TKombination));
-        });
+    bool angefangen = false;  // the table's records are being written
+    try {
+        QFile f(datei);
+        if (!oeffnen(f, e)) return e;
+        TKopf kopf;
+        kopf.groesse = f.size();
+        if (kopf.groesse < kMindestGroesse || !kennungLesen(f, kopf, e)) return keine(e);
+        if (kopf.anzahl < 0 || kopf.anzahl > t.Kapazitaet ||
+            kopf.groesse != kopfGroesse(kopf) + qint64{kopf.anzahl} * qint64{sizeof(TKombination)})
+            return keine(e);
+        if (!restKopfLesen(f, kopf, e)) return keine(e);
+        // The records go into the table itself: no second table of the file's size. A
+        // loaded project is kept until the whole file has been read and checked once; a
+        // file that changes after that check and fails the second read leaves an empty
+        // table (Geleert), never a mix of the two projects.
+        const int fd = f.handle();
+        if (t.Anzahl > 0 && !lesenUndPruefen(fd, kopfGroesse(kopf), kopf.anzahl, nullptr)) return keine(e);
+        TZahlenTeil gezaehlt;
+        angefangen = t.Anzahl > 0;
+        if (!lesenUndPruefen(fd, kopfGroesse(kopf), kopf.anzahl, t.Daten() + 1, &gezaehlt)) {
+            if (angefangen) {
+                t.Anzahl = 0;
+                KombinationenGeaendert();
+                e.Geleert = true;
+            }
+            return keine(e);
+        }
+        t.Anzahl = kopf.anzahl;
+        KombinationenGeaendert();
+        TFortschritt(rueckmeldung).Gezaehlt(gezaehlt.Zahlen());
+        e.Ok = true;
+        e.Anzahl = kopf.anzahl;
+        return e;
+    } catch (const std::bad_alloc&) {
+        e = {};
+        e.Meldung = kProjektOhneSpeicher.arg(datei);
+        if (angefangen) {
+            t.Anzahl = 0;
+            KombinationenGeaendert();
+            e.Geleert = true;
+        }
+        return e;
     }
-    t.Anzahl = kopf.anzahl;
-    KombinationenGeaendert();
-    TFortschritt(rueckmeldung).Gezaehlt(gezaehlt.Zahlen());
-    e.Ok = true;
-    e.Anzahl = kopf.anzahl;
-    return e;
 }
 
-void SetzeProjektLeseHook(std::function<void(int64_t)> hook) { gLeseHook = std::move(hook); }
+void SetzeProjektLeseHook(std::function<void(bool, int64_t)> hook) { gLeseHook = std::move(hook); }
 
 TProjektDateiErgebnis ProjektAnhaengen(const QString& datei, KombiTabelle& t) {
     TProjektDateiErgebnis e;

@@ -2,6 +2,7 @@
 
 #include "draws/ZiehungsDateien.h"
 #include "draws/Ziehungsbestand.h"
+#include "platform/Leerlauf.h"
 #include "platform/Plattform.h"
 
 #include <QDir>
@@ -20,6 +21,9 @@ QString SamstagsDateiName;
 QString MittwochsDateiName;
 uint8_t Bereit = 0;
 uint8_t Abbruch = 0;
+
+bool TabelleBelegt() { return Bereit == 0 || Leerlauf::Beschaeftigt(); }
+
 QString StyleName;
 uint8_t TrefferRueckstandModus = 0;
 int32_t AnzahlVorrunden = 0;

@@ -50,6 +50,11 @@ extern QString MittwochsDateiName;
 extern uint8_t Bereit;
 // 1 = the user asked the running long operation to stop.
 extern uint8_t Abbruch;
+// Whether long work holds the table: an operation under way (Bereit 0), work that holds
+// a Leerlauf::Arbeit (a run, "Erstelle Spielkombinationen", "Zahlen-Info", the
+// variations) or any loop that pumps events. Nothing that replaces the table, and no
+// run or command the user starts, begins then (a script's own line is its run's work).
+bool TabelleBelegt();
 
 extern QString StyleName;               // at most 60 characters
 extern uint8_t TrefferRueckstandModus;  // hit counters hold hit backlogs

@@ -19,7 +19,7 @@ std::array<Eintrag, kMaxBefehlsObjekte + 1>& eintraege() {
 
 int gTiefe = 0;        // commands under way (a command can run a whole script)
 int gPumpTiefe = 0;    // the event pumping the innermost command was started at
-bool gVomNutzer = false;  // the outermost command was started by the user at once
+int gNutzerTiefe = 0;   // the depth of the command the user started at once (0: none)
 
 bool gueltig(int32_t aObjekt) { return aObjekt >= 1 && aObjekt <= kMaxBefehlsObjekte; }
 
@@ -61,10 +61,11 @@ TVerteilung BefehlAusfuehren(int32_t aObjekt, int32_t aBefehl, int32_t Param1, i
 }
 
 TVerteilung NutzerBefehlAusfuehren(int32_t aObjekt, int32_t aBefehl, int32_t Param1, int32_t Param2) {
+    // the command itself, not the lines it runs (a run of "Wiederhole Simulation")
     struct Nutzer {
-        bool vorher = gVomNutzer;
-        Nutzer() { gVomNutzer = gTiefe == 0; }
-        ~Nutzer() { gVomNutzer = vorher; }
+        int vorher = gNutzerTiefe;
+        Nutzer() { gNutzerTiefe = gTiefe + 1; }
+        ~Nutzer() { gNutzerTiefe = vorher; }
     } nutzer;
     return BefehlAusfuehren(aObjekt, aBefehl, Param1, Param2);
 }
@@ -73,4 +74,6 @@ bool SkriptBefehlLaeuft() { return gTiefe > 0 && PumpTiefe() == gPumpTiefe; }
 
 int BefehleUnterwegs() { return gTiefe; }
 
-bool NutzerBefehlLaeuft() { return gVomNutzer && SkriptBefehlLaeuft(); }
+bool NutzerBefehlLaeuft() { return gNutzerTiefe == gTiefe && SkriptBefehlLaeuft(); }
+
+bool SkriptZeileLaeuft() { return SkriptBefehlLaeuft() && !NutzerBefehlLaeuft(); }

@@ -51,7 +51,12 @@ TVerteilung NutzerBefehlAusfuehren(int32_t aObjekt, int32_t aBefehl, int32_t Par
 // does then is the script's. A user's event handled while the command pumps events is
 // the user's, not the script's.
 bool SkriptBefehlLaeuft();
-// True while SkriptBefehlLaeuft for a command of NutzerBefehlAusfuehren.
+// True while SkriptBefehlLaeuft for the command NutzerBefehlAusfuehren started (not for
+// the lines of a run that command starts).
 bool NutzerBefehlLaeuft();
+// True while SkriptBefehlLaeuft, but not for the command the user runs at once: the
+// caller is a script's own line (a run's, or one a command of the user's runs), which
+// replaces the table as its run's work and asks nothing.
+bool SkriptZeileLaeuft();
 // How many commands are under way, one inside the other (also while they pump events).
 int BefehleUnterwegs();

@@ -72,8 +72,9 @@ bool TSimulation::DatumNoetig() const {
 // ---- the run ----
 
 TSimulation::TStart TSimulation::KombiSimBtnClick() {
-    // a run replaces the project and the draws' activation: never under another long operation
-    if (Bereit == 0) return TStart::NichtBereit;
+    // a run replaces the project and the draws' activation: never under another long
+    // operation ("Zahlen-Info" included, at whose pumps Bereit is 1)
+    if (TabelleBelegt()) return TStart::NichtBereit;
     if (!FensterVorhanden()) return TStart::FensterFehlen;
     // before its first line: the script replaces the project
     if (!fU.ProjektAenderungenSichern()) return TStart::Abgelehnt;
@@ -218,7 +219,7 @@ void TSimulation::CalcRatio() {
 }
 
 TSimulation::TStart TSimulation::SpielzahlenErstellenBtnClick() {
-    if (Bereit == 0) return TStart::NichtBereit;
+    if (TabelleBelegt()) return TStart::NichtBereit;
     if (!FensterVorhanden()) return TStart::FensterFehlen;
     // the next draw takes the record after the last one, which a full table does not have
     if (fZiehungen.Anzahl >= fZiehungen.Kapazitaet) {
@@ -250,7 +251,7 @@ TSimulation::TStart TSimulation::SpielzahlenErstellenBtnClick() {
 }
 
 TSimulation::TStart TSimulation::ZahlenInfo1Click() {
-    if (Bereit == 0) return TStart::NichtBereit;
+    if (TabelleBelegt()) return TStart::NichtBereit;
     // each draw's numbers become the project
     if (!fU.ProjektAenderungenSichern()) return TStart::Abgelehnt;
     const Leerlauf::Arbeit arbeit;
@@ -281,8 +282,9 @@ TSimulation::TStart TSimulation::ZahlenInfo1Click() {
 }
 
 TSimulation::TStart TSimulation::BefehlTest(int32_t aObjekt, int32_t aBefehl, int32_t Param1, int32_t Param2) {
-    // a command can start a whole run (object 31) or replace the project: never under another long operation
-    if (Bereit != 1) return TStart::NichtBereit;
+    // a command can start a whole run (object 31) or replace the project: never under
+    // another long operation
+    if (Bereit != 1 || TabelleBelegt()) return TStart::NichtBereit;
     if (aObjekt >= 1 && aObjekt <= kMaxBefehlsObjekte && !BefehlsMethodeVorhanden(aObjekt)) {
         fU.Meldung(QStringLiteral("Das Fenster \"%1\" ist in diesem Programm nicht vorhanden.").arg(objektName(aObjekt)));
         return TStart::FensterFehlen;

@@ -98,7 +98,7 @@ public:
     bool DatumNoetig() const;
 
     enum class TStart : uint8_t { Gelaufen, NichtBereit, FensterFehlen, Abgelehnt };
-    // The start button: a run of all repetitions (refused while Bereit is 0, while a
+    // The start button: a run of all repetitions (refused while TabelleBelegt, while a
     // window of the script is missing, when the changed project is not let go, or when
     // the report file is not chosen). Each run, "Erstelle Spielkombinationen" and
     // "Zahlen-Info" ask about a changed project once, before they change anything, and
@@ -117,7 +117,8 @@ public:
     // "Zahlen-Info": each draw's numbers scored against the draws before it.
     TStart ZahlenInfo1Click();
     // "Befehl ausführen": the command once, at the start draw (refused while Bereit is
-    // not 1, or when the object's window is missing). "Wiederhole Simulation" starts a
+    // not 1 or TabelleBelegt, or when the object's window is missing). "Erstelle
+    // Spielkombinationen" and "Zahlen-Info" are refused while TabelleBelegt too. "Wiederhole Simulation" starts a
     // run: it asks about a changed project first.
     TStart BefehlTest(int32_t aObjekt, int32_t aBefehl, int32_t Param1, int32_t Param2);
     // Object 31's command method.

@@ -1,6 +1,7 @@
 #include "platform/windows/Hilfe.h"
 
 #include "platform/windows/Bildschirm.h"
+#include "platform/windows/Fensterzeigen.h"
 #include "platform/windows/HilfeFenster.h"
 #include "shell/Globals.h"
 
@@ -246,10 +247,7 @@ bool Oeffnen(const THilfethema& thema, QWidget* parent) {
         f->FehltZeigen(thema.Thema());
     else
         f->SeiteZeigen(pfad);
-    if (f->isMinimized()) f->showNormal();
-    f->show();
-    f->raise();
-    f->activateWindow();
+    FensterZeigen(f);
     return !pfad.isEmpty() && QFileInfo(pfad).isFile();
 }
 

@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QTreeView>
+#include <QWindow>
 #include <map>
 #include <memory>
 
@@ -157,6 +158,46 @@ public:
     }
 };
 
+// A window of the program's that stays on top and that a file dialog can stand with:
+// the one with the keys, else the first the application lists; not the help window (it
+// goes to the dialog itself).
+QWidget* obenAufFenster(const QWidget* dialog) {
+    const auto passt = [dialog](QWidget* w) {
+        return w && w != dialog && w != Hilfe::Fenster() && w->isWindow() && w->isVisible() && !w->isMinimized() &&
+               (w->windowFlags() & Qt::WindowStaysOnTopHint) && !dialog->isAncestorOf(w) && w->windowHandle();
+    };
+    if (QWidget* a = QApplication::activeWindow(); passt(a)) return a;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (passt(w)) return w;
+    return nullptr;
+}
+
+// A file dialog stands above a window that stays on top also when it belongs to a
+// window that does not (the main window, where "Projekt öffnen" is). The window manager
+// keeps a modal dialog with the window it is transient for: openbox raises it by
+// raising that window, which lifts nothing in the layer of windows that stay on top. A
+// window that stays on top and is raised a moment later (one brought up by its frame
+// button just before, its activation reaching the window manager after the dialog is
+// mapped, or one the user clicks) would then cover the dialog for good. As it shows,
+// such a dialog is made transient for a window that stays on top (Qt has placed it over
+// its own window already); raised, it comes up with that window, above the others.
+class TObenAufTraeger : public QObject {
+public:
+    explicit TObenAufTraeger(QDialog* dialog) : QObject(dialog) { dialog->installEventFilter(this); }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // the show event comes before the window is mapped
+        if (e->type() != QEvent::Show) return false;
+        auto* dialog = static_cast<QWidget*>(o);
+        QWindow* w = dialog->windowHandle();
+        if (!w || !(dialog->windowFlags() & Qt::WindowStaysOnTopHint)) return false;
+        const QWindow* traeger = w->transientParent();
+        if (traeger && (traeger->flags() & Qt::WindowStaysOnTopHint)) return false;
+        if (QWidget* oben = obenAufFenster(dialog)) w->setTransientParent(oben->windowHandle());
+        return false;
+    }
+};
+
 QMessageBox::StandardButton boxZeigen(QMessageBox& box, QWidget* parent) {
     return static_cast<QMessageBox::StandardButton>(Meldungen::ModalUeber(&box, parent));
 }
@@ -247,6 +288,7 @@ Dateiwahl SetzeDateiwahl(Dateiwahl w) {
 
 QFileDialog* DateiDialogAnlegen(const DateiAbfrage& abfrage, QWidget* parent) {
     auto* dialog = new QFileDialog(parent);
+    new TObenAufTraeger(dialog);
     // the program's own dialog: its columns below and its place above windows that stay on top
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     const bool speichern = abfrage.art == DateiDialogArt::Speichern;

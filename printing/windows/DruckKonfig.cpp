@@ -1,5 +1,6 @@
 #include "printing/windows/DruckKonfig.h"
 
+#include "platform/windows/Fensterzeigen.h"
 #include "platform/windows/Hilfe.h"
 #include "platform/windows/Meldungen.h"
 #include "printing/Kreuze.h"

@@ -129,9 +129,3 @@ void ClientGroesseFestlegen(QWidget* fenster, const QMenuBar* menue, QSize groes
     fenster->setFixedSize(groesse);
 }
 
-void FensterZeigen(QWidget* w) {
-    if (!w) return;
-    w->show();
-    w->raise();
-    w->activateWindow();
-}

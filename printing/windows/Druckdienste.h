@@ -55,6 +55,3 @@ void OrientierungGewaehlt(QComboBox* box, int index);
 
 // The window's fixed size: its client area (below its own menu bar) is groesse.
 void ClientGroesseFestlegen(QWidget* fenster, const QMenuBar* menue, QSize groesse);
-
-// Shows a window (not modally) in front.
-void FensterZeigen(QWidget* w);

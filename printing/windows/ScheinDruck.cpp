@@ -1,6 +1,7 @@
 #include "printing/windows/ScheinDruck.h"
 
 #include "draws/windows/GezogeneZahlen.h"
+#include "platform/windows/Fensterzeigen.h"
 #include "platform/windows/Hilfe.h"
 #include "platform/windows/Meldungen.h"
 #include "printing/windows/DruckKonfig.h"

@@ -81,6 +81,7 @@ void TProjektFenster::Importieren1Click() {
     if (Importieren(name, QStringLiteral("Zahlen werden importiert"))) {
         fFilename = ProjekteOrdner + QFileInfo(name).completeBaseName() + QStringLiteral(".qzr");
         hasFileName = false;
+        fEigeneDatei.clear();
         setWindowTitle(kProjektFensterTitel + QFileInfo(fFilename).fileName());
         // read again from its file whenever wanted: nothing of the user's to lose yet
         AlsUngeaendertMerken();

@@ -254,12 +254,15 @@ void TProjektFenster::SetColorateModus(bool isColorModus) {
 
 // ---- project files ----
 
-bool TProjektFenster::SaveToFile(const QString& aFilename, const QString& aInfo2) {
+bool TProjektFenster::SaveToFile(const QString& aFilename, const QString& aInfo2, bool* vorhanden) {
     ProjektInfoNachBufferKopieren();
     BenutzerOrdnerAnlegen(QFileInfo(aFilename).absolutePath());
     QString fehler;
-    if (!ProjektSpeichern(aFilename, Kombinationen, aInfo2, ProjektInfoPuffer, &fehler, rueckmeldung())) {
-        Meldungen::Box(Meldungen::Art::Fehler, kTitel, fehler, QMessageBox::Ok, this);
+    bool gabEsSchon = false;
+    if (!ProjektSpeichern(aFilename, Kombinationen, aInfo2, ProjektInfoPuffer, &fehler, rueckmeldung(), !vorhanden,
+                          &gabEsSchon)) {
+        if (vorhanden) *vorhanden = gabEsSchon;
+        if (!gabEsSchon) Meldungen::Box(Meldungen::Art::Fehler, kTitel, fehler, QMessageBox::Ok, this);
         return false;
     }
     ProjektDateiKennung = QByteArray(kProjektKennung);
@@ -267,12 +270,19 @@ bool TProjektFenster::SaveToFile(const QString& aFilename, const QString& aInfo2
     return true;
 }
 
-bool TProjektFenster::LoadFromFile(const QString& aFilename) {
+bool TProjektFenster::LoadFromFile(const QString& aFilename, const QString& notizenName) {
     SetColorateModus(false);
     const TProjektDateiErgebnis e = ProjektLaden(aFilename, Kombinationen, rueckmeldung());
     // a new project: its rows are in the order they were saved in
     SortpfeilAbgleichen(!e.Ok);
     if (!e.Ok) {
+        // a table emptied by a read that failed half way holds no project of a file:
+        // a new one, under a name of its own
+        if (e.Geleert) {
+            AlsNeuesProjektMerken();
+            NeuZeichnen();
+            TrefferSummeNeuErmittelnExecute();
+        }
         Meldungen::ShowMessage(e.Meldung, this);
         return false;
     }
@@ -282,7 +292,7 @@ bool TProjektFenster::LoadFromFile(const QString& aFilename) {
         ProjektInfoPuffer = e.Notizen;
         BufferNachProjektInfoKopieren();
     } else {
-        ProjektInfoLoeschen();
+        ProjektInfoLoeschen(notizenName);
     }
     NeuZeichnen();
     return true;
@@ -301,9 +311,9 @@ bool TProjektFenster::AppendFromFile(const QString& aFilename) {
     return true;
 }
 
-void TProjektFenster::ProjektInfoLoeschen() {
+void TProjektFenster::ProjektInfoLoeschen(const QString& name) {
     ProjektInfoPuffer.clear();
-    if (ProjektInfoForm) ProjektInfoForm->NotizenSetzen(ProjektInfoStandardText(fFilename));
+    if (ProjektInfoForm) ProjektInfoForm->NotizenSetzen(ProjektInfoStandardText(name.isEmpty() ? fFilename : name));
 }
 
 void TProjektFenster::ProjektInfoNachBufferKopieren() {
@@ -321,17 +331,13 @@ void TProjektFenster::Projektffnen1Click() {
     if (name.isEmpty()) return;
     const TSanduhr sanduhr;
     statusVorArbeit(QStringLiteral("Projekt wird geöffnet \"") + name + QChar('"'));
-    const QString alterName = fFilename;
-    const bool alterGewaehlt = hasFileName;
-    fFilename = name;
-    hasFileName = true;
-    if (LoadFromFile(fFilename)) {
+    // the rows and the name change together, once the file is in the table (a file
+    // without notes gets those of a project of its name); a load that fails keeps the
+    // project under its name, or leaves a new, empty one under a name of its own
+    if (LoadFromFile(name, name)) {
+        DateiUebernehmen(name);
+        hasFileName = true;
         AlsUngeaendertMerken();
-        setWindowTitle(kProjektFensterTitel + QFileInfo(fFilename).fileName());
-    } else {
-        // the project stays, and so does the name it is saved under
-        fFilename = alterName;
-        hasFileName = alterGewaehlt;
     }
     TrefferSummeNeuErmittelnExecute();
 }
@@ -356,7 +362,18 @@ bool TProjektFenster::speichern() {
         Bereit = 1;
         return speichernUnter();
     }
-    if (!SaveToFile(fFilename, ProjektInfo2)) return false;
+    // The project writes over the one file it owns (opened from or last saved to);
+    // under any other name only where no file has it at the moment of writing. A file
+    // that has it is no file of this project's: "Speichern unter" then asks where,
+    // and whether to write over it.
+    bool vorhanden = false;
+    if (!SaveToFile(fFilename, ProjektInfo2, DateiGehoertDemProjekt() ? nullptr : &vorhanden)) {
+        if (!vorhanden) return false;
+        sanduhr.reset();
+        Bereit = 1;
+        return speichernUnter();
+    }
+    DateiUebernehmen(fFilename);
     AlsUngeaendertMerken();
     return true;
 }
@@ -372,6 +389,7 @@ bool TProjektFenster::speichernUnter() {
     const TSanduhr sanduhr;
     statusVorArbeit(QStringLiteral("Projekt wird gespeichert"));
     if (!SaveToFile(fFilename, ProjektInfo2)) return false;
+    DateiUebernehmen(fFilename);
     AlsUngeaendertMerken();
     return true;
 }
@@ -397,7 +415,7 @@ bool TProjektFenster::AenderungenSichern() {
     // a run asked before its first line, and a script's lines make and drop projects all
     // the time: they are its own; a command the user runs at once is the user's action
     if (SimulationLaeuft != 0) return true;
-    if (SkriptBefehlLaeuft() && !NutzerBefehlLaeuft()) return true;
+    if (SkriptZeileLaeuft()) return true;
     if (!ProjektGeaendert()) return true;
     const QMessageBox::StandardButton a = Meldungen::Box(
         Meldungen::Art::Frage, QStringLiteral("Bestätigen"),
@@ -416,19 +434,34 @@ bool TProjektFenster::AenderungenSichern() {
 
 // (a run, the variations, "Zahlen-Info" hold a Leerlauf::Arbeit; the user's own
 // evaluation or sort pumps events with Bereit at 0)
-bool TProjektFenster::TabelleBelegt() const { return Bereit == 0 || Leerlauf::Beschaeftigt(); }
+bool TProjektFenster::TabelleBelegt() const { return ::TabelleBelegt(); }
 
-bool TProjektFenster::ErsetzenBeginnen() {
-    if (!SkriptBefehlLaeuft() && TabelleBelegt()) return false;
-    return AenderungenSichern();
-}
+// (the command the user runs at once is the user's action: it is tested as a click is,
+// at the depth it started at, so one started inside long work's pump replaces nothing)
+bool TProjektFenster::ErsetzenMoeglich() const { return SkriptZeileLaeuft() || !TabelleBelegt(); }
+
+bool TProjektFenster::ErsetzenBeginnen() { return ErsetzenMoeglich() && AenderungenSichern(); }
 
 void TProjektFenster::NeuerProjektname() {
     const QString name = ProjekteOrdner + NeuerProjektDateiName(QDateTime::currentDateTime());
     const QString endung = QStringLiteral(".qzr");
-    const QString frei = Plattform::FreierDateiname(name.chopped(endung.size()), endung, fFilename);
+    // (from "_1000" on where every "_2" .. "_999" of this second is taken: the name given
+    // is never a file's, nor the project's own, at this moment)
+    const QString frei = Plattform::FreierDateiname(name.chopped(endung.size()), endung, fFilename, kNamenHoechstens);
+    // (a folder with a million such names: the save itself writes over no file it does not own)
     fFilename = frei.isEmpty() ? name : frei;
+    fEigeneDatei.clear();
     setWindowTitle(kProjektFensterTitel + QFileInfo(fFilename).fileName());
+}
+
+void TProjektFenster::DateiUebernehmen(const QString& datei) {
+    fFilename = datei;
+    fEigeneDatei = QFileInfo(datei).absoluteFilePath();
+    setWindowTitle(kProjektFensterTitel + QFileInfo(fFilename).fileName());
+}
+
+bool TProjektFenster::DateiGehoertDemProjekt() const {
+    return !fEigeneDatei.isEmpty() && QFileInfo(fFilename).absoluteFilePath() == fEigeneDatei;
 }
 
 void TProjektFenster::AlsEigenesProjektMerken() {

@@ -4,6 +4,7 @@
 #include "filters/common/windows/FilterForm.h"
 #include "filters/position/windows/ZahlenSpaltenForm.h"
 #include "platform/Leerlauf.h"
+#include "platform/windows/Fensterzeigen.h"
 #include "platform/windows/Hilfe.h"
 #include "printing/windows/ScheinDruck.h"
 #include "project/Sortierung.h"
@@ -573,10 +574,9 @@ void TProjektFenster::DateienFallengelassen(const QStringList& pfade) {
     if (!QFileInfo(name).isFile()) return;
     // a dropped file is opened as "Projekt öffnen" opens it
     if (!ErsetzenBeginnen()) return;
-    if (LoadFromFile(name)) {
+    if (LoadFromFile(name, name)) {
+        DateiUebernehmen(name);
         AlsUngeaendertMerken();
-        fFilename = name;
-        setWindowTitle(kProjektFensterTitel + QFileInfo(name).fileName());
         NeuZeichnen();
         // the sums shown belong to the project shown
         TrefferSummeNeuErmittelnExecute();
@@ -587,8 +587,8 @@ void TProjektFenster::KommandozeilenProjekt(const QStringList& argumente) {
     if (argumente.size() < 2) return;
     const QString name = argumente.at(1);
     if (!QFileInfo(name).isFile()) return;
-    if (LoadFromFile(name)) {
-        fFilename = name;
+    if (LoadFromFile(name, name)) {
+        DateiUebernehmen(name);
         setWindowTitle(kProjektFensterTitel + name);
         TrefferSummeNeuErmittelnExecute();
     }
@@ -746,8 +746,7 @@ void TProjektFenster::Hilfe2Click() { Hilfe::Oeffnen(kHilfeThema, this); }
 
 void TProjektFenster::InfoDialogBtnClick() {
     if (!ProjektInfoForm) return;
-    ProjektInfoForm->show();
-    ProjektInfoForm->raise();
+    FensterZeigen(ProjektInfoForm);
 }
 
 void TProjektFenster::Zahlenspalten1Click() {

@@ -63,6 +63,7 @@ public:
     // Fields.
     QString fFilename;          // path of the current project file
     bool hasFileName = false;   // the user chose fFilename in a file dialog
+    QString fEigeneDatei;       // absolute path of the file the table was opened from or last saved to
     int32_t XZahl = 0;          // 0..999999, drawn at creation
     std::array<int32_t, 7> GroesteZahl{};  // largest backlog of each hit class: the scale of the colour bands
     int LastSelection = 2;      // grid selected last: 1 the hit sums, 2 the data
@@ -149,10 +150,16 @@ public:
 
     // ---- project files ----
     // The engine's file routines with the window's part: messages, notes, grid.
-    bool SaveToFile(const QString& aFilename, const QString& aInfo2);
-    bool LoadFromFile(const QString& aFilename);
+    // With vorhanden, the file is written only where no file has its name (vorhanden
+    // tells when one has; no message then); without, it is replaced.
+    bool SaveToFile(const QString& aFilename, const QString& aInfo2, bool* vorhanden = nullptr);
+    // A file without notes gets those of a new project named notizenName (empty: the
+    // project's name). A load that fails half way leaves a new, empty project under a
+    // name of its own (AlsNeuesProjektMerken).
+    bool LoadFromFile(const QString& aFilename, const QString& notizenName = QString());
     bool AppendFromFile(const QString& aFilename);
-    void ProjektInfoLoeschen();
+    // The notes of a new project named name (empty: the project's name).
+    void ProjektInfoLoeschen(const QString& name = QString());
     void ProjektInfoNachBufferKopieren();
     void BufferNachProjektInfoKopieren();
     void Projektffnen1Click();
@@ -173,13 +180,18 @@ public:
     // first line, is under way.
     bool AenderungenSichern();
     // Whether long work holds the table: a command under way (Bereit 0), work that
-    // holds a Leerlauf::Arbeit (a run, the variations), or any loop that pumps events.
+    // holds a Leerlauf::Arbeit (a run, the variations, "Zahlen-Info"), or any loop that
+    // pumps events (::TabelleBelegt, which the simulation's starts test too).
     bool TabelleBelegt() const;
+    // Whether an action may replace the table now: not while TabelleBelegt, unless the
+    // caller is a script's own line (SkriptZeileLaeuft; the command the user runs at once
+    // is the user's action and is refused as any other). An action that asks for input
+    // before it replaces the table tests it before its dialog.
+    bool ErsetzenMoeglich() const;
     // The one way into the table: every action that replaces the table (new project,
     // open, drop, import, paste, thaw, the draws and own numbers transferred, a system
     // or variations created new, ...) calls it first and does nothing on false. False
-    // while long work holds the table (a script line is its run's own work); else
-    // AenderungenSichern. The action then names what it put in the table: its file
+    // unless ErsetzenMoeglich; else AenderungenSichern. The action then names what it put in the table: its file
     // (open, drop), a name not marked as chosen (import), or NeuerProjektname.
     bool ErsetzenBeginnen();
     // A name of its own for what the table holds now ("Projekt_<Tag>_<Datum>_<Zeit>.qzr"
@@ -194,6 +206,13 @@ public:
     // What the table holds now is a new project: a new name, the notes of a new
     // project, unchanged. So no save writes it over the file of the one it replaced.
     void AlsNeuesProjektMerken();
+    // The table holds what the file datei holds (it was opened from it or saved to it):
+    // its name, its caption, and the one file "Projekt speichern" writes over.
+    void DateiUebernehmen(const QString& datei);
+    // Whether fFilename is the file the table was opened from or last saved to.
+    bool DateiGehoertDemProjekt() const;
+    // The names NeuerProjektname tries for one second ("_2" .. "_1000000").
+    static constexpr int kNamenHoechstens = 1000000;
 
     // ---- evaluated caches and freeze files (ProjektCaches.cpp) ----
     // A new project of all combinations evaluated over every draw of the shown list,

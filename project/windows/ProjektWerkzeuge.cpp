@@ -326,8 +326,8 @@ void TProjektFenster::AlleKombisNachTempKopieren() {
 void TProjektFenster::Sichere3Richtige1Click() { Sichere3RichtigeAusfuehren(false, XZahl); }
 
 void TProjektFenster::Sichere3RichtigeAusfuehren(bool AusScript, int aNummer) {
-    // the project must not be replaced under a long operation
-    if (Bereit == 0) return;
+    // the project must not be replaced under a long operation: refused before the dialog
+    if (!ErsetzenMoeglich()) return;
     // 2., 3.: the spin box holds the number to 1..50000000
     int32_t nummer = std::clamp(aNummer, 1, kSicher3MaxNummer);
     if (sicher3richtigeDlg) {
@@ -352,6 +352,7 @@ void TProjektFenster::Sichere3RichtigeAusfuehren(bool AusScript, int aNummer) {
     // 1.: named after the system; saved only where the user chooses
     fFilename = ProjekteOrdner + QStringLiteral("3Richtige") + zahl(XZahl) + QStringLiteral(".qzr");
     hasFileName = false;
+    fEigeneDatei.clear();
     setWindowTitle(kProjektFensterTitel + QFileInfo(fFilename).fileName());
     // 14.
     NeuZeichnen();

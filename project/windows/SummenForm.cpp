@@ -1,6 +1,7 @@
 #include "project/windows/SummenForm.h"
 
 #include "platform/Leerlauf.h"
+#include "platform/windows/Fensterzeigen.h"
 #include "platform/windows/Meldungen.h"
 #include "project/windows/Fensterteile.h"
 #include "project/windows/ProjektForm.h"
@@ -198,11 +199,7 @@ void TSummenForm::FormCreate() {
     GridAnmelden(fArt.Grid, SBGrid);
     if (ProjektFenster)
         if (QAction* a = ProjektFenster->Aktion(QLatin1String(fArt.ProjektAktion)))
-            connect(a, &QAction::triggered, this, [this] {
-                show();
-                raise();
-                activateWindow();
-            });
+            connect(a, &QAction::triggered, this, [this] { FensterZeigen(this); });
 
     const int spalten = static_cast<int>(fArt.Spalten.size());
     SBGrid->SetColCount(spalten);
@@ -317,7 +314,7 @@ bool TSummenForm::GemeinsamerBefehl(int32_t aBefehl, int32_t Param1, int32_t Par
     } else if (aBefehl == zeilen + 2 || aBefehl == zeilen + 3) {
         fZeilen->AbZeileSetzen(Param1, Param2, aBefehl == zeilen + 2 ? 1 : 0);
     } else if (aBefehl == anzeigen) {
-        show();
+        FensterZeigen(this);
     } else if (aBefehl == anzeigen + 1) {
         hide();
     } else if (aBefehl == treffer || aBefehl == treffer + 1) {

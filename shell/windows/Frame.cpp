@@ -5,6 +5,7 @@
 #include "platform/Leerlauf.h"
 #include "platform/Plattform.h"
 #include "platform/Version.h"
+#include "platform/windows/Fensterzeigen.h"
 #include "platform/windows/Hilfe.h"
 #include "platform/windows/Meldungen.h"
 #include "project/Auswertungscache.h"
@@ -340,9 +341,7 @@ QAbstractButton* TFrameform::Knopf(const QString& name) const {
 void TFrameform::FensterVerbinden(const QString& aktionsName, QWidget* fenster, std::function<void()> nachher) {
     if (!fAktionen.contains(aktionsName) || !fenster) return;
     fAnzeigen.insert(aktionsName, [fenster, nachher = std::move(nachher)] {
-        fenster->show();
-        fenster->raise();
-        fenster->activateWindow();
+        FensterZeigen(fenster);
         if (nachher) nachher();
     });
 }

@@ -78,8 +78,8 @@ public:
     QAbstractButton* Knopf(const QString& name) const;
 
     // Wires a window action of the frame (and its button) to a window: the action
-    // then shows the window, brings it to the front and runs nachher (for a filter
-    // window: repaint its grid). A window calls this in its creation handler, e.g.
+    // then shows the window as FensterZeigen does (back from minimised, in front, with
+    // the keys) and runs nachher (for a filter window: repaint its grid). A window calls this in its creation handler, e.g.
     //   Frameform->FensterVerbinden("Zahlensummen", this, [this] { SBGrid->InvalidateGrid(); });
     void FensterVerbinden(const QString& aktionsName, QWidget* fenster, std::function<void()> nachher = {});
     // Places a window into PanelClientLeft or PanelClientRight, filling it.

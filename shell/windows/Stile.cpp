@@ -1,6 +1,7 @@
 #include "shell/windows/Stile.h"
 
 #include "platform/Leerlauf.h"
+#include "platform/windows/Fensterzeigen.h"
 #include "platform/windows/Meldungen.h"
 #include "shell/GridAussehen.h"
 #include "shell/Globals.h"
@@ -345,7 +346,11 @@ void ShowAllBtnClick(Qt::KeyboardModifiers tasten) {
     for (const TKaskadenEintrag& e : kKaskade) {
         QWidget* w = AngemeldetesFenster(QLatin1String(e.fenster));
         if (!w) continue;
-        w->setVisible(FilterFensterSichtbar != 0);
+        // shown ones come back when minimised, as from their buttons (the keys stay)
+        if (FilterFensterSichtbar)
+            FensterZeigen(w, false);
+        else
+            w->hide();
         if (!kaskade) continue;
         const QWidget* bezug = e.referenz ? AngemeldetesFenster(QLatin1String(e.referenz)) : w;
         if (bezug) w->move(bezug->x() + e.links, bezug->y() + e.oben);

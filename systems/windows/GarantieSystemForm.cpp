@@ -3,6 +3,7 @@
 #include "draws/ZiehungsAktivierung.h"
 #include "platform/IniDatei.h"
 #include "platform/Leerlauf.h"
+#include "platform/windows/Fensterzeigen.h"
 #include "platform/windows/Hilfe.h"
 #include "platform/windows/Meldungen.h"
 #include "project/windows/EigeneZahlenForm.h"
@@ -348,11 +349,7 @@ void TGarantieSystemForm::FormCreate() {
     if (Frameform) Frameform->FensterVerbinden(QStringLiteral("Action10"), this, {});
     if (ProjektFenster)
         if (QAction* a = ProjektFenster->Aktion(QStringLiteral("GarantieSystemAktion")))
-            connect(a, &QAction::triggered, this, [this] {
-                show();
-                raise();
-                activateWindow();
-            });
+            connect(a, &QAction::triggered, this, [this] { FensterZeigen(this); });
     // 1. (the hints are the widgets' tool tips)
     // 2.
     SystemzahlenAuswahlLoeschen();

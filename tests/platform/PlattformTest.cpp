@@ -9,6 +9,8 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <cpuid.h>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -56,6 +58,30 @@ TEST(Plattform, FiguresOfTheSystem) {
     EXPECT_FALSE(Plattform::Betriebssystem().isEmpty());
     EXPECT_EQ(Plattform::ProgrammVersionTeile().size(), 4u);
     EXPECT_EQ(QString::fromLatin1(Plattform::VersionsNotiz()), Plattform::ProgrammVersion());
+}
+
+// A free name passes over files, dangling links and the name to avoid, tries every
+// candidate up to its last, and is empty only when all are taken.
+TEST(Plattform, AFreeNameIsNoFilesNorALinksAndTriesItsLastCandidate) {
+    QTemporaryDir ordner;
+    const QString stamm = ordner.filePath(QStringLiteral("p"));
+    auto name = [&](int i) { return i == 1 ? stamm + QStringLiteral(".qzr") : stamm + QStringLiteral("_%1.qzr").arg(i); };
+    auto anlegen = [&](int i) {
+        QFile f(name(i));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    EXPECT_EQ(Plattform::FreierDateiname(stamm, QStringLiteral(".qzr")), name(1));
+    anlegen(1);
+    // a link that leads nowhere is a name taken all the same (a write would follow it)
+    ASSERT_TRUE(QFile::link(ordner.filePath(QStringLiteral("fehlt")), name(2)));
+    EXPECT_EQ(Plattform::FreierDateiname(stamm, QStringLiteral(".qzr")), name(3));
+    EXPECT_EQ(Plattform::FreierDateiname(stamm, QStringLiteral(".qzr"), name(3)), name(4));
+    for (int i = 3; i <= 6; ++i) anlegen(i);
+    EXPECT_EQ(Plattform::FreierDateiname(stamm, QStringLiteral(".qzr"), QString(), 7), name(7));
+    EXPECT_EQ(Plattform::FreierDateiname(stamm, QStringLiteral(".qzr"), name(7), 7), QString());
+    anlegen(7);
+    EXPECT_EQ(Plattform::FreierDateiname(stamm, QStringLiteral(".qzr"), QString(), 7), QString());
+    EXPECT_EQ(Plattform::FreierDateiname(stamm, QStringLiteral(".qzr")), name(8));
 }
 
 TEST(Leerlauf, IdlePassRunsWhenTheLoopWaitsButNotWhilePumpingOrLocked) {

@@ -2,12 +2,17 @@
 #include "common/TestUmgebung.h"
 #include "project/Projektdatei.h"
 #include "project/Projektnotizen.h"
+#include "platform/Parallel.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -254,9 +259,11 @@ TEST_F(Projektdatei, ASaveReplacesTheFileAndKeepsItsPermissions) {
 
 // A file that changes while it is loaded (cut short, or written over by another
 // program) after its size was taken: the project gets either the records as they
-// were read, all checked, or nothing; a loaded project is never emptied by it. The
-// change comes after a block of records has been read, once the whole file has been
-// read, and at the file's first block, over an empty and over a loaded project.
+// were read, all checked, or nothing of the file. Over a loaded project the file is
+// checked first and read into the table after: a change during the check keeps the
+// loaded project; a change that only the read into the table meets leaves the table
+// empty (Geleert), never a mix of the two. The change comes after a block of records,
+// once a pass has read everything, over an empty and over a loaded project.
 TEST_F(Projektdatei, AFileChangedWhileItIsReadGivesWhatWasReadOrNothing) {
     std::mt19937 rng(11);
     auto gut = ZufallsKombis(rng, 70000, Mischung::Laeufe);  // three blocks of reading
@@ -272,22 +279,33 @@ TEST_F(Projektdatei, AFileChangedWhileItIsReadGivesWhatWasReadOrNothing) {
         f.seek(kProjektKopf + 28);
         f.write(QByteArray(static_cast<qsizetype>(n - 1) * 28, '\0'));
     };
+    enum class Ende { Geladen, AltesProjekt, Leer };
     const struct Fall {
         const char* name;
-        int64_t nach;  // records read when the file changes
-        bool kurz;     // cut short (else written over)
-        bool ok;
+        bool pruefung;  // the change comes in the check of a loaded project (else in the read into the table)
+        int64_t nach;   // records of that pass read when the file changes
+        bool kurz;      // cut short (else written over)
+        Ende geladen;   // over a loaded project
+        Ende leer;      // over an empty one (no check: the table is read at once)
     } faelle[] = {
-        {"abgeschnitten nach dem ersten Block", 32768, true, false},
-        {"überschrieben nach dem ersten Block", 32768, false, false},
-        {"abgeschnitten, als alles gelesen war", n, true, true},
-        {"überschrieben, als alles gelesen war", n, false, true},
+        {"abgeschnitten nach dem ersten Block der Prüfung", true, 4096, true, Ende::AltesProjekt, Ende::Leer},
+        {"überschrieben nach dem ersten Block der Prüfung", true, 4096, false, Ende::AltesProjekt, Ende::Leer},
+        {"abgeschnitten, als die Prüfung alles gelesen hatte", true, n, true, Ende::Leer, Ende::Geladen},
+        {"überschrieben, als die Prüfung alles gelesen hatte", true, n, false, Ende::Leer, Ende::Geladen},
+        {"abgeschnitten nach dem ersten Block", false, 32768, true, Ende::Leer, Ende::Leer},
+        {"überschrieben nach dem ersten Block", false, 32768, false, Ende::Leer, Ende::Leer},
+        {"abgeschnitten, als alles gelesen war", false, n, true, Ende::Geladen, Ende::Geladen},
+        {"überschrieben, als alles gelesen war", false, n, false, Ende::Geladen, Ende::Geladen},
     };
     KombiTabelle t(kAlleKombinationen), erwartet;
     Fuellen(erwartet, gut);
     for (const Fall& f : faelle)
         for (bool leer : {false, true}) {
             SCOPED_TRACE(std::string(f.name) + (leer ? ", leeres Projekt" : ", geladenes Projekt"));
+            // the check is made over a loaded project only: over an empty one the
+            // change comes at the same place of its one read
+            const bool pruefung = f.pruefung && !leer;
+            const Ende ende = leer ? f.leer : f.geladen;
             t.Anzahl = 0;
             if (!leer) {
                 std::memcpy(static_cast<void*>(&t[1]), alt.data(), sizeof(TKombination) * alt.size());
@@ -295,26 +313,108 @@ TEST_F(Projektdatei, AFileChangedWhileItIsReadGivesWhatWasReadOrNothing) {
             }
             schreiben(datei, ganz);
             bool geaendert = false;
-            SetzeProjektLeseHook([&](int64_t gelesen) {
-                if (geaendert || gelesen < f.nach) return;
+            SetzeProjektLeseHook([&](bool nurPruefung, int64_t gelesen) {
+                if (geaendert || nurPruefung != pruefung || gelesen < f.nach) return;
                 geaendert = true;
                 f.kurz ? abschneiden() : ueberschreiben();
             });
+            const uint64_t stand = KombinationenStand;
             const TProjektDateiErgebnis e = ProjektLaden(datei, t);
             SetzeProjektLeseHook({});
             EXPECT_TRUE(geaendert);
-            ASSERT_EQ(e.Ok, f.ok);
-            if (f.ok) {
+            ASSERT_EQ(e.Ok, ende == Ende::Geladen);
+            if (e.Ok) {
                 EXPECT_EQ(e.Anzahl, n);
                 ASSERT_EQ(t.Anzahl, n);
                 EXPECT_EQ(ErsteAbweichung(t, erwartet), 0);
                 continue;
             }
             EXPECT_EQ(e.Meldung, kKeineProjektDatei);
-            ASSERT_EQ(t.Anzahl, leer ? 0 : 2);
-            if (!leer) {
+            EXPECT_EQ(e.Geleert, !leer && ende == Ende::Leer);
+            // an emptied table counts as changed; a kept one does not
+            EXPECT_EQ(KombinationenStand != stand, e.Geleert);
+            ASSERT_EQ(t.Anzahl, ende == Ende::AltesProjekt ? 2 : 0);
+            if (ende == Ende::AltesProjekt) {
                 EXPECT_TRUE(Gleich(t[1], alt[0]));
                 EXPECT_TRUE(Gleich(t[2], alt[1]));
             }
         }
+}
+
+namespace {
+
+// The address space of the process held to what it maps now plus `frei` bytes, for
+// the time the object lives (as a machine without free memory answers): a mapping
+// beyond that fails, and so does new.
+class TSpeichergrenze {
+public:
+    explicit TSpeichergrenze(size_t frei) {
+        getrlimit(RLIMIT_AS, &fAlt);
+        size_t seiten = 0;
+        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%zu", &seiten) != 1) seiten = 0;
+            std::fclose(f);
+        }
+        rlimit neu = fAlt;
+        neu.rlim_cur = seiten * static_cast<size_t>(sysconf(_SC_PAGESIZE)) + frei;
+        fGesetzt = seiten > 0 && setrlimit(RLIMIT_AS, &neu) == 0;
+    }
+    ~TSpeichergrenze() { setrlimit(RLIMIT_AS, &fAlt); }
+    bool Gesetzt() const { return fGesetzt; }
+
+private:
+    rlimit fAlt{};
+    bool fGesetzt = false;
+};
+
+} // namespace
+
+// A project opened over a loaded one takes no second table of the file's size: with
+// 24 MB left, a file of 42 MB loads into the table it replaces. With nothing left,
+// the load says why and leaves the loaded project as it was.
+TEST_F(Projektdatei, AFileLoadsIntoTheTableItselfAndAWantOfMemoryKeepsTheLoadedProject) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory does not live with a limit of the address space";
+#endif
+    std::mt19937 rng(5);
+    auto gut = ZufallsKombis(rng, 1500000, Mischung::Laeufe);
+    for (auto& k : gut) std::sort(k.Z, k.Z + 6);
+    const auto n = static_cast<int32_t>(gut.size());
+    schreiben(pfad("gross.qzr"), kopf(n, "BRISOLANTER_5.0.3_DATEI") + datensaetze(gut));
+    KombiTabelle t(n + 10), erwartet;
+    Fuellen(erwartet, gut);
+    const std::vector<TKombination> alt = {Kombi({5, 6, 7, 8, 9, 10}, 1, 1), Kombi({5, 6, 7, 8, 9, 11}, 0, 2)};
+    auto altesProjekt = [&] {
+        // every page of the table written once, so that none is mapped under the limit
+        std::memset(static_cast<void*>(t.Daten() + 1), 0, sizeof(TKombination) * static_cast<size_t>(n));
+        std::memcpy(static_cast<void*>(&t[1]), alt.data(), sizeof(TKombination) * alt.size());
+        t.Anzahl = 2;
+    };
+    // the worker threads (and their stacks) exist before the limit
+    Parallel::Fuer(1000, 1, [](int64_t, int64_t) {});
+    const QString gross = pfad("gross.qzr");
+
+    altesProjekt();
+    {
+        TSpeichergrenze grenze(size_t{24} << 20);
+        ASSERT_TRUE(grenze.Gesetzt());
+        const TProjektDateiErgebnis e = ProjektLaden(gross, t);
+        EXPECT_TRUE(e.Ok) << qPrintable(e.Meldung);
+    }
+    ASSERT_EQ(t.Anzahl, n);
+    EXPECT_EQ(ErsteAbweichung(t, erwartet), 0);
+
+    altesProjekt();
+    TProjektDateiErgebnis e;
+    {
+        TSpeichergrenze grenze(0);
+        ASSERT_TRUE(grenze.Gesetzt());
+        e = ProjektLaden(gross, t);
+    }
+    if (e.Ok) GTEST_SKIP() << "this machine checks the file through a buffer that needs no new memory";
+    EXPECT_EQ(e.Meldung, kProjektOhneSpeicher.arg(gross));
+    EXPECT_FALSE(e.Geleert);
+    ASSERT_EQ(t.Anzahl, 2);
+    EXPECT_TRUE(Gleich(t[1], alt[0]));
+    EXPECT_TRUE(Gleich(t[2], alt[1]));
 }

@@ -221,6 +221,13 @@ const std::vector<TFall>& AenderungFrage::Faelle() {
          [](AenderungFrage&) { return AnzahlKombinationen == 2; }},
         {"BefehlAusfuehren_NeuesProjekt", [](AenderungFrage&) { BefehlSofort(Objekt::Projektfenster, 1); },
          [](AenderungFrage&) { return AnzahlKombinationen == kAlleKombinationen; }},
+        // a new project of all combinations evaluated against the draws before the start draw
+        {"BefehlAusfuehren_NeuesProjektAusgewertet",
+         [](AenderungFrage&) {
+             SimForm->StartZiehungSpin->setValue(kSamstage);
+             BefehlSofort(Objekt::Projektfenster, 2);
+         },
+         [](AenderungFrage&) { return AnzahlKombinationen == kAlleKombinationen; }},
         {"BefehlAusfuehren_Auftauen",
          [](AenderungFrage& t) {
              Eingefroren(t.anderes, 7);
@@ -241,6 +248,16 @@ const std::vector<TFall>& AenderungFrage::Faelle() {
              BefehlSofort(Objekt::Garantiesystem, 17);
          },
          [](AenderungFrage&) { return AnzahlKombinationen == SystemPuffer.AnzahlSpielreihen; }},
+        // "Erstelle Spielkombinationen" of a script that activates every row: what it
+        // leaves is its own
+        {"SpielkombinationenErstellen",
+         [](AenderungFrage&) {
+             TSimulation& s = SimForm->Simulation();
+             s.Script.Leeren();
+             ScriptZeileSetzen(s, 1, Objekt::Projektfenster, 4);
+             SimForm->SpielzahlenErstellenBtn->click();
+         },
+         [](AenderungFrage&) { return Aktivmuster() == "11111"; }},
         // a run whose only line changes the project: what it leaves is its own
         {"LaufAlleDeaktivieren",
          [](AenderungFrage&) {
@@ -672,4 +689,124 @@ TEST_F(Aenderung, ResetOfAllSettingsAsksAfterItsOwnQuestion) {
     EXPECT_EQ(ZuruecksetzenBeimBeenden, 1);
     EXPECT_TRUE(Anwendung::TerminierenAngefordert());
     EXPECT_EQ(AktivImFile(eigenes), "11111");
+}
+
+// ---- "Projekt speichern" writes over no file but the project's own ----
+
+// "Projekt speichern" writes over the file the project was opened from or last saved
+// to without a question; any other file that has its name (every free name of the
+// second taken, a file made under the name after it was given, the file an open that
+// failed half way named) is left as it is, and the save goes through "speichern
+// unter" (which asks before it writes over one).
+TEST_F(Aenderung, ProjektSpeichernWritesOverNoFileTheProjectDoesNotOwn) {
+    const QString woanders = wurzel.Pfad() + QStringLiteral("/Woanders.qzr");
+    auto speichernUnterGefragt = [&] {
+        int n = 0;
+        for (const Meldungen::DateiAbfrage& a : wahl.gefragt) n += a.art == Meldungen::DateiDialogArt::Speichern;
+        return n;
+    };
+
+    // the project's own file: written at once, opened or saved
+    Ausgangslage();
+    Aendern();
+    wahl.gefragt.clear();
+    P->Projekt1Click();
+    EXPECT_EQ(AktivImFile(eigenes), "00000");
+    wahl.antworten = {anderes};
+    Bereit = 1;
+    P->Projektffnen1Click();
+    ASSERT_EQ(P->fFilename, anderes);
+    Aendern();
+    Leerlauf::JetztAusfuehren();
+    P->Projekt1Click();
+    EXPECT_EQ(AktivImFile(anderes), "000");
+    EXPECT_EQ(speichernUnterGefragt(), 0);
+
+    // every free name of this second and the next two taken: a thawed project is named
+    // beyond them
+    QDir().mkpath(ProjekteOrdner);
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    std::vector<QString> belegt;
+    for (int s = 0; s < 3; ++s) {
+        const QString stamm = (ProjekteOrdner + NeuerProjektDateiName(jetzt.addSecs(s))).chopped(4);
+        for (int i = 1; i <= 999; ++i) {
+            belegt.push_back(i == 1 ? stamm + QStringLiteral(".qzr") : stamm + QStringLiteral("_%1.qzr").arg(i));
+            QFile f(belegt.back());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("belegt");
+        }
+    }
+    Eingefroren(eigenes);
+    Bereit = 1;
+    ASSERT_TRUE(P->ProjektAuftauen(0));
+    const QString neu = P->fFilename;
+    EXPECT_TRUE(kNeuerName.match(QFileInfo(neu).fileName()).hasMatch()) << neu.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(neu)) << neu.toStdString();
+    Leerlauf::JetztAusfuehren();
+    P->Projekt1Click();
+    EXPECT_EQ(AktivImFile(neu), "00000");
+    EXPECT_EQ(speichernUnterGefragt(), 0);
+    for (const QString& b : belegt) ASSERT_EQ(Inhalt(b), QByteArray("belegt")) << b.toStdString();
+
+    // a file made under the new name after it was given (another instance of the
+    // program saving its new project of the same second): left as it is
+    Leerlauf::JetztAusfuehren();
+    ASSERT_TRUE(P->ProjektAuftauen(0));
+    const QString zweiter = P->fFilename;
+    ASSERT_FALSE(QFileInfo::exists(zweiter));
+    {
+        QFile f(zweiter);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("fremd");
+    }
+    Leerlauf::JetztAusfuehren();
+    wahl.antworten = {woanders};
+    P->Projekt1Click();
+    EXPECT_EQ(Inhalt(zweiter), QByteArray("fremd"));
+    EXPECT_EQ(speichernUnterGefragt(), 1);
+    EXPECT_EQ(P->fFilename, woanders);
+    EXPECT_EQ(AktivImFile(woanders), "00000");
+    // from then on that file is the project's own
+    Leerlauf::JetztAusfuehren();
+    P->Allesaktivieren1Click();
+    Leerlauf::JetztAusfuehren();
+    P->Projekt1Click();
+    EXPECT_EQ(AktivImFile(woanders), "11111");
+    EXPECT_EQ(speichernUnterGefragt(), 1);
+    EXPECT_EQ(AktivImFile(eigenes), "00000");
+}
+
+// An open over a loaded project whose file fails after its read into the table began
+// (cut short once it was checked) leaves an empty project under a name of its own,
+// with the message; "Projekt speichern" then writes neither the file that failed nor
+// the user's.
+TEST_F(Aenderung, AnOpenThatFailsHalfWayLeavesAnEmptyProjectOfItsOwnName) {
+    Ausgangslage();
+    const QByteArray anderesVorher = Inhalt(anderes);
+    bool abgeschnitten = false;
+    SetzeProjektLeseHook([&](bool nurPruefung, int64_t gelesen) {
+        if (!nurPruefung || gelesen < 3 || abgeschnitten) return;
+        abgeschnitten = true;
+        ASSERT_TRUE(QFile::resize(anderes, kProjektKopf + 28));
+    });
+    wahl.antworten = {anderes};
+    TestMeldungen::Leeren();
+    Bereit = 1;
+    P->Projektffnen1Click();
+    SetzeProjektLeseHook({});
+    ASSERT_TRUE(abgeschnitten);
+    EXPECT_EQ(AnzahlKombinationen, 0);
+    ASSERT_EQ(TestMeldungen::Liste().size(), 1u);
+    EXPECT_EQ(TestMeldungen::Liste()[0].text, kKeineProjektDatei);
+    const QString name = QFileInfo(P->fFilename).fileName();
+    EXPECT_TRUE(kNeuerName.match(name).hasMatch()) << name.toStdString();
+    EXPECT_EQ(P->windowTitle(), kProjektFensterTitel + name);
+    EXPECT_FALSE(P->ProjektGeaendert());
+    Leerlauf::JetztAusfuehren();
+    const QByteArray abgeschnittenerInhalt = Inhalt(anderes);
+    P->Projekt1Click();
+    EXPECT_EQ(Inhalt(anderes), abgeschnittenerInhalt);
+    EXPECT_EQ(anderesVorher.left(kProjektKopf + 28), abgeschnittenerInhalt);
+    EXPECT_EQ(AktivImFile(eigenes), "11111");
+    EXPECT_TRUE(QFileInfo::exists(P->fFilename));
 }

@@ -92,3 +92,33 @@ TEST_F(EndeBeiArbeit, AResetAndACloseDuringAnEvaluationAreBothCarriedOut) {
     }
     EXPECT_EQ(treffer, 5u * static_cast<uint64_t>(AnzahlZiehungen));
 }
+
+// The reset confirmed during an evaluation waits for its end; the window closed after
+// the evaluation has ended but before the waiting end has run joins it: one question
+// (Nein), and both are carried out.
+TEST_F(EndeBeiArbeit, AnEndAskedBeforeTheWaitingEndRanJoinsIt) {
+    EigenesProjekt(true);
+    AlleAktivieren(Ziehungen);
+    fragen.antworten = {QMessageBox::No, QMessageBox::No};
+    int pumpen = 0;
+    Pumpe::SetzeJedesMal(true);
+    SetzePumpHook([&] {
+        if (++pumpen == 1) EndeAusloesen(TEnde::Zuruecksetzen);
+    });
+    Bereit = 1;
+    P->Trefferermittlung1Click();
+    SetzePumpHook({});
+    Pumpe::SetzeJedesMal(false);
+    ASSERT_GE(pumpen, 1);
+    // the work has ended; the reset waits for the next idle pass
+    ASSERT_FALSE(Leerlauf::Beschaeftigt());
+    EXPECT_TRUE(fragen.gestellt.empty());
+    EndeAusloesen(TEnde::Schliessen);
+    EXPECT_TRUE(fragen.gestellt.empty());
+
+    ASSERT_TRUE(WarteBis([&] { return Anwendung::TerminierenAngefordert() && !Frameform->isVisible(); }));
+    EXPECT_EQ(ZuruecksetzenBeimBeenden, 1);
+    for (int i = 0; i < 3; ++i) Leerlauf::JetztAusfuehren();
+    EXPECT_EQ(fragen.gestellt.size(), 1u);
+    EigeneDateiUnveraendert();
+}

@@ -14,6 +14,7 @@
 #include "systems/Systemkatalog.h"
 #include "systems/windows/GarantieSystemForm.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
@@ -21,6 +22,8 @@
 #include <QScreen>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QGuiApplication>
@@ -59,9 +62,12 @@ QRect zentriert(const QRect& rahmen, const QRect& ueber, const QRect& schirm) {
 // and mapped it and its place and its place in the stack have settled on the X server,
 // reads whether it stands above oben, lies wholly on the screen's available area and
 // stands centred over its owner (within what a title bar makes of it); then closes it.
+// With dateidialog the window judged is the file dialog, which must also hold the keys
+// (the program's and the window manager's), so that what the user types reaches it; a
+// question before it (the changed project) is answered "Nein".
 // Waits for the events and the settled state, never for a time: the ceilings only end
 // a run that went wrong.
-std::string ueber(QWidget* oben, const std::function<void()>& oeffnen) {
+std::string ueber(QWidget* oben, const std::function<void()>& oeffnen, bool dateidialog = false) {
     std::string ergebnis = "no modal window appeared";
     QElapsedTimer uhr;
     uhr.start();
@@ -70,7 +76,11 @@ std::string ueber(QWidget* oben, const std::function<void()>& oeffnen) {
     QObject::connect(&pruefen, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) modal = qobject_cast<QDialog*>(QApplication::activeWindow());
-        if (!modal || !modal->isVisible()) {
+        if (dateidialog && qobject_cast<QMessageBox*>(modal) && modal->isVisible()) {
+            static_cast<QMessageBox*>(modal)->done(QMessageBox::No);
+            return;
+        }
+        if (!modal || !modal->isVisible() || (dateidialog && !qobject_cast<QFileDialog*>(modal))) {
             if (uhr.elapsed() > 60000) pruefen.stop();
             return;
         }
@@ -78,6 +88,7 @@ std::string ueber(QWidget* oben, const std::function<void()>& oeffnen) {
         const QPointer<QWidget> m = modal;
         // the place in the stack and the frame, as the X server has them, settled
         int unten = -1, drueber = -1;
+        bool mitTasten = true;
         QRect r;
         const std::string ruhig = WarteRuhig([&]() -> std::string {
             if (!m || !m->isVisible()) return "gone";
@@ -86,7 +97,13 @@ std::string ueber(QWidget* oben, const std::function<void()>& oeffnen) {
             drueber = platz(s, oben->winId());
             r = XGerahmt(m);
             if (unten < 0 || drueber < 0 || r.isNull()) return {};
-            return (unten > drueber ? "above " : "below ") + RechteckText(r);
+            std::string tasten;
+            if (dateidialog) {
+                const std::vector<qulonglong> aktiv = XEigenschaft(0, QStringLiteral("_NET_ACTIVE_WINDOW"));
+                mitTasten = m->isActiveWindow() && !aktiv.empty() && WId(aktiv[0]) == m->winId();
+                tasten = mitTasten ? " with the keys" : " without the keys";
+            }
+            return (unten > drueber ? "above " : "below ") + RechteckText(r) + tasten;
         });
         if (!m || ruhig == "gone") {
             ergebnis = "closed before it settled";
@@ -100,6 +117,7 @@ std::string ueber(QWidget* oben, const std::function<void()>& oeffnen) {
         ergebnis = ruhig.empty()        ? "did not settle (" + std::to_string(unten) + " vs " + std::to_string(drueber) +
                                              ", " + RechteckText(r) + ")"
                    : unten <= drueber   ? "below (" + std::to_string(unten) + " vs " + std::to_string(drueber) + ")"
+                   : !mitTasten         ? std::string("without the keys")
                    : !schirm.contains(r) ? "off the screen (" + RechteckText(r) + " on " + RechteckText(schirm) + ")"
                    : std::abs(abweichung.x()) > 20 || std::abs(abweichung.y()) > 60
                        ? "not centred (" + RechteckText(r) + ", centred " + RechteckText(soll) + " over " +
@@ -196,6 +214,45 @@ TEST(Stapel, MessagesAndDialogsStandAboveAWindowThatStaysOnTop) {
             << "the project question from the guarantee window";
         // the question closed unanswered keeps the project
         EXPECT_EQ(Kombinationen.Anzahl, vorher);
+
+        // "Projekt öffnen" over the changed project ("Nein" to its question) and over one
+        // without changes: its file dialog above the guarantee window and with the keys, whichever window holds them
+        // as it opens, also while they are on their way to the guarantee window just
+        // brought up by its frame button
+        const auto aktivieren = [](QWidget* f) {
+            f->activateWindow();
+            return WarteBis([f] {
+                const std::vector<qulonglong> aktiv = XEigenschaft(0, QStringLiteral("_NET_ACTIVE_WINDOW"));
+                return f->isActiveWindow() && !aktiv.empty() && WId(aktiv[0]) == f->winId();
+            });
+        };
+        const auto projektOeffnen = [] { ProjektFenster->Aktion(QStringLiteral("Projektffnen1"))->trigger(); };
+        const struct {
+            const char* fall;
+            std::function<void()> vorher;
+        } dateidialoge[] = {
+            {"with the main window holding the keys", [&] { ASSERT_TRUE(aktivieren(Frameform)); }},
+            {"with the guarantee window holding the keys", [&] { ASSERT_TRUE(aktivieren(g)); }},
+            {"right after the guarantee window was brought up by its frame button",
+             [&] {
+                 g->hide();
+                 ASSERT_TRUE(aktivieren(Frameform));
+                 QAbstractButton* b = Frameform->Knopf(QStringLiteral("GarantieSystemeBtn"));
+                 SystemKlick(b, b->rect().center());
+                 ASSERT_TRUE(g->isVisible());
+             }},
+        };
+        for (const bool geaendert : {true, false}) {
+            SCOPED_TRACE(geaendert ? "over the changed project" : "over a project without changes");
+            if (!geaendert) ProjektFenster->AlsUngeaendertMerken();
+            for (const auto& f : dateidialoge) {
+                SCOPED_TRACE(f.fall);
+                ASSERT_TRUE(WarteBis([] { return Bereit == 1; }));
+                f.vorher();
+                ASSERT_EQ(ProjektFenster->ProjektGeaendert(), geaendert);
+                EXPECT_EQ(ueber(g, projektOeffnen, true), "above") << "the file dialog of \"Projekt öffnen\"";
+            }
+        }
         Meldungen::SetzeDateiwahl(wahl);
         TestMeldungen::Installieren();
         Anwendung::Beenden();

@@ -1,6 +1,7 @@
 #include "SimHilfen.h"
 #include "common/TestUmgebung.h"
 #include "draws/ZiehungsHilfen.h"
+#include "platform/Leerlauf.h"
 #include "shell/Globals.h"
 #include "simulation/SimZustand.h"
 #include "simulation/Simulation.h"
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -299,16 +301,26 @@ TEST_F(Lauf, AMissingWindowIsReportedNotSkipped) {
     EXPECT_TRUE(gezogene.aufrufe.empty());
 
     // nor does anything start under another long operation, "Befehl ausführen" neither
-    // (object 31 would start a whole run from it)
+    // (object 31 would start a whole run from it): Bereit 0, or long work that holds the
+    // table with Bereit 1 ("Zahlen-Info" between its draws)
     Zeile(script(), 2, 1, 2);
+    const auto nichtsStartet = [&] {
+        EXPECT_EQ(simulation->KombiSimBtnClick(), TSimulation::TStart::NichtBereit);
+        EXPECT_EQ(simulation->SpielzahlenErstellenBtnClick(), TSimulation::TStart::NichtBereit);
+        EXPECT_EQ(simulation->ZahlenInfo1Click(), TSimulation::TStart::NichtBereit);
+        EXPECT_EQ(simulation->BefehlTest(1, 2, 0, 0), TSimulation::TStart::NichtBereit);
+        EXPECT_EQ(simulation->BefehlTest(31, 31, 2, 0), TSimulation::TStart::NichtBereit);
+        EXPECT_TRUE(gezogene.aufrufe.empty());
+        EXPECT_TRUE(u.log.empty());
+        EXPECT_EQ(simulation->SimDurchlauf, 0);
+    };
     Bereit = 0;
-    EXPECT_EQ(simulation->KombiSimBtnClick(), TSimulation::TStart::NichtBereit);
-    EXPECT_EQ(simulation->BefehlTest(1, 2, 0, 0), TSimulation::TStart::NichtBereit);
-    EXPECT_EQ(simulation->BefehlTest(31, 31, 2, 0), TSimulation::TStart::NichtBereit);
-    EXPECT_TRUE(gezogene.aufrufe.empty());
-    EXPECT_TRUE(u.log.empty());
-    EXPECT_EQ(simulation->SimDurchlauf, 0);
+    nichtsStartet();
     Bereit = 1;
+    {
+        const Leerlauf::Arbeit arbeit;
+        nichtsStartet();
+    }
     EXPECT_EQ(simulation->BefehlTest(1, 2, 7, 0), TSimulation::TStart::Gelaufen);
     EXPECT_EQ(gezogene.aufrufe, (Texte{"1:2:7:0"}));
     EXPECT_EQ(positionen, (std::vector<int32_t>{100}));  // at the start draw
@@ -337,6 +349,84 @@ TEST_F(Lauf, ZahlenInfoScoresEachDrawAgainstTheOnesBefore) {
     EXPECT_EQ(zeilen(3)[0].substr(0, 4), "1:5:");
     // draws 1..end-1 stay active
     for (int32_t i = 1; i <= 10; ++i) EXPECT_EQ(ziehungen[i].Aktiv, i <= 6 ? 1 : 0) << i;
+}
+
+// What a command sees of itself: whether it is the script's own line (S: what it does
+// is the script's) and the command the user runs at once (N). A user's event handled
+// while a command pumps is neither; a command started inside that pump is its own line
+// at that depth, and the command it interrupted is its own again afterwards; the lines
+// a command of the user runs are the script's, and after the user's command a script's
+// line is the script's only.
+TEST(Befehlsverteiler, EachCommandKnowsWhetherItIsTheScriptsOwnLine) {
+    BefehlsMethodenLeeren();
+    QObject fenster;
+    std::vector<std::string> log;
+    const auto sicht = [&](const char* wo) {
+        log.push_back(std::string(wo) + ":" + (SkriptBefehlLaeuft() ? "S" : "-") + (NutzerBefehlLaeuft() ? "N" : "-") +
+                      (SkriptZeileLaeuft() ? "Z" : "-"));
+    };
+    // what the user does at the next pump
+    std::function<void()> imPumpen;
+    SetzePumpHook([&] {
+        if (auto f = std::exchange(imPumpen, {})) f();
+    });
+    // 1 pumps events, 2 only looks, 3 runs 2 as its line (a run it starts)
+    BefehlsMethodeAnmelden(1, &fenster, [&](int32_t, int32_t, int32_t) {
+        sicht("1");
+        PendingEventsPumpen();
+        sicht("1 nach dem Pumpen");
+    });
+    BefehlsMethodeAnmelden(2, &fenster, [&](int32_t, int32_t, int32_t) { sicht("2"); });
+    BefehlsMethodeAnmelden(3, &fenster, [&](int32_t, int32_t, int32_t) {
+        sicht("3");
+        BefehlAusfuehren(2, 0, 0, 0);
+        sicht("3 nach der Zeile");
+    });
+    const struct {
+        const char* fall;
+        std::function<void()> tun;
+        std::vector<std::string> erwartet;
+    } faelle[] = {
+        {"outside any command", [&] { sicht("aussen"); }, {"aussen:---"}},
+        {"a script's line, and a command started while it pumps",
+         [&] {
+             imPumpen = [&] {
+                 sicht("Ereignis");
+                 BefehlAusfuehren(2, 0, 0, 0);
+             };
+             BefehlAusfuehren(1, 0, 0, 0);
+         },
+         {"1:S-Z", "Ereignis:---", "2:S-Z", "1 nach dem Pumpen:S-Z"}},
+        {"a command started inside long work's pump",
+         [&] {
+             imPumpen = [&] { BefehlAusfuehren(2, 0, 0, 0); };
+             PendingEventsPumpen();
+         },
+         {"2:S-Z"}},
+        {"the user's command and the line it runs", [&] { NutzerBefehlAusfuehren(3, 0, 0, 0); },
+         {"3:SN-", "2:S-Z", "3 nach der Zeile:SN-"}},
+        {"the user's command started inside long work's pump",
+         [&] {
+             imPumpen = [&] { NutzerBefehlAusfuehren(2, 0, 0, 0); };
+             PendingEventsPumpen();
+         },
+         {"2:SN-"}},
+        {"a script's line after the user's command",
+         [&] {
+             NutzerBefehlAusfuehren(2, 0, 0, 0);
+             BefehlAusfuehren(2, 0, 0, 0);
+         },
+         {"2:SN-", "2:S-Z"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        log.clear();
+        f.tun();
+        EXPECT_EQ(log, f.erwartet);
+        EXPECT_EQ(BefehleUnterwegs(), 0);
+    }
+    SetzePumpHook({});
+    BefehlsMethodenLeeren();
 }
 
 TEST(Zeitraum, PresetsStayWithinTheTable) {

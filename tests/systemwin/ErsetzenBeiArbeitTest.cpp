@@ -1,14 +1,16 @@
 // Nothing replaces or saves the project while long work holds the table: an action of
-// the user that would replace it (or "Projekt speichern") during the user's own hit
-// evaluation, the evaluation of variations or a simulation run does nothing: no
-// question, no file dialog, the work goes on with its table, and the user's file stays
-// as it was.
+// the user that would replace it (or "Projekt speichern"), or a run or command the user
+// starts in the simulation window, during the user's own hit evaluation, the evaluation
+// of variations, a simulation run or "Zahlen-Info" does nothing: no question, no file
+// dialog, no dialog asking for input, the work goes on with its table, and the user's
+// file stays as it was.
 #include "SystemHilfen.h"
 
 #include "draws/ZiehungsAktivierung.h"
 #include "project/Auswertungscache.h"
 #include "project/EigeneZahlen.h"
 #include "project/Projektdatei.h"
+#include "project/windows/KleineDialoge.h"
 #include "projektwin/Programmende.h"
 #include "simulation/Befehlsverteiler.h"
 #include "simulation/SimZustand.h"
@@ -26,8 +28,31 @@ namespace {
 using namespace Systeme;
 
 // A run: its first pump (between lines), and a pump inside a line (what the user does
-// then is the user's, not the line's).
-enum class TArbeit { Trefferermittlung, Variationen, Lauf, LaufZeile };
+// then is the user's, not the line's). "Zahlen-Info": its first pump, at which Bereit is 1.
+enum class TArbeit { Trefferermittlung, Variationen, Lauf, LaufZeile, ZahlenInfo };
+
+// Whether dialog d opened during f (it is closed as it shows).
+class DialogWache : public QObject {
+public:
+    bool offen = false;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            offen = true;
+            // (done: the 3-hit dialog has no Abbrechen, its reject does nothing)
+            auto* d = static_cast<QDialog*>(o);
+            QMetaObject::invokeMethod(d, [d] { d->done(QDialog::Rejected); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+bool DialogGeoeffnet(QDialog* d, const std::function<void()>& f) {
+    DialogWache wache;
+    d->installEventFilter(&wache);
+    f();
+    d->removeEventFilter(&wache);
+    return wache.offen;
+}
 
 struct TAktion {
     const char* name;
@@ -56,6 +81,31 @@ const std::vector<TAktion>& Aktionen() {
         {"ProjektSpeichern", [](const QString&) { ProjektFenster->Aktion(QStringLiteral("Projekt1"))->trigger(); }},
         {"ProjektSpeichernUnter",
          [](const QString&) { ProjektFenster->Aktion(QStringLiteral("Projectspeichernals1"))->trigger(); }},
+        {"SystemNeuErstellen",
+         [](const QString&) {
+             GarantieSystemForm->NeuErstellenCB1->setChecked(true);
+             GarantieSystemForm->GarantieSystemErstellenBtn->click();
+         }},
+        {"VariationenNeuErstellen",
+         [](const QString&) {
+             GarantieSystemForm->NeuErstellenCb2->setChecked(true);
+             GarantieSystemForm->SpeedButton3->click();
+         }},
+        // asks for its number first: no dialog opens
+        {"Sicher3Richtige",
+         [](const QString&) {
+             EXPECT_FALSE(DialogGeoeffnet(sicher3richtigeDlg, [] {
+                 ProjektFenster->Aktion(QStringLiteral("Sichere3Richtige1"))->trigger();
+             }));
+         }},
+        // the simulation window's "Befehl ausführen" (thaw freeze file 7) and run starts,
+        // as their buttons call them (also where a run has them disabled)
+        {"BefehlAusfuehren",
+         [](const QString&) { SimForm->Simulation().BefehlTest(Objekt::Projektfenster, 36, 7, 0); }},
+        {"Starten", [](const QString&) { SimForm->KombiSimBtnClick(); }},
+        {"WiederholeSimulation", [](const QString&) { SimForm->Simulation().BefehlTest(Objekt::Simulation, 31, 1, 0); }},
+        {"SpielkombinationenErstellen", [](const QString&) { SimForm->SpielzahlenErstellenBtnClick(); }},
+        {"ZahlenInfo", [](const QString&) { SimForm->ZahlenInfo1Click(); }},
     };
     return a;
 }
@@ -76,6 +126,7 @@ protected:
             AlleAktivieren(Ziehungen);
             bereit = [] { return AnzahlKombinationen == SystemPuffer.AnzahlSpielreihen; };
         } else {
+            // (also for "Zahlen-Info": a run that got in would change the table)
             TSimulation& s = SimForm->Simulation();
             s.Script.Leeren();
             // alle deaktivieren (which pumps events with its status text)
@@ -83,7 +134,9 @@ protected:
             SimForm->StartZiehungSpin->setValue(kSamstage - 1);
             SimForm->EndZiehungSpin->setValue(kSamstage);
             SimForm->LaufzeitSpin->setValue(1);
-            if (arbeit == TArbeit::Lauf)
+            if (arbeit == TArbeit::ZahlenInfo)
+                bereit = [] { return true; };
+            else if (arbeit == TArbeit::Lauf)
                 bereit = [] { return SimulationLaeuft != 0; };
             else
                 bereit = [] { return SimulationLaeuft != 0 && BefehleUnterwegs() > 0; };
@@ -96,6 +149,7 @@ protected:
         if (arbeit == TArbeit::Trefferermittlung) P->Trefferermittlung1Click();
         if (arbeit == TArbeit::Variationen) G->AnalyseInternBtn->click();
         if (arbeit == TArbeit::Lauf || arbeit == TArbeit::LaufZeile) SimForm->KombiSimBtn->click();
+        if (arbeit == TArbeit::ZahlenInfo) SimForm->Aktion(QStringLiteral("ZahlenInfo1"))->trigger();
         SetzePumpHook({});
         Pumpe::SetzeJedesMal(false);
         ASSERT_TRUE(getan);
@@ -114,37 +168,47 @@ TEST_P(ErsetzenBeiArbeit, TheActionDoesNothingWhileTheWorkHoldsTheTable) {
     wurzel.DateiSchreiben(QStringLiteral("Zahlen.csv"), "1 2 3 4 5 6\r\n");
     QDir().mkpath(DatenOrdner);
     ASSERT_TRUE(QFile::copy(anderes, FreezePfad(DatenOrdner, 0)));
+    ASSERT_TRUE(QFile::copy(anderes, FreezePfad(DatenOrdner, 7)));
+    // a system to create
+    Angekreuzt(SystemNr(2, 2, 10));
     EigeneZahlen.Anzahl = 0;
     ASSERT_TRUE(EigeneZahlAnhaengen(EigeneZahlen, {1, 2, 3, 4, 5, 6}));
     // the user's project changed: an action that got through would ask
     EigenesProjekt(true);
     wahl.antworten = {anderes, anderes, anderes};
     wahl.gefragt.clear();
-    // the run asks once, before its first line; Nein lets it run
+    // the run and "Zahlen-Info" ask once, before they change anything; Nein lets them run
     const bool lauf = arbeit == TArbeit::Lauf || arbeit == TArbeit::LaufZeile;
-    if (lauf) fragen.antworten = {QMessageBox::No};
+    const bool eigeneTabelle = lauf || arbeit == TArbeit::ZahlenInfo;
+    if (eigeneTabelle) fragen.antworten = {QMessageBox::No};
 
-    int32_t kombisDabei = -1;
-    QString nameDabei;
     Arbeiten(arbeit, [&] {
-        kombisDabei = AnzahlKombinationen;
-        nameDabei = P->fFilename;
+        const int32_t kombisDabei = AnzahlKombinationen;
+        const uint64_t standDabei = KombinationenStand;
+        const QString nameDabei = P->fFilename;
+        const int32_t durchlaufDabei = SimForm->Simulation().SimDurchlauf;
         aktion.tun(anderes);
-        // nothing replaced the table under the work, nothing was asked
+        // nothing replaced or changed the table under the work, nothing ran, nothing was asked
         EXPECT_EQ(AnzahlKombinationen, kombisDabei);
+        EXPECT_EQ(KombinationenStand, standDabei);
         EXPECT_EQ(P->fFilename, nameDabei);
+        EXPECT_EQ(SimForm->Simulation().SimDurchlauf, durchlaufDabei);
     });
 
-    EXPECT_EQ(fragen.gestellt.size(), lauf ? 1u : 0u);
+    EXPECT_EQ(fragen.gestellt.size(), eigeneTabelle ? 1u : 0u);
     EXPECT_TRUE(wahl.gefragt.empty());
     EXPECT_TRUE(fragen.andere.empty()) << fragen.andere.front().toStdString();
     EigeneDateiUnveraendert();
     EXPECT_EQ(DateiInhalt(anderes).size(), kProjektKopf + 28 * 3);
     // after the work, the table is what the work left: the user's project, or the run's
-    // under a name of its own
+    // under a name of its own ("Zahlen-Info": the numbers of the last draw scored)
     if (lauf) {
         EXPECT_TRUE(IstNeuerProjektname(P->fFilename)) << P->fFilename.toStdString();
         EXPECT_EQ(Aktivmuster(), "00000");
+    } else if (arbeit == TArbeit::ZahlenInfo) {
+        EXPECT_TRUE(IstNeuerProjektname(P->fFilename)) << P->fFilename.toStdString();
+        EXPECT_EQ(AnzahlKombinationen, 1);
+        EXPECT_EQ(SimForm->Simulation().Ergebnisse.Anzahl(), 2);
     } else {
         EXPECT_EQ(P->fFilename, eigenes);
         EXPECT_EQ(AnzahlKombinationen, 5);
@@ -155,7 +219,7 @@ TEST_P(ErsetzenBeiArbeit, TheActionDoesNothingWhileTheWorkHoldsTheTable) {
 namespace {
 
 std::string FallName(const ::testing::TestParamInfo<std::tuple<TArbeit, int>>& i) {
-    static const char* const kArbeit[] = {"Trefferermittlung", "Variationen", "Lauf", "LaufZeile"};
+    static const char* const kArbeit[] = {"Trefferermittlung", "Variationen", "Lauf", "LaufZeile", "ZahlenInfo"};
     return std::string(kArbeit[static_cast<int>(std::get<0>(i.param))]) + "_" +
            Aktionen()[static_cast<size_t>(std::get<1>(i.param))].name;
 }
@@ -164,6 +228,6 @@ std::string FallName(const ::testing::TestParamInfo<std::tuple<TArbeit, int>>& i
 
 INSTANTIATE_TEST_SUITE_P(Arbeiten, ErsetzenBeiArbeit,
                          ::testing::Combine(::testing::Values(TArbeit::Trefferermittlung, TArbeit::Variationen,
-                                                              TArbeit::Lauf, TArbeit::LaufZeile),
+                                                              TArbeit::Lauf, TArbeit::LaufZeile, TArbeit::ZahlenInfo),
                                             ::testing::Range(0, static_cast<int>(Aktionen().size()))),
                          FallName);

@@ -1,5 +1,6 @@
 #include "filters/classification/windows/TrefferFilterForm.h"
 
+#include "platform/windows/Fensterzeigen.h"
 #include "project/windows/ProjektForm.h"
 #include "shell/Befehlskatalog.h"
 #include "shell/Globals.h"
@@ -69,9 +70,7 @@ void TTrefferFilterForm::FormCreate() {
     if (ProjektFenster)
         if (QAction* a = ProjektFenster->Aktion(QStringLiteral("TrefferFilter")))
             connect(a, &QAction::triggered, this, [this] {
-                show();
-                raise();
-                activateWindow();
+                FensterZeigen(this);
                 TabellenZeichnen();
             });
 }

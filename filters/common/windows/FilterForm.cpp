@@ -2,6 +2,7 @@
 
 #include "draws/ZiehungsAktivierung.h"
 #include "platform/IniDatei.h"
+#include "platform/windows/Fensterzeigen.h"
 #include "platform/windows/Hilfe.h"
 #include "platform/windows/Meldungen.h"
 #include "shell/Globals.h"
@@ -177,7 +178,12 @@ TFilterUmgebung TFilterForm::umgebung() {
     };
     u.TrefferSummen = [] { Dienste::TrefferSummeNeuErmitteln(); };
     u.ZiehungZeigen = [](int32_t i) { Dienste::ZiehungZeigen(i); };
-    u.Zeigen = [this](bool zeigen) { setVisible(zeigen); };
+    u.Zeigen = [this](bool zeigen) {
+        if (zeigen)
+            FensterZeigen(this);
+        else
+            hide();
+    };
     // the draws window's "Alles aktivieren" / "Alles deaktivieren"; without that
     // window the table itself
     u.AlleZiehungen = [](uint8_t wert) {

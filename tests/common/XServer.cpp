@@ -138,13 +138,20 @@ bool TTraegerFenstermanager::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::Show && w->testAttribute(Qt::WA_WState_Created) && !fGezeigt.contains(w)) {
         fGezeigt.insert(w);
         fUnbelichtet.push_back(w->winId());
+    } else if (e->type() == QEvent::Hide && w->testAttribute(Qt::WA_WState_Created)) {
+        // hidden before it was exposed: its places after that are its own
+        std::erase(fUnbelichtet, w->winId());
     }
     {
         const std::lock_guard<std::mutex> l(fMutex);
-        // 10, 20, ... 50 ms in turn, counted from the last stop while it still holds
+        // never stopped again while a stop holds (its resume stays where it was), and
+        // not at all once the stops took their whole allowance: the window manager
+        // is resumed at a bounded time whatever the program does meanwhile
+        if (fBis != std::chrono::steady_clock::time_point{} || fGesamt >= kHoechstensAngehalten) return false;
+        // 10, 20, ... 50 ms in turn
         const auto dauer = std::chrono::milliseconds(10 + 10 * (fAnhalte % 5));
-        const auto bis = std::chrono::steady_clock::now() + dauer;
-        if (bis > fBis) fBis = bis;
+        fBis = std::chrono::steady_clock::now() + dauer;
+        fGesamt += dauer;
         ++fAnhalte;
         ::kill(static_cast<pid_t>(fPid), SIGSTOP);
     }

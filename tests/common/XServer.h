@@ -39,7 +39,9 @@ void AufXServerPruefen(const QString& filter, bool fenstermanager, QSize bildsch
 // AufXServer started with a window manager: while it lives, the window manager is
 // stopped (SIGSTOP, by its process id) as each window of the program is shown or
 // hidden, and resumed (SIGCONT) 10 to 50 ms later from a thread of its own (also while
-// the program waits in a modal loop). It maps, frames, places and focuses the window
+// the program waits in a modal loop); a window shown or hidden while it is stopped
+// does not stop it again nor keep it stopped longer, and the stops end once they took
+// kHoechstensAngehalten together. It maps, frames, places and focuses the window
 // late, while the program goes on. And as the lag leaves it now and then, the program
 // holds the place the window only passed through while the window manager framed it
 // every time: each place the window system reports for a window between its first
@@ -50,6 +52,8 @@ public:
     TTraegerFenstermanager();
     ~TTraegerFenstermanager() override;
     int Anhalte() const { return fAnhalte; }  // how often it was stopped
+    // The stops together last no longer than this; after that the window manager runs.
+    static constexpr std::chrono::milliseconds kHoechstensAngehalten{4000};
 
     bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr* ergebnis) override;
 
@@ -62,6 +66,7 @@ private:
     QSet<const QObject*> fGezeigt;
     long long fPid = 0;
     int fAnhalte = 0;
+    std::chrono::milliseconds fGesamt{0};  // the stops' time so far
     std::mutex fMutex;
     std::condition_variable fWecken;
     std::chrono::steady_clock::time_point fBis{};  // resumed then; epoch: running

@@ -103,9 +103,12 @@ TNachrichten& nachrichten() {
 }
 #endif
 
+int xLesungen = 0;
+
 std::optional<QPoint> platzVomXServer(QWidget* w) {
 #ifdef BRISO_XCB
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return {};
+    ++xLesungen;
     static const TXcb x;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     QWindow* fenster = w->windowHandle();
@@ -346,6 +349,8 @@ QRect AufSchirm(const QRect& aussen, const QRect& schirm, const QSize& mindesten
                         lage(aussen.y(), g.height(), schirm.y(), schirm.height())),
                  g);
 }
+
+int XPlatzLesungen() { return xLesungen; }
 
 bool AufSchirmBringen(QWidget* w) {
     if (!w || !normal(w)) return false;

@@ -217,3 +217,83 @@ TEST(Bildschirm, StoredPlacesOfALargerScreenOpenWhollyOnASmallerOne) {
     AufXServerPruefen(QStringLiteral("Bildschirm.StoredPlacesOfALargerScreenOpenWhollyOnASmallerOne"), true,
                       QSize(1280, 800));
 }
+
+namespace {
+// Calls tun at the first exposure of w's window, and notes each place the window has
+// after that.
+class TBeiBelichtung : public QObject {
+public:
+    TBeiBelichtung(QWidget* w, std::function<void()> tun) : fFenster(w), fTun(std::move(tun)) {
+        w->winId();
+        w->windowHandle()->installEventFilter(this);
+    }
+    std::vector<QPoint> plaetze;  // the window's places after tun
+    bool getan = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Expose && !getan && fFenster->isVisible()) {
+            getan = true;
+            fTun();
+        } else if (e->type() == QEvent::Move && getan) {
+            plaetze.push_back(fFenster->windowHandle()->position());
+        }
+        return false;
+    }
+
+private:
+    QWidget* fFenster;
+    std::function<void()> fTun;
+};
+} // namespace
+
+// On a desktop with a window manager late with every window (the program holds the
+// place a window passed through while it was framed): the place read from the X server
+// as a window is first exposed is read once for a window shown and hidden before, is
+// and a window the program moves as it is first exposed stays where it was put (never
+// back at the place it had before).
+TEST(Bildschirm, ThePlaceFromTheXServerIsReadOnceAndNeverOlderThanTheProgramsOwn) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const TTraegerFenstermanager traege;
+        const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+        {
+            SCOPED_TRACE("shown and hidden five times before its exposure, then shown");
+            QWidget w;
+            w.resize(300, 200);
+            const int vorher = Bildschirm::XPlatzLesungen();
+            for (int i = 0; i < 5; ++i) {
+                w.show();
+                w.hide();
+            }
+            QCoreApplication::processEvents();
+            w.show();
+            ASSERT_TRUE(WarteBis([&] { return !XGerahmt(&w).isNull() && w.windowHandle()->isExposed(); }));
+            // exposed again as it grows: read only as it was first exposed
+            for (int i = 1; i <= 3; ++i) {
+                w.resize(300 + 40 * i, 200 + 30 * i);
+                WarteBis([&] { return XGerahmt(&w).width() >= 300 + 40 * i; }, 5000);
+            }
+            QCoreApplication::processEvents();
+            EXPECT_EQ(Bildschirm::XPlatzLesungen() - vorher, 1);
+        }
+        {
+            SCOPED_TRACE("moved by the program as it is first exposed");
+            QWidget w;
+            w.resize(300, 200);
+            const QPoint ziel(schirm.center().x(), schirm.center().y() - 150);
+            TBeiBelichtung bei(&w, [&] { w.move(ziel); });
+            const int vorher = Bildschirm::XPlatzLesungen();
+            w.show();
+            const QRect r = XGerahmtEinig(&w);
+            ASSERT_TRUE(bei.getan);
+            EXPECT_EQ(Bildschirm::XPlatzLesungen() - vorher, 1);
+            EXPECT_EQ(r.topLeft(), ziel) << RechteckText(r);
+            // never back at the place it had before the move
+            for (const QPoint& p : bei.plaetze)
+                EXPECT_LE((p - ziel).manhattanLength(), 60) << p.x() << "," << p.y() << " after the move to " << ziel.x() << "," << ziel.y();
+        }
+        return;
+    }
+    AufXServerPruefen(QStringLiteral("Bildschirm.ThePlaceFromTheXServerIsReadOnceAndNeverOlderThanTheProgramsOwn"), true,
+                      QSize(1280, 800));
+}

@@ -263,3 +263,30 @@ TEST(Stapel, MessagesAndDialogsStandAboveAWindowThatStaysOnTop) {
         AufXServerPruefen(QStringLiteral("Stapel.MessagesAndDialogsStandAboveAWindowThatStaysOnTop"), true, bildschirm);
     }
 }
+
+// A box of no window, shown while no window holds the keys, belongs to the window the
+// last box handed them back to while that one is shown, and to none once it was hidden
+// (a hidden owner would take the box off the screen with it).
+TEST(Stapel, ABoxOfNoWindowBelongsToNoWindowHiddenSinceTheKeysWentBackToIt) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) GTEST_SKIP() << "without a window system";
+    QWidget fenster;
+    fenster.setWindowTitle(QStringLiteral("Fenster"));
+    fenster.show();
+    fenster.activateWindow();
+    ASSERT_TRUE(WarteBis([&] { return fenster.isActiveWindow(); }, 5000));
+    const auto eltern = [](QWidget* oeffner) {
+        QDialog box;
+        QWidget* e = &box;
+        QTimer::singleShot(0, &box, [&] {
+            e = box.parentWidget();
+            box.accept();
+        });
+        Meldungen::ModalUeber(&box, oeffner);
+        return e;
+    };
+    // the keys handed back to the window
+    EXPECT_EQ(eltern(&fenster), &fenster);
+    fenster.hide();
+    ASSERT_TRUE(WarteBis([] { return QApplication::activeWindow() == nullptr; }, 5000));
+    EXPECT_EQ(eltern(nullptr), nullptr);
+}

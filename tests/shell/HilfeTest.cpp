@@ -535,7 +535,10 @@ TEST(Hilfe, HelpOverADialogThatFillsTheScreenStaysOnIt) {
                     ASSERT_TRUE(WarteBis([] { return !XGerahmt(Hilfe::Fenster()).isNull(); }));
                 }
                 ImDialog(dialog, [&] {
-                    ASSERT_TRUE(WarteBis([&] { return !XGerahmt(dialog).isNull() && !Bildschirm::Rahmen(dialog).isNull(); }));
+                    ASSERT_TRUE(WarteBis([&] { return !XGerahmt(dialog).isNull() && !Bildschirm::Rahmen(dialog).isNull(); }))
+                        << "the X server: " << RechteckText(XGerahmt(dialog)) << ", the program: "
+                        << RechteckText(dialog->frameGeometry()) << " around " << RechteckText(dialog->geometry())
+                        << (dialog->isVisible() ? "" : ", hidden") << ", window state " << int(dialog->windowState());
                     // the dialog given its place, its frame included
                     dialog->setGeometry(fall.dialog.marginsRemoved(Bildschirm::Rahmen(dialog)));
                     ASSERT_EQ(XGerahmtEinig(dialog), fall.dialog) << RechteckText(XGerahmt(dialog));

@@ -261,11 +261,16 @@ TEST(Bildschirm, ThePlaceFromTheXServerIsReadOnceAndNeverOlderThanTheProgramsOwn
             QWidget w;
             w.resize(300, 200);
             const int vorher = Bildschirm::XPlatzLesungen();
+            // shown as the program has it (Show and Hide as for any window), not mapped:
+            // the window manager's own handling of windows mapped and withdrawn again
+            // before it took them is not what is tested here
+            w.setAttribute(Qt::WA_DontShowOnScreen);
             for (int i = 0; i < 5; ++i) {
                 w.show();
                 w.hide();
             }
             QCoreApplication::processEvents();
+            w.setAttribute(Qt::WA_DontShowOnScreen, false);
             w.show();
             ASSERT_TRUE(WarteBis([&] { return !XGerahmt(&w).isNull() && w.windowHandle()->isExposed(); }));
             // exposed again as it grows: read only as it was first exposed

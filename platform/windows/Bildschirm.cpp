@@ -299,13 +299,8 @@ namespace Bildschirm {
 
 QMargins Rahmen(const QWidget* w) {
     if (!w->isVisible()) return {};
-    // the window's own, worked out anew after each place the window system reports:
-    // the widget keeps the frame it first learnt until the window moves or is resized,
-    // and one learnt while the window manager had not yet framed it nor given it its
-    // size (a busy machine) stays less than nothing for a window that then stays put
-    const QWindow* fenster = w->windowHandle();
-    if (!fenster) return {};
-    const QMargins m = fenster->frameMargins();
+    const QRect a = w->frameGeometry(), i = w->geometry();
+    const QMargins m(i.left() - a.left(), i.top() - a.top(), a.right() - i.right(), a.bottom() - i.bottom());
     // while the window system reports a window just mapped at a passing size, its frame
     // may come out as less than nothing: not known yet
     if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0) return {};

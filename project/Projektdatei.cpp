@@ -234,6 +234,13 @@ TProjektDateiErgebnis ProjektLaden(const QString& datei, KombiTabelle& t, const 
     TFortschritt(rueckmeldung).Melden(QStringLiteral("Projekt wird geladen"));
     TProjektDateiErgebnis e;
     bool angefangen = false;  // the table's records are being written
+    // what a read into a loaded table leaves when it fails: no project
+    auto leeren = [&] {
+        if (!angefangen) return;
+        t.Anzahl = 0;
+        KombinationenGeaendert();
+        e.Geleert = true;
+    };
     try {
         QFile f(datei);
         if (!oeffnen(f, e)) return e;
@@ -253,11 +260,7 @@ TProjektDateiErgebnis ProjektLaden(const QString& datei, KombiTabelle& t, const 
         TZahlenTeil gezaehlt;
         angefangen = t.Anzahl > 0;
         if (!lesenUndPruefen(fd, kopfGroesse(kopf), kopf.anzahl, t.Daten() + 1, &gezaehlt)) {
-            if (angefangen) {
-                t.Anzahl = 0;
-                KombinationenGeaendert();
-                e.Geleert = true;
-            }
+            leeren();
             return keine(e);
         }
         t.Anzahl = kopf.anzahl;
@@ -269,11 +272,7 @@ TProjektDateiErgebnis ProjektLaden(const QString& datei, KombiTabelle& t, const 
     } catch (const std::bad_alloc&) {
         e = {};
         e.Meldung = kProjektOhneSpeicher.arg(datei);
-        if (angefangen) {
-            t.Anzahl = 0;
-            KombinationenGeaendert();
-            e.Geleert = true;
-        }
+        leeren();
         return e;
     }
 }

@@ -70,6 +70,7 @@ bool ganzLesen(int fd, char* ziel, qint64 bytes, qint64 abstand) {
 }
 
 std::function<void(bool, int64_t)> gLeseHook;
+bool gOhneNoReplace = false;
 
 // Reads anzahl records from the file at abstand into ziel and checks their numbers;
 // the worker threads take a part each. With gezaehlt, the records are counted as they
@@ -209,7 +210,9 @@ bool ProjektSpeichern(const QString& datei, const KombiTabelle& t, const QString
     // Only where no file has the name at the moment of writing: the name is taken in
     // the one call that puts the file there, so a file made under it meanwhile (another
     // instance of the program) is never written over.
-    if (::renameat2(AT_FDCWD, von.constData(), AT_FDCWD, nach.constData(), RENAME_NOREPLACE) == 0) {
+    const int r = gOhneNoReplace ? (errno = EINVAL, -1)
+                                 : ::renameat2(AT_FDCWD, von.constData(), AT_FDCWD, nach.constData(), RENAME_NOREPLACE);
+    if (r == 0) {
         f.setAutoRemove(false);
         return true;
     }
@@ -231,6 +234,13 @@ TProjektDateiErgebnis ProjektLaden(const QString& datei, KombiTabelle& t, const 
     TFortschritt(rueckmeldung).Melden(QStringLiteral("Projekt wird geladen"));
     TProjektDateiErgebnis e;
     bool angefangen = false;  // the table's records are being written
+    // what a read into a loaded table leaves when it fails: no project
+    auto leeren = [&] {
+        if (!angefangen) return;
+        t.Anzahl = 0;
+        KombinationenGeaendert();
+        e.Geleert = true;
+    };
     try {
         QFile f(datei);
         if (!oeffnen(f, e)) return e;
@@ -250,11 +260,7 @@ TProjektDateiErgebnis ProjektLaden(const QString& datei, KombiTabelle& t, const 
         TZahlenTeil gezaehlt;
         angefangen = t.Anzahl > 0;
         if (!lesenUndPruefen(fd, kopfGroesse(kopf), kopf.anzahl, t.Daten() + 1, &gezaehlt)) {
-            if (angefangen) {
-                t.Anzahl = 0;
-                KombinationenGeaendert();
-                e.Geleert = true;
-            }
+            leeren();
             return keine(e);
         }
         t.Anzahl = kopf.anzahl;
@@ -266,16 +272,14 @@ TProjektDateiErgebnis ProjektLaden(const QString& datei, KombiTabelle& t, const 
     } catch (const std::bad_alloc&) {
         e = {};
         e.Meldung = kProjektOhneSpeicher.arg(datei);
-        if (angefangen) {
-            t.Anzahl = 0;
-            KombinationenGeaendert();
-            e.Geleert = true;
-        }
+        leeren();
         return e;
     }
 }
 
 void SetzeProjektLeseHook(std::function<void(bool, int64_t)> hook) { gLeseHook = std::move(hook); }
+
+void SetzeProjektSpeichernOhneNoReplace(bool ohne) { gOhneNoReplace = ohne; }
 
 TProjektDateiErgebnis ProjektAnhaengen(const QString& datei, KombiTabelle& t) {
     TProjektDateiErgebnis e;

@@ -73,3 +73,6 @@ TProjektDateiErgebnis ProjektAnhaengen(const QString& datei, KombiTabelle& t);
 // was read for the check alone and the number of records from the start of the record
 // part to the block's end (the file is then changed while it is read). Empty: nothing.
 void SetzeProjektLeseHook(std::function<void(bool, int64_t)> hook);
+// Tests: a save without ersetzen takes the way of a file system that cannot rename
+// without replacing (a second link).
+void SetzeProjektSpeichernOhneNoReplace(bool ohne);

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -255,6 +256,49 @@ TEST_F(Projektdatei, ASaveReplacesTheFileAndKeepsItsPermissions) {
     EXPECT_EQ(QFileInfo(pfad("a.qzr")).size(), 40402 + 2 * 28);
     EXPECT_EQ(QFileInfo(pfad("a.qzr")).permissions(), rechte);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.qzr"});
+}
+
+// A save that may not replace writes a new file, and leaves a file or a link that has
+// the name as it is (telling so, with no reason of failure), also on a file system
+// that cannot rename without replacing; it leaves no temporary file behind.
+TEST_F(Projektdatei, ASaveThatMayNotReplaceLeavesWhatHasTheName) {
+    KombiTabelle t(10);
+    Fuellen(t, {Kombi({1, 2, 3, 4, 5, 6}), Kombi({1, 2, 3, 4, 5, 7})});
+    for (bool ohneNoReplace : {false, true}) {
+        SCOPED_TRACE(ohneNoReplace ? "with a second link" : "with a rename that never replaces");
+        SetzeProjektSpeichernOhneNoReplace(ohneNoReplace);
+        QTemporaryDir ordner;
+        const QString neu = ordner.filePath(QStringLiteral("neu.qzr")), da = ordner.filePath(QStringLiteral("da.qzr")),
+                      link = ordner.filePath(QStringLiteral("link.qzr"));
+        schreiben(da, "fremd");
+        ASSERT_TRUE(QFile::link(ordner.filePath(QStringLiteral("fehlt.qzr")), link));
+        bool vorhanden = true;
+        QString fehler;
+        ASSERT_TRUE(ProjektSpeichern(neu, t, QString(), QString(), &fehler, {}, false, &vorhanden));
+        EXPECT_FALSE(vorhanden);
+        EXPECT_EQ(lesen(neu).size(), kProjektKopf + 2 * 28);
+        // (the link leads nowhere: it reads as nothing, before and after)
+        auto inhalt = [](const QString& p) {
+            QFile f(p);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        for (const QString& ziel : {da, link, neu}) {
+            SCOPED_TRACE(ziel.toStdString());
+            const QByteArray vorher = inhalt(ziel);
+            vorhanden = false;
+            fehler.clear();
+            EXPECT_FALSE(ProjektSpeichern(ziel, t, QStringLiteral("x"), QString(), &fehler, {}, false, &vorhanden));
+            EXPECT_TRUE(vorhanden);
+            EXPECT_TRUE(fehler.isEmpty());
+            EXPECT_EQ(inhalt(ziel), vorher);
+        }
+        EXPECT_FALSE(QFileInfo::exists(ordner.filePath(QStringLiteral("fehlt.qzr"))));
+        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::System).size(), 3) << "no temporary file left";
+        // with ersetzen, the file that has the name is written over
+        ASSERT_TRUE(ProjektSpeichern(da, t, QString(), QString()));
+        EXPECT_EQ(lesen(da).size(), kProjektKopf + 2 * 28);
+    }
+    SetzeProjektSpeichernOhneNoReplace(false);
 }
 
 // A file that changes while it is loaded (cut short, or written over by another

@@ -13,12 +13,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <algorithm>
-#include <signal.h>
 #include <xcb/xcb.h>
-
-namespace {
-const char* const kFenstermanagerPid = "BRISO_TEST_FENSTERMANAGER_PID";
-}
 
 TXLauf AufXServer(const QString& filter, bool fenstermanager, QSize bildschirm) {
     TXLauf e;
@@ -80,7 +75,6 @@ TXLauf AufXServer(const QString& filter, bool fenstermanager, QSize bildschirm) 
     if (bereit) {
         QProcess lauf;
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        if (fenstermanager) env.insert(QLatin1String(kFenstermanagerPid), QString::number(manager.processId()));
         lauf.setProcessEnvironment(env);
         lauf.setProcessChannelMode(QProcess::MergedChannels);
         lauf.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
@@ -91,8 +85,6 @@ TXLauf AufXServer(const QString& filter, bool fenstermanager, QSize bildschirm) 
         e.ausgabe = QString::fromLocal8Bit(lauf.readAll());
     }
     if (manager.state() != QProcess::NotRunning) {
-        // a run that ended while it held the manager stopped
-        ::kill(static_cast<pid_t>(manager.processId()), SIGCONT);
         manager.terminate();
         manager.waitForFinished(10000);
     }
@@ -110,62 +102,36 @@ void AufXServerPruefen(const QString& filter, bool fenstermanager, QSize bildsch
     EXPECT_TRUE(x.ausgabe.contains(QLatin1String("[  PASSED  ] 1 test"))) << x.ausgabe.toStdString();
 }
 
-TTraegerFenstermanager::TTraegerFenstermanager() {
-    fPid = qEnvironmentVariableIntValue(kFenstermanagerPid);
-    if (fPid <= 0 || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+TDurchgangsplatz::TDurchgangsplatz() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    fAn = true;
     qApp->installEventFilter(this);
     qApp->installNativeEventFilter(this);
-    fFaden = std::thread([this] { fortsetzen(); });
 }
 
-TTraegerFenstermanager::~TTraegerFenstermanager() {
-    if (!fFaden.joinable()) return;
+TDurchgangsplatz::~TDurchgangsplatz() {
+    if (!fAn) return;
     qApp->removeNativeEventFilter(this);
-    {
-        const std::lock_guard<std::mutex> l(fMutex);
-        fEnde = true;
-    }
-    fWecken.notify_all();
-    fFaden.join();
-    ::kill(static_cast<pid_t>(fPid), SIGCONT);
+    qApp->removeEventFilter(this);
 }
 
-bool TTraegerFenstermanager::eventFilter(QObject* o, QEvent* e) {
+bool TDurchgangsplatz::eventFilter(QObject* o, QEvent* e) {
     if (e->type() != QEvent::Show && e->type() != QEvent::Hide) return false;
     const auto* w = qobject_cast<QWidget*>(o);
-    if (!w || !w->isWindow() || (w->windowType() == Qt::ToolTip)) return false;
-    // the passing place on each window's first showing
-    if (e->type() == QEvent::Show && w->testAttribute(Qt::WA_WState_Created) && !fGezeigt.contains(w)) {
-        fGezeigt.insert(w);
-        fUnbelichtet.push_back(w->winId());
-    } else if (e->type() == QEvent::Hide && w->testAttribute(Qt::WA_WState_Created)) {
-        // hidden before it was exposed: its places after that are its own
-        std::erase(fUnbelichtet, w->winId());
-    }
-    {
-        const std::lock_guard<std::mutex> l(fMutex);
-        // never stopped again while a stop holds (its resume stays where it was), and
-        // not at all once the stops took their whole allowance: the window manager
-        // is resumed at a bounded time whatever the program does meanwhile
-        if (fBis != std::chrono::steady_clock::time_point{} || fGesamt >= kHoechstensAngehalten) return false;
-        // 10, 20, ... 50 ms in turn
-        const auto dauer = std::chrono::milliseconds(10 + 10 * (fAnhalte % 5));
-        fBis = std::chrono::steady_clock::now() + dauer;
-        fGesamt += dauer;
-        ++fAnhalte;
-        ::kill(static_cast<pid_t>(fPid), SIGSTOP);
-    }
-    fWecken.notify_all();
+    if (!w || !w->isWindow() || w->windowType() == Qt::ToolTip || !w->testAttribute(Qt::WA_WState_Created)) return false;
+    const WId id = w->winId();
+    std::erase(fUnbelichtet, id);
+    // hidden before it was exposed: its places after that are its own
+    if (e->type() == QEvent::Show && !w->testAttribute(Qt::WA_DontShowOnScreen)) fUnbelichtet.push_back(id);
     return false;
 }
 
-bool TTraegerFenstermanager::nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) {
+bool TDurchgangsplatz::nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) {
     if (art != "xcb_generic_event_t" || fUnbelichtet.empty()) return false;
     auto* e = static_cast<xcb_generic_event_t*>(nachricht);
     const uint8_t typ = e->response_type & 0x7f;
     if (typ == XCB_EXPOSE) {
-        const WId id = reinterpret_cast<xcb_expose_event_t*>(e)->window;
-        std::erase(fUnbelichtet, id);
+        std::erase(fUnbelichtet, WId(reinterpret_cast<xcb_expose_event_t*>(e)->window));
     } else if (typ == XCB_CONFIGURE_NOTIFY) {
         auto* c = reinterpret_cast<xcb_configure_notify_event_t*>(e);
         if (c->event == c->window && std::find(fUnbelichtet.begin(), fUnbelichtet.end(), WId(c->window)) != fUnbelichtet.end()) {
@@ -173,23 +139,10 @@ bool TTraegerFenstermanager::nativeEventFilter(const QByteArray& art, void* nach
             c->response_type |= 0x80;
             c->x = 0;
             c->y = 0;
+            ++fGepflanzt;
         }
     }
     return false;
-}
-
-void TTraegerFenstermanager::fortsetzen() {
-    std::unique_lock<std::mutex> l(fMutex);
-    while (!fEnde) {
-        if (fBis == std::chrono::steady_clock::time_point{}) {
-            fWecken.wait(l);
-        } else if (std::chrono::steady_clock::now() < fBis) {
-            fWecken.wait_until(l, fBis);
-        } else {
-            ::kill(static_cast<pid_t>(fPid), SIGCONT);
-            fBis = {};
-        }
-    }
 }
 
 std::vector<qulonglong> XEigenschaft(WId fenster, const QString& name) {

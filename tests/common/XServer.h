@@ -7,13 +7,8 @@
 #include <QWidget>
 #include <QAbstractNativeEventFilter>
 #include <QObject>
-#include <QSet>
-#include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <ostream>
-#include <thread>
 #include <string>
 #include <vector>
 
@@ -35,25 +30,17 @@ TXLauf AufXServer(const QString& filter, bool fenstermanager, QSize bildschirm =
 // run passed its one test.
 void AufXServerPruefen(const QString& filter, bool fenstermanager, QSize bildschirm = QSize(1280, 1024));
 
-// The window manager's lag of a busy machine, brought about on purpose in a run that
-// AufXServer started with a window manager: while it lives, the window manager is
-// stopped (SIGSTOP, by its process id) as each window of the program is shown or
-// hidden, and resumed (SIGCONT) 10 to 50 ms later from a thread of its own (also while
-// the program waits in a modal loop); a window shown or hidden while it is stopped
-// does not stop it again nor keep it stopped longer, and the stops end once they took
-// kHoechstensAngehalten together. It maps, frames, places and focuses the window
-// late, while the program goes on. And as the lag leaves it now and then, the program
-// holds the place the window only passed through while the window manager framed it
-// every time: each place the window system reports for a window between its first
-// showing and its first exposure is the client window at 0,0 (a frame not yet moved). Does
-// nothing in other runs.
-class TTraegerFenstermanager : public QObject, public QAbstractNativeEventFilter {
+// The passing place of a busy machine, brought about every time: while it lives, each
+// place the window system reports for a window of the program between its showing and
+// its first exposure after that is the client window at 0,0 (in a frame the window
+// manager has not moved yet), as the program may read it when the window manager frames
+// a window late and reports its place only while it frames it. A window hidden before it
+// was exposed is left alone after that. Does nothing off X11.
+class TDurchgangsplatz : public QObject, public QAbstractNativeEventFilter {
 public:
-    TTraegerFenstermanager();
-    ~TTraegerFenstermanager() override;
-    int Anhalte() const { return fAnhalte; }  // how often it was stopped
-    // The stops together last no longer than this; after that the window manager runs.
-    static constexpr std::chrono::milliseconds kHoechstensAngehalten{4000};
+    TDurchgangsplatz();
+    ~TDurchgangsplatz() override;
+    int Gepflanzt() const { return fGepflanzt; }  // how many places it rewrote
 
     bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr* ergebnis) override;
 
@@ -61,17 +48,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void fortsetzen();
-    std::vector<WId> fUnbelichtet;  // shown for the first time, not yet exposed
-    QSet<const QObject*> fGezeigt;
-    long long fPid = 0;
-    int fAnhalte = 0;
-    std::chrono::milliseconds fGesamt{0};  // the stops' time so far
-    std::mutex fMutex;
-    std::condition_variable fWecken;
-    std::chrono::steady_clock::time_point fBis{};  // resumed then; epoch: running
-    bool fEnde = false;
-    std::thread fFaden;
+    std::vector<WId> fUnbelichtet;  // shown, not yet exposed since
+    bool fAn = false;
+    int fGepflanzt = 0;
 };
 
 // A property of a window on the X server (the root window for 0), its numbers as xprop

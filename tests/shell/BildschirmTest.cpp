@@ -191,8 +191,8 @@ TEST(Bildschirm, ADialogShownPartlyOffTheScreenComesOntoIt) {
 TEST(Bildschirm, StoredPlacesOfALargerScreenOpenWhollyOnASmallerOne) {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         TestWurzel w;
-        // the window manager late with every window the program shows or hides
-        const TTraegerFenstermanager traege;
+        // the passing place held for every window the program shows
+        const TDurchgangsplatz durchgang;
         EinstellungenSchreiben(kGrosserSchirm);
         Anwendung::Starten();
         const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
@@ -212,6 +212,8 @@ TEST(Bildschirm, StoredPlacesOfALargerScreenOpenWhollyOnASmallerOne) {
         }
         Anwendung::Beenden();
         for (const TFensterFall& f : fensterFaelle()) EXPECT_EQ(gespeichert(f.abschnitt, f.praefix), f.platz) << f.name;
+        // the passing place was held (else nothing above tested the program with it)
+        EXPECT_GT(durchgang.Gepflanzt(), 0);
         return;
     }
     AufXServerPruefen(QStringLiteral("Bildschirm.StoredPlacesOfALargerScreenOpenWhollyOnASmallerOne"), true,
@@ -247,14 +249,14 @@ private:
 };
 } // namespace
 
-// On a desktop with a window manager late with every window (the program holds the
-// place a window passed through while it was framed): the place read from the X server
-// as a window is first exposed is read once for a window shown and hidden before, is
-// and a window the program moves as it is first exposed stays where it was put (never
-// back at the place it had before).
+// On a desktop with a window manager, the program holding the place each window passed
+// through while it was framed: the place is read from the X server once as a window is
+// first exposed, also for a window shown and hidden before; a window the program moves
+// just after that takes the place it was moved to (never back at the place it had
+// before), and a window kept on the screen comes back onto it.
 TEST(Bildschirm, ThePlaceFromTheXServerIsReadOnceAndNeverOlderThanTheProgramsOwn) {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        const TTraegerFenstermanager traege;
+        const TDurchgangsplatz durchgang;
         const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
         {
             SCOPED_TRACE("shown and hidden five times before its exposure, then shown");
@@ -281,21 +283,42 @@ TEST(Bildschirm, ThePlaceFromTheXServerIsReadOnceAndNeverOlderThanTheProgramsOwn
             QCoreApplication::processEvents();
             EXPECT_EQ(Bildschirm::XPlatzLesungen() - vorher, 1);
         }
-        {
-            SCOPED_TRACE("moved by the program as it is first exposed");
+        // Moved by the program as it is first exposed, just after its place was read:
+        // to a place on the screen it stays there; a window kept on the screen moved
+        // partly off it comes back onto it at once (the first place it learns after
+        // its showing, not only the place told). Never back at the place it had before.
+        struct TFall {
+            const char* name;
+            bool gehalten;  // kept on the screen
+            QPoint ziel;
+        };
+        const TFall faelle[] = {
+            {"moved on the screen", false, QPoint(schirm.center().x(), schirm.center().y() - 150)},
+            {"kept on the screen, moved partly off it", true, QPoint(schirm.right() - 100, schirm.center().y() - 150)},
+        };
+        for (const TFall& fall : faelle) {
+            SCOPED_TRACE(fall.name);
             QWidget w;
             w.resize(300, 200);
-            const QPoint ziel(schirm.center().x(), schirm.center().y() - 150);
-            TBeiBelichtung bei(&w, [&] { w.move(ziel); });
+            if (fall.gehalten) Bildschirm::AufSchirmHalten(&w);
+            TBeiBelichtung bei(&w, [&] { w.move(fall.ziel); });
             const int vorher = Bildschirm::XPlatzLesungen();
             w.show();
             const QRect r = XGerahmtEinig(&w);
             ASSERT_TRUE(bei.getan);
+            ASSERT_FALSE(r.isNull());
             EXPECT_EQ(Bildschirm::XPlatzLesungen() - vorher, 1);
-            EXPECT_EQ(r.topLeft(), ziel) << RechteckText(r);
-            // never back at the place it had before the move
+            const QPoint ende = w.geometry().topLeft();
+            if (fall.gehalten) {
+                EXPECT_TRUE(schirm.contains(r)) << RechteckText(r) << " on " << RechteckText(schirm);
+                EXPECT_EQ(r.right(), schirm.right()) << RechteckText(r);
+                EXPECT_EQ(r.top(), fall.ziel.y()) << RechteckText(r);
+            } else {
+                EXPECT_EQ(r.topLeft(), fall.ziel) << RechteckText(r);
+            }
             for (const QPoint& p : bei.plaetze)
-                EXPECT_LE((p - ziel).manhattanLength(), 60) << p.x() << "," << p.y() << " after the move to " << ziel.x() << "," << ziel.y();
+                EXPECT_LE(qMin((p - fall.ziel).manhattanLength(), (p - ende).manhattanLength()), 60)
+                    << p.x() << "," << p.y() << " after the move to " << fall.ziel.x() << "," << fall.ziel.y();
         }
         return;
     }

@@ -437,8 +437,8 @@ TEST(Hilfe, HelpOutlivesAShortLivedDialog) {
 TEST(Hilfe, HelpBesideADialogCoversNeitherItNorLeavesTheScreen) {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         TestWurzel w;
-        // the window manager late with every window the program shows or hides
-        const TTraegerFenstermanager traege;
+        // the passing place held for every window the program shows
+        const TDurchgangsplatz durchgang;
         Anwendung::Starten();
         ProgrammOrdner = QStringLiteral(BRISO_HILFEQUELLE "/../");
         Frameform->showMaximized();
@@ -494,6 +494,8 @@ TEST(Hilfe, HelpBesideADialogCoversNeitherItNorLeavesTheScreen) {
             });
         }
         Anwendung::Beenden();
+        // the passing place was held (else nothing above tested the program with it)
+        EXPECT_GT(durchgang.Gepflanzt(), 0);
         return;
     }
     for (const QSize bildschirm : {QSize(1600, 1000), QSize(1280, 800)}) {
@@ -511,8 +513,8 @@ TEST(Hilfe, HelpBesideADialogCoversNeitherItNorLeavesTheScreen) {
 TEST(Hilfe, HelpOverADialogThatFillsTheScreenStaysOnIt) {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         TestWurzel w;
-        // the window manager late with every window the program shows or hides
-        const TTraegerFenstermanager traege;
+        // the passing place held for every window the program shows
+        const TDurchgangsplatz durchgang;
         Anwendung::Starten();
         ProgrammOrdner = QStringLiteral(BRISO_HILFEQUELLE "/../");
         Frameform->show();
@@ -581,6 +583,8 @@ TEST(Hilfe, HelpOverADialogThatFillsTheScreenStaysOnIt) {
             }
         }
         Anwendung::Beenden();
+        // the passing place was held (else nothing above tested the program with it)
+        EXPECT_GT(durchgang.Gepflanzt(), 0);
         return;
     }
     for (const QSize bildschirm : {QSize(1600, 1000), QSize(1280, 800)}) {

@@ -140,8 +140,8 @@ TEST(Stapel, MessagesAndDialogsStandAboveAWindowThatStaysOnTop) {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         // the run on the X server with its window manager that the outer run started
         TestWurzel w;
-        // the window manager late with every window the program shows or hides
-        const TTraegerFenstermanager traege;
+        // the passing place held for every window the program shows
+        const TDurchgangsplatz durchgang;
         w.ZiehungsdateienKopieren();
         Anwendung::Starten();
         Frameform->resize(1000, 600);
@@ -256,6 +256,8 @@ TEST(Stapel, MessagesAndDialogsStandAboveAWindowThatStaysOnTop) {
         Meldungen::SetzeDateiwahl(wahl);
         TestMeldungen::Installieren();
         Anwendung::Beenden();
+        // the passing place was held (else nothing above tested the program with it)
+        EXPECT_GT(durchgang.Gepflanzt(), 0);
         return;
     }
     for (const QSize bildschirm : {QSize(1600, 1000), QSize(1280, 800)}) {

@@ -21,6 +21,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -256,10 +257,10 @@ private:
 // before), and a window kept on the screen comes back onto it.
 TEST(Bildschirm, ThePlaceFromTheXServerIsReadOnceAndNeverOlderThanTheProgramsOwn) {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        const TDurchgangsplatz durchgang;
         const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
         {
             SCOPED_TRACE("shown and hidden five times before its exposure, then shown");
+            const TDurchgangsplatz durchgang;
             QWidget w;
             w.resize(300, 200);
             const int vorher = Bildschirm::XPlatzLesungen();
@@ -283,40 +284,64 @@ TEST(Bildschirm, ThePlaceFromTheXServerIsReadOnceAndNeverOlderThanTheProgramsOwn
             QCoreApplication::processEvents();
             EXPECT_EQ(Bildschirm::XPlatzLesungen() - vorher, 1);
         }
-        // Moved by the program as it is first exposed, just after its place was read:
-        // to a place on the screen it stays there; a window kept on the screen moved
-        // partly off it comes back onto it at once (the first place it learns after
-        // its showing, not only the place told). Never back at the place it had before.
+        // A window of 300 x 200, its place read as it is first exposed. Moved by the
+        // program just after that: to a place on the screen it stays there, and a window
+        // kept on the screen moved partly off it comes back onto it at once (at the first
+        // place it learns after its showing, not only at the place told); never back at
+        // the place it had before. A window kept on the screen and put partly off it
+        // before it shows is brought onto it with its frame as it is exposed: from the
+        // place read, not from the passing one, and also where the program had the place
+        // right already (then nothing is told, and nothing waited for).
         struct TFall {
             const char* name;
-            bool gehalten;  // kept on the screen
+            bool gehalten;     // kept on the screen
+            bool durchgang;    // the passing place held until its exposure
+            bool vorher;       // put at ziel before it shows, else moved there as it is exposed
             QPoint ziel;
         };
+        const QPoint mitte(schirm.center().x(), schirm.center().y() - 150);
+        const QPoint rechts(schirm.right() - 100, schirm.center().y() - 150);
+        const QPoint ecke(schirm.right() - 299, schirm.bottom() - 199);
         const TFall faelle[] = {
-            {"moved on the screen", false, QPoint(schirm.center().x(), schirm.center().y() - 150)},
-            {"kept on the screen, moved partly off it", true, QPoint(schirm.right() - 100, schirm.center().y() - 150)},
+            {"moved on the screen", false, true, false, mitte},
+            {"kept on the screen, moved partly off it", true, true, false, rechts},
+            {"kept on the screen, put partly off it", true, true, true, rechts},
+            {"kept on the screen, put at the corner, its place right", true, false, true, ecke},
         };
         for (const TFall& fall : faelle) {
             SCOPED_TRACE(fall.name);
+            std::optional<TDurchgangsplatz> durchgang;
+            if (fall.durchgang) durchgang.emplace();
             QWidget w;
             w.resize(300, 200);
+            if (fall.vorher) w.move(fall.ziel);
             if (fall.gehalten) Bildschirm::AufSchirmHalten(&w);
-            TBeiBelichtung bei(&w, [&] { w.move(fall.ziel); });
+            TBeiBelichtung bei(&w, [&] {
+                if (!fall.vorher) w.move(fall.ziel);
+            });
             const int vorher = Bildschirm::XPlatzLesungen();
             w.show();
             const QRect r = XGerahmtEinig(&w);
             ASSERT_TRUE(bei.getan);
             ASSERT_FALSE(r.isNull());
             EXPECT_EQ(Bildschirm::XPlatzLesungen() - vorher, 1);
+            if (durchgang) {
+                EXPECT_GT(durchgang->Gepflanzt(), 0);
+            }
             const QPoint ende = w.geometry().topLeft();
             if (fall.gehalten) {
                 EXPECT_TRUE(schirm.contains(r)) << RechteckText(r) << " on " << RechteckText(schirm);
                 EXPECT_EQ(r.right(), schirm.right()) << RechteckText(r);
-                EXPECT_EQ(r.top(), fall.ziel.y()) << RechteckText(r);
+                if (fall.ziel == rechts) {
+                    // a window put before it shows is put by its client window
+                    EXPECT_EQ(fall.vorher ? ende.y() : r.top(), fall.ziel.y()) << RechteckText(r);
+                } else {
+                    EXPECT_EQ(r.bottom(), schirm.bottom()) << RechteckText(r);
+                }
             } else {
                 EXPECT_EQ(r.topLeft(), fall.ziel) << RechteckText(r);
             }
-            for (const QPoint& p : bei.plaetze)
+            for (const QPoint& p : fall.vorher ? std::vector<QPoint>{} : bei.plaetze)
                 EXPECT_LE(qMin((p - fall.ziel).manhattanLength(), (p - ende).manhattanLength()), 60)
                     << p.x() << "," << p.y() << " after the move to " << fall.ziel.x() << "," << fall.ziel.y();
         }

@@ -144,7 +144,8 @@ TEST(Stapel, MessagesAndDialogsStandAboveAWindowThatStaysOnTop) {
         const TDurchgangsplatz durchgang;
         w.ZiehungsdateienKopieren();
         Anwendung::Starten();
-        Frameform->resize(1000, 600);
+        // away from the screen's corner, where the passing place would lie near its own
+        Frameform->setGeometry(160, 120, 1000, 600);
         Frameform->show();
         ASSERT_TRUE(WarteBis([] { return Bereit == 1; }));
         // a few rows to copy
@@ -266,16 +267,22 @@ TEST(Stapel, MessagesAndDialogsStandAboveAWindowThatStaysOnTop) {
     }
 }
 
-// A box of no window, shown while no window holds the keys, belongs to the window the
-// last box handed them back to while that one is shown, and to none once it was hidden
-// (a hidden owner would take the box off the screen with it).
-TEST(Stapel, ABoxOfNoWindowBelongsToNoWindowHiddenSinceTheKeysWentBackToIt) {
+// A box of no window, shown while no window holds the keys (the window manager hands
+// them over late), belongs to the window the last box handed them back to while that
+// one is shown, and to none once it was hidden (a hidden owner would take the box off
+// the screen with it).
+TEST(Stapel, ABoxOfNoWindowBelongsToTheWindowTheKeysWentBackToWhileItIsShown) {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) GTEST_SKIP() << "without a window system";
-    QWidget fenster;
+    QWidget fenster, anderes;
     fenster.setWindowTitle(QStringLiteral("Fenster"));
+    anderes.setWindowTitle(QStringLiteral("Anderes"));
     fenster.show();
-    fenster.activateWindow();
-    ASSERT_TRUE(WarteBis([&] { return fenster.isActiveWindow(); }, 5000));
+    anderes.show();
+    const auto aktivieren = [](QWidget& w) {
+        w.activateWindow();
+        return WarteBis([&] { return w.isActiveWindow(); }, 5000);
+    };
+    ASSERT_TRUE(aktivieren(fenster));
     const auto eltern = [](QWidget* oeffner) {
         QDialog box;
         QWidget* e = &box;
@@ -288,7 +295,11 @@ TEST(Stapel, ABoxOfNoWindowBelongsToNoWindowHiddenSinceTheKeysWentBackToIt) {
     };
     // the keys handed back to the window
     EXPECT_EQ(eltern(&fenster), &fenster);
-    fenster.hide();
+    // and then nowhere for a while: the other window took them and was hidden
+    ASSERT_TRUE(aktivieren(anderes));
+    anderes.hide();
     ASSERT_TRUE(WarteBis([] { return QApplication::activeWindow() == nullptr; }, 5000));
+    EXPECT_EQ(eltern(nullptr), &fenster);
+    fenster.hide();
     EXPECT_EQ(eltern(nullptr), nullptr);
 }

@@ -29,8 +29,6 @@ struct TXcb {
     decltype(&xcb_get_geometry_reply) geometrieAntwort = nullptr;
     decltype(&xcb_translate_coordinates) umrechnen = nullptr;
     decltype(&xcb_translate_coordinates_reply) umrechnenAntwort = nullptr;
-    decltype(&xcb_query_tree) baum = nullptr;
-    decltype(&xcb_query_tree_reply) baumAntwort = nullptr;
     decltype(&xcb_send_event) senden = nullptr;
     decltype(&xcb_flush) leeren = nullptr;
     bool da = false;
@@ -43,11 +41,9 @@ struct TXcb {
         holen(geometrieAntwort, "xcb_get_geometry_reply");
         holen(umrechnen, "xcb_translate_coordinates");
         holen(umrechnenAntwort, "xcb_translate_coordinates_reply");
-        holen(baum, "xcb_query_tree");
-        holen(baumAntwort, "xcb_query_tree_reply");
         holen(senden, "xcb_send_event");
         holen(leeren, "xcb_flush");
-        da = geometrie && geometrieAntwort && umrechnen && umrechnenAntwort && baum && baumAntwort && senden && leeren;
+        da = geometrie && geometrieAntwort && umrechnen && umrechnenAntwort && senden && leeren;
     }
 };
 #endif
@@ -115,12 +111,6 @@ std::optional<QPoint> platzVomXServer(QWidget* w) {
     if (!x.da || !x11 || !fenster || fenster->devicePixelRatio() != 1.0) return {};
     xcb_connection_t* c = x11->connection();
     const auto id = static_cast<xcb_window_t>(fenster->winId());
-    // not yet in the window manager's frame: the X server holds no place of its own
-    // yet, only the one the program asked for (or none), which Qt has newer
-    xcb_query_tree_reply_t* b = x.baumAntwort(c, x.baum(c, id), nullptr);
-    const bool gerahmt = b && b->parent != b->root;
-    std::free(b);
-    if (!gerahmt) return {};
     xcb_get_geometry_reply_t* g = x.geometrieAntwort(c, x.geometrie(c, id), nullptr);
     if (!g) return {};
     xcb_translate_coordinates_reply_t* t = x.umrechnenAntwort(c, x.umrechnen(c, id, g->root, 0, 0), nullptr);

@@ -82,3 +82,4 @@ QRect XGerahmtEinig(QWidget* fenster, int ms = 60000);
 // "x,y wxh" for test output (also how gtest prints a QRect).
 std::string RechteckText(const QRect& r);
 inline void PrintTo(const QRect& r, std::ostream* os) { *os << RechteckText(r); }
+inline void PrintTo(const QPoint& p, std::ostream* os) { *os << p.x() << "," << p.y(); }

@@ -331,13 +331,14 @@ TEST(Bildschirm, ThePlaceFromTheXServerIsReadOnceAndNeverOlderThanTheProgramsOwn
             const QPoint ende = w.geometry().topLeft();
             if (fall.gehalten) {
                 EXPECT_TRUE(schirm.contains(r)) << RechteckText(r) << " on " << RechteckText(schirm);
+            }
+            if (fall.ziel == rechts) {
                 EXPECT_EQ(r.right(), schirm.right()) << RechteckText(r);
-                if (fall.ziel == rechts) {
-                    // a window put before it shows is put by its client window
-                    EXPECT_EQ(fall.vorher ? ende.y() : r.top(), fall.ziel.y()) << RechteckText(r);
-                } else {
-                    EXPECT_EQ(r.bottom(), schirm.bottom()) << RechteckText(r);
-                }
+                // a window put before it shows is put by its client window
+                EXPECT_EQ(fall.vorher ? ende.y() : r.top(), fall.ziel.y()) << RechteckText(r);
+            } else if (fall.ziel == ecke) {
+                EXPECT_EQ(r.right(), schirm.right()) << RechteckText(r);
+                EXPECT_EQ(r.bottom(), schirm.bottom()) << RechteckText(r);
             } else {
                 EXPECT_EQ(r.topLeft(), fall.ziel) << RechteckText(r);
             }

@@ -218,6 +218,9 @@ protected:
             // from a passing place reported before that. The place learnt next may be
             // another one than the place told: of two places that come together the
             // window system takes only the later (the window manager's move right after).
+            // The word that a window hidden is no longer exposed may come only after it
+            // was shown again: no exposure.
+            if (const auto* h = qobject_cast<QWindow*>(o); e->type() == QEvent::Expose && (!h || !h->isExposed())) break;
             if (e->type() == QEvent::Expose && fAbgleichen) {
                 fAbgleichen = false;
                 fGesagt = platzVomXServer(fFenster).has_value();
@@ -368,6 +371,10 @@ protected:
             // hidden before it was exposed: read again only once it is shown again
             std::erase_if(fGezeigt, [o](const QPointer<QWidget>& w) { return !w || w == o; });
         } else if (e->type() == QEvent::Expose && !fGezeigt.empty()) {
+            // not the word that a window hidden is no longer exposed (it may come after
+            // the window was shown again)
+            const auto* fenster = qobject_cast<QWindow*>(o);
+            if (!fenster || !fenster->isExposed()) return false;
             for (auto i = fGezeigt.begin(); i != fGezeigt.end();) {
                 if (!*i) {
                     i = fGezeigt.erase(i);

@@ -284,6 +284,28 @@ TEST(Bildschirm, ThePlaceFromTheXServerIsReadOnceAndNeverOlderThanTheProgramsOwn
             QCoreApplication::processEvents();
             EXPECT_EQ(Bildschirm::XPlatzLesungen() - vorher, 1);
         }
+        // Hidden and shown again at once after it was exposed (as a window handed to
+        // another owner is): the window system's word that it is no longer exposed
+        // comes after the showing, and is no exposure; its place is read as it is
+        // exposed again.
+        for (const bool gehalten : {false, true}) {
+            SCOPED_TRACE(gehalten ? "kept on the screen, hidden and shown again at once" : "hidden and shown again at once");
+            QWidget w;
+            w.setGeometry(QRect(schirm.center() - QPoint(150, 100), QSize(300, 200)));
+            if (gehalten) Bildschirm::AufSchirmHalten(&w);
+            w.show();
+            const QRect zuerst = XGerahmtEinig(&w);
+            ASSERT_FALSE(zuerst.isNull());
+            const TDurchgangsplatz durchgang;
+            const int vorher = Bildschirm::XPlatzLesungen();
+            w.hide();
+            w.show();
+            const QRect r = XGerahmtEinig(&w);
+            EXPECT_EQ(r, zuerst) << "the X server: " << RechteckText(XGerahmt(&w)) << ", the program: "
+                                 << RechteckText(w.geometry());
+            EXPECT_EQ(Bildschirm::XPlatzLesungen() - vorher, 1);
+            EXPECT_GT(durchgang.Gepflanzt(), 0);
+        }
         // A window of 300 x 200, its place read as it is first exposed. Moved by the
         // program just after that: to a place on the screen it stays there, and a window
         // kept on the screen moved partly off it comes back onto it at once (at the first

@@ -578,7 +578,10 @@ TEST(Hilfe, HelpOverADialogThatFillsTheScreenStaysOnIt) {
                 ASSERT_TRUE(f->isVisible());
                 const QRect h = XGerahmtEinig(f);
                 EXPECT_TRUE(!h.isNull() && schirm.contains(h))
-                    << "after the dialog: help " << RechteckText(h) << ", screen " << RechteckText(schirm);
+                    << "after the dialog: help " << RechteckText(h) << ", screen " << RechteckText(schirm)
+                    << "; the X server: " << RechteckText(XGerahmt(f)) << ", the program: "
+                    << RechteckText(f->frameGeometry()) << " around " << RechteckText(f->geometry())
+                    << ", its window " << (f->windowHandle() && f->windowHandle()->isExposed() ? "exposed" : "not exposed");
                 f->close();
             }
         }

@@ -248,6 +248,32 @@ private:
     QWidget* fFenster;
     std::function<void()> fTun;
 };
+// Notes what zaehlen gives when w's window is told it is no longer exposed after w was
+// shown again (the word of its hiding, which comes later).
+class TBeiUnbelichtet : public QObject {
+public:
+    TBeiUnbelichtet(QWidget* w, std::function<int()> zaehlen) : fFenster(w), fZaehlen(std::move(zaehlen)) {
+        w->installEventFilter(this);
+        w->windowHandle()->installEventFilter(this);
+    }
+    bool gesehen = false;
+    int wert = -1;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o == fFenster) fGezeigt = true;
+        if (e->type() == QEvent::Expose && fGezeigt && !gesehen && !fFenster->windowHandle()->isExposed()) {
+            gesehen = true;
+            wert = fZaehlen();
+        }
+        return false;
+    }
+
+private:
+    QWidget* fFenster;
+    std::function<int()> fZaehlen;
+    bool fGezeigt = false;
+};
 } // namespace
 
 // On a desktop with a window manager, the program holding the place each window passed
@@ -288,22 +314,42 @@ TEST(Bildschirm, ThePlaceFromTheXServerIsReadOnceAndNeverOlderThanTheProgramsOwn
         // another owner is): the window system's word that it is no longer exposed
         // comes after the showing, and is no exposure; its place is read as it is
         // exposed again.
-        for (const bool gehalten : {false, true}) {
-            SCOPED_TRACE(gehalten ? "kept on the screen, hidden and shown again at once" : "hidden and shown again at once");
-            QWidget w;
+        const struct {
+            const char* name;
+            bool gehalten;  // kept on the screen
+            bool eigner;    // handed from an owner to none, as the help is
+        } wieder[] = {
+            {"hidden and shown again at once", false, false},
+            {"kept on the screen, hidden and shown again at once", true, false},
+            {"handed to no owner and shown again at once", false, true},
+        };
+        for (const auto& fall : wieder) {
+            SCOPED_TRACE(fall.name);
+            QWidget eigner;
+            QWidget w(fall.eigner ? &eigner : nullptr, Qt::Window);
             w.setGeometry(QRect(schirm.center() - QPoint(150, 100), QSize(300, 200)));
-            if (gehalten) Bildschirm::AufSchirmHalten(&w);
+            if (fall.gehalten) Bildschirm::AufSchirmHalten(&w);
             w.show();
             const QRect zuerst = XGerahmtEinig(&w);
             ASSERT_FALSE(zuerst.isNull());
             const TDurchgangsplatz durchgang;
             const int vorher = Bildschirm::XPlatzLesungen();
-            w.hide();
+            // the reads until the word that the window hidden is no longer exposed came
+            TBeiUnbelichtet unbelichtet(&w, [&] { return Bildschirm::XPlatzLesungen() - vorher; });
+            if (fall.eigner) {
+                const QRect platz = w.geometry();
+                w.setParent(nullptr, w.windowFlags());
+                w.setGeometry(platz);
+            } else {
+                w.hide();
+            }
             w.show();
             const QRect r = XGerahmtEinig(&w);
             EXPECT_EQ(r, zuerst) << "the X server: " << RechteckText(XGerahmt(&w)) << ", the program: "
                                  << RechteckText(w.geometry());
             EXPECT_EQ(Bildschirm::XPlatzLesungen() - vorher, 1);
+            ASSERT_TRUE(unbelichtet.gesehen) << "no word that the window is no longer exposed after it was shown again";
+            EXPECT_EQ(unbelichtet.wert, 0) << "read as it was no longer exposed";
             EXPECT_GT(durchgang.Gepflanzt(), 0);
         }
         // A window of 300 x 200, its place read as it is first exposed. Moved by the

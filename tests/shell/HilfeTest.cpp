@@ -383,6 +383,45 @@ TEST(Hilfe, HelpOpenBeforeADialogTakesClicksAndEscapeClosesIt) {
     Anwendung::Beenden();
 }
 
+// Help asked for again in its dialog after the dialog was moved or grew under it comes
+// off the dialog's buttons again (the help window belongs to the dialog already).
+TEST(Hilfe, HelpAskedForAgainInItsDialogIsPlacedAgain) {
+    TestWurzel w;
+    Anwendung::Starten();
+    ProgrammOrdner = QStringLiteral(BRISO_HILFEQUELLE "/../");
+    QDialog* dialog = ExportForm;
+    const THilfethema thema(QStringLiteral("Brisolanter.chm::/export/export.html"));
+    const auto bedeckt = [&](const QRect& h) {
+        std::string knoepfe;
+        for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->window() == dialog && h.intersects(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())))
+                knoepfe += "\"" + b->text().toStdString() + "\" ";
+        return knoepfe;
+    };
+    ImDialog(dialog, [&] {
+        Hilfe::Oeffnen(thema, dialog);
+        THilfeFenster* f = Hilfe::Fenster();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(WarteBis([&] { return f->isVisible() && f->parentWidget() == dialog; }, 5000));
+        EXPECT_EQ(bedeckt(f->frameGeometry()), "");
+        // the dialog moved so that its first button lies under the middle of the help
+        QAbstractButton* knopf = nullptr;
+        for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->window() == dialog) {
+                knopf = b;
+                break;
+            }
+        ASSERT_NE(knopf, nullptr);
+        const QPoint mitte = knopf->mapToGlobal(knopf->rect().center());
+        dialog->move(dialog->pos() + f->frameGeometry().center() - mitte);
+        ASSERT_NE(bedeckt(f->frameGeometry()), "");
+        Hilfe::Oeffnen(thema, dialog);
+        EXPECT_EQ(bedeckt(f->frameGeometry()), "") << "help " << RechteckText(f->frameGeometry()) << ", dialog "
+                                                    << RechteckText(dialog->frameGeometry());
+    });
+    Anwendung::Beenden();
+}
+
 // Help asked for in a dialog that is freed as it closes (deleted or deleteLater right
 // after, or deleted while open) is not freed with it: the window is handed back, stands
 // on its own and serves the frame's help as before.

@@ -120,9 +120,9 @@ bool TDurchgangsplatz::eventFilter(QObject* o, QEvent* e) {
     const auto* w = qobject_cast<QWidget*>(o);
     if (!w || !w->isWindow() || w->windowType() == Qt::ToolTip || !w->testAttribute(Qt::WA_WState_Created)) return false;
     const WId id = w->winId();
-    std::erase_if(fUnbelichtet, [id](const TUnbelichtet& u) { return u.id == id; });
+    std::erase(fUnbelichtet, id);
     // hidden before it was exposed: its places after that are its own
-    if (e->type() == QEvent::Show && !w->testAttribute(Qt::WA_DontShowOnScreen)) fUnbelichtet.push_back({id, false});
+    if (e->type() == QEvent::Show && !w->testAttribute(Qt::WA_DontShowOnScreen)) fUnbelichtet.push_back(id);
     return false;
 }
 
@@ -130,21 +130,11 @@ bool TDurchgangsplatz::nativeEventFilter(const QByteArray& art, void* nachricht,
     if (art != "xcb_generic_event_t" || fUnbelichtet.empty()) return false;
     auto* e = static_cast<xcb_generic_event_t*>(nachricht);
     const uint8_t typ = e->response_type & 0x7f;
-    const auto eintrag = [this](xcb_window_t id) {
-        const auto i = std::find_if(fUnbelichtet.begin(), fUnbelichtet.end(), [id](const TUnbelichtet& u) { return u.id == id; });
-        return i == fUnbelichtet.end() ? nullptr : &*i;
-    };
     if (typ == XCB_EXPOSE) {
-        const WId id = reinterpret_cast<xcb_expose_event_t*>(e)->window;
-        std::erase_if(fUnbelichtet, [id](const TUnbelichtet& u) { return u.id == id; });
-    } else if (typ == XCB_REPARENT_NOTIFY) {
-        const auto* r = reinterpret_cast<xcb_reparent_notify_event_t*>(e);
-        if (TUnbelichtet* u = r->event == r->window ? eintrag(r->window) : nullptr) u->gerahmt = true;
+        std::erase(fUnbelichtet, WId(reinterpret_cast<xcb_expose_event_t*>(e)->window));
     } else if (typ == XCB_CONFIGURE_NOTIFY) {
         auto* c = reinterpret_cast<xcb_configure_notify_event_t*>(e);
-        const TUnbelichtet* u = c->event == c->window ? eintrag(c->window) : nullptr;
-        // within the frame: the window system has seen the window framed
-        if (u && u->gerahmt) {
+        if (c->event == c->window && std::find(fUnbelichtet.begin(), fUnbelichtet.end(), WId(c->window)) != fUnbelichtet.end()) {
             // the window system takes a place sent as the window manager sends one
             c->response_type |= 0x80;
             c->x = 0;

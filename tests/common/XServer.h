@@ -32,10 +32,9 @@ void AufXServerPruefen(const QString& filter, bool fenstermanager, QSize bildsch
 
 // The passing place of a busy machine, brought about every time: while it lives, each
 // place the window system reports for a window of the program between its showing and
-// its first exposure after that, once the window manager has put it into its frame, is
-// the client window at 0,0 (in a frame the window manager has not moved yet), as the
-// program may read it when the window manager frames a window late and reports its
-// place only while it frames it. A window hidden before it
+// its first exposure after that is the client window at 0,0 (in a frame the window
+// manager has not moved yet), as the program may read it when the window manager frames
+// a window late and reports its place only while it frames it. A window hidden before it
 // was exposed is left alone after that. Does nothing off X11.
 class TDurchgangsplatz : public QObject, public QAbstractNativeEventFilter {
 public:
@@ -49,11 +48,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    struct TUnbelichtet {
-        WId id;
-        bool gerahmt;  // put into a frame since
-    };
-    std::vector<TUnbelichtet> fUnbelichtet;  // shown, not yet exposed since
+    std::vector<WId> fUnbelichtet;  // shown, not yet exposed since
     bool fAn = false;
     int fGepflanzt = 0;
 };

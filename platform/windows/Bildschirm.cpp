@@ -1,5 +1,6 @@
 #include "platform/windows/Bildschirm.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -58,9 +59,52 @@ struct TXcb {
 // manager tells a moved window (a synthetic ConfigureNotify). The place told (of the
 // client window, as geometry() has it) when it was told: the window learns it by an
 // event that follows.
+#ifdef BRISO_XCB
+// The notices sent and not yet arrived: the window, the place told, and the place the
+// window system had when it was told. A notice that arrives after the window system
+// learnt another place (the window moved by the program or the window manager since)
+// is dropped: it would put the window back where it stood before.
+struct TGesagt {
+    xcb_window_t fenster;
+    QPoint platz, vorher;
+    QPointer<QWindow> qt;
+};
+
+class TNachrichten : public QAbstractNativeEventFilter {
+public:
+    std::vector<TGesagt> gesagt;
+
+    bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) override {
+        if (gesagt.empty() || art != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(nachricht);
+        if (e->response_type != (XCB_CONFIGURE_NOTIFY | 0x80)) return false;
+        const auto* c = reinterpret_cast<const xcb_configure_notify_event_t*>(e);
+        for (auto i = gesagt.begin(); i != gesagt.end(); ++i) {
+            if (i->fenster != c->window || i->platz != QPoint(c->x, c->y)) continue;
+            const bool veraltet = !i->qt || i->qt->geometry().topLeft() != i->vorher;
+            gesagt.erase(i);
+            return veraltet;
+        }
+        return false;
+    }
+};
+
+TNachrichten& nachrichten() {
+    static TNachrichten* n = [] {
+        auto* f = new TNachrichten;
+        qApp->installNativeEventFilter(f);
+        return f;
+    }();
+    return *n;
+}
+#endif
+
+int xLesungen = 0;
+
 std::optional<QPoint> platzVomXServer(QWidget* w) {
 #ifdef BRISO_XCB
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return {};
+    ++xLesungen;
     static const TXcb x;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     QWindow* fenster = w->windowHandle();
@@ -88,6 +132,7 @@ std::optional<QPoint> platzVomXServer(QWidget* w) {
         x.senden(c, 0, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY, roh);
         x.leeren(c);
         gesagt = QPoint(t->dst_x, t->dst_y);
+        nachrichten().gesagt.push_back({id, *gesagt, fenster->geometry().topLeft(), fenster});
     }
     std::free(t);
     std::free(g);
@@ -161,25 +206,30 @@ protected:
             // the window is told of its exposure, not the widget
             fNachZeigen = true;
             fAbgleichen = QGuiApplication::platformName() == QLatin1String("xcb");
-            fXPlatz.reset();
+            fGesagt = false;
             if (fFenster->windowHandle()) fFenster->windowHandle()->installEventFilter(this);
             break;
         case QEvent::Expose:
         case QEvent::Move:
         case QEvent::Resize: {
             // first exposed after showing: its place from the X server, where the window
-            // system holds a passing one; brought onto the screen once it has learnt it
-            // (what was done from the passing place is done again), not from a passing
-            // place reported before that
+            // system holds a passing one; brought onto the screen once it has learnt a
+            // place after that (what was done from the passing place is done again), not
+            // from a passing place reported before that. The place learnt next may be
+            // another one than the place told: of two places that come together the
+            // window system takes only the later (the window manager's move right after).
+            // The word that a window hidden is no longer exposed may come only after it
+            // was shown again: no exposure.
+            if (const auto* h = qobject_cast<QWindow*>(o); e->type() == QEvent::Expose && (!h || !h->isExposed())) break;
             if (e->type() == QEvent::Expose && fAbgleichen) {
                 fAbgleichen = false;
-                fXPlatz = platzVomXServer(fFenster);
-                if (fXPlatz) break;
+                fGesagt = platzVomXServer(fFenster).has_value();
+                if (fGesagt) break;
             }
-            if (fXPlatz) {
+            if (fGesagt) {
                 // the widget learns it after its window
-                if (fFenster->geometry().topLeft() != *fXPlatz) break;
-                fXPlatz.reset();
+                if (e->type() == QEvent::Expose || o != fFenster) break;
+                fGesagt = false;
                 const QMargins rahmen = Bildschirm::Rahmen(fFenster);
                 fNachZeigen = false;
                 bringen(rahmen.isNull() ? Bildschirm::AngenommenerRahmen(fFenster) : rahmen);
@@ -199,8 +249,7 @@ protected:
         }
         case QEvent::Hide:
             if (o == fFenster) {
-                fNachZeigen = fAbgleichen = false;
-                fXPlatz.reset();
+                fNachZeigen = fAbgleichen = fGesagt = false;
             }
             break;
         default: break;
@@ -233,7 +282,7 @@ private:
     bool fGebracht = false;   // brought onto the screen since it was read
     bool fNachZeigen = false; // shown, not yet exposed or framed
     bool fAbgleichen = false; // shown, not yet exposed
-    std::optional<QPoint> fXPlatz; // the place from the X server the window is to learn
+    bool fGesagt = false;     // told its place from the X server, not yet learnt a place since
     bool fBringt = false;
 };
 
@@ -294,6 +343,8 @@ QRect AufSchirm(const QRect& aussen, const QRect& schirm, const QSize& mindesten
                  g);
 }
 
+int XPlatzLesungen() { return xLesungen; }
+
 bool AufSchirmBringen(QWidget* w) {
     if (!w || !normal(w)) return false;
     const QMargins m = AngenommenerRahmen(w);
@@ -309,11 +360,21 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show && e->type() != QEvent::Hide && e->type() != QEvent::Expose) return false;
+        static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+        if (!x11) return false;
         if (e->type() == QEvent::Show) {
             auto* w = qobject_cast<QWidget*>(o);
             if (w && w->isWindow() && !w->findChild<TPlatzWaechter*>(TPlatzWaechter::kName, Qt::FindDirectChildrenOnly))
                 fGezeigt.emplace_back(w);
+        } else if (e->type() == QEvent::Hide && !fGezeigt.empty()) {
+            // hidden before it was exposed: read again only once it is shown again
+            std::erase_if(fGezeigt, [o](const QPointer<QWidget>& w) { return !w || w == o; });
         } else if (e->type() == QEvent::Expose && !fGezeigt.empty()) {
+            // not the word that a window hidden is no longer exposed (it may come after
+            // the window was shown again)
+            const auto* fenster = qobject_cast<QWindow*>(o);
+            if (!fenster || !fenster->isExposed()) return false;
             for (auto i = fGezeigt.begin(); i != fGezeigt.end();) {
                 if (!*i) {
                     i = fGezeigt.erase(i);
@@ -334,12 +395,12 @@ private:
     std::vector<QPointer<QWidget>> fGezeigt;  // shown, not yet exposed
 };
 
+// Installed as the application is made, before any window shows (the main window
+// among them); it acts only on X11.
+void abgleichEinrichten() { qApp->installEventFilter(new TXAbgleich(qApp)); }
+Q_COREAPP_STARTUP_FUNCTION(abgleichEinrichten)
+
 TPlatzWaechter* waechter(QWidget* w) {
-    static const bool abgleich = [] {
-        if (QGuiApplication::platformName() == QLatin1String("xcb")) qApp->installEventFilter(new TXAbgleich(qApp));
-        return true;
-    }();
-    Q_UNUSED(abgleich);
     auto* v = w->findChild<TPlatzWaechter*>(TPlatzWaechter::kName, Qt::FindDirectChildrenOnly);
     return v ? v : new TPlatzWaechter(w);
 }

@@ -34,6 +34,10 @@ QRect AufSchirm(const QRect& aussen, const QRect& schirm, const QSize& mindesten
 // and where it cannot fit, shrinks it down to its minimum size. True when it changed.
 bool AufSchirmBringen(QWidget* w);
 
+// How often a window's place was read from the X server as it was first exposed after
+// showing (for tests).
+int XPlatzLesungen();
+
 // Keeps a window on the screen: each time it is shown, and again as it is first exposed
 // and framed after that, it is brought onto the screen (AufSchirmBringen).
 void AufSchirmHalten(QWidget* w);

@@ -3,12 +3,17 @@
 #include "common/TestUmgebung.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QEvent>
+#include <QWidget>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <xcb/xcb.h>
 
 TXLauf AufXServer(const QString& filter, bool fenstermanager, QSize bildschirm) {
     TXLauf e;
@@ -95,6 +100,49 @@ void AufXServerPruefen(const QString& filter, bool fenstermanager, QSize bildsch
     ASSERT_TRUE(x.fertig) << x.ausgabe.toStdString();
     EXPECT_EQ(x.rc, 0) << x.ausgabe.toStdString();
     EXPECT_TRUE(x.ausgabe.contains(QLatin1String("[  PASSED  ] 1 test"))) << x.ausgabe.toStdString();
+}
+
+TDurchgangsplatz::TDurchgangsplatz() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    fAn = true;
+    qApp->installEventFilter(this);
+    qApp->installNativeEventFilter(this);
+}
+
+TDurchgangsplatz::~TDurchgangsplatz() {
+    if (!fAn) return;
+    qApp->removeNativeEventFilter(this);
+    qApp->removeEventFilter(this);
+}
+
+bool TDurchgangsplatz::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() != QEvent::Show && e->type() != QEvent::Hide) return false;
+    const auto* w = qobject_cast<QWidget*>(o);
+    if (!w || !w->isWindow() || w->windowType() == Qt::ToolTip || !w->testAttribute(Qt::WA_WState_Created)) return false;
+    const WId id = w->winId();
+    std::erase(fUnbelichtet, id);
+    // hidden before it was exposed: its places after that are its own
+    if (e->type() == QEvent::Show && !w->testAttribute(Qt::WA_DontShowOnScreen)) fUnbelichtet.push_back(id);
+    return false;
+}
+
+bool TDurchgangsplatz::nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) {
+    if (art != "xcb_generic_event_t" || fUnbelichtet.empty()) return false;
+    auto* e = static_cast<xcb_generic_event_t*>(nachricht);
+    const uint8_t typ = e->response_type & 0x7f;
+    if (typ == XCB_EXPOSE) {
+        std::erase(fUnbelichtet, WId(reinterpret_cast<xcb_expose_event_t*>(e)->window));
+    } else if (typ == XCB_CONFIGURE_NOTIFY) {
+        auto* c = reinterpret_cast<xcb_configure_notify_event_t*>(e);
+        if (c->event == c->window && std::find(fUnbelichtet.begin(), fUnbelichtet.end(), WId(c->window)) != fUnbelichtet.end()) {
+            // the window system takes a place sent as the window manager sends one
+            c->response_type |= 0x80;
+            c->x = 0;
+            c->y = 0;
+            ++fGepflanzt;
+        }
+    }
+    return false;
 }
 
 std::vector<qulonglong> XEigenschaft(WId fenster, const QString& name) {

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <QAbstractNativeEventFilter>
+#include <QObject>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -27,6 +29,29 @@ TXLauf AufXServer(const QString& filter, bool fenstermanager, QSize bildschirm =
 // The same within a test: skips it when a program is missing, and fails it unless the
 // run passed its one test.
 void AufXServerPruefen(const QString& filter, bool fenstermanager, QSize bildschirm = QSize(1280, 1024));
+
+// The passing place of a busy machine, brought about every time: while it lives, each
+// place the window system reports for a window of the program between its showing and
+// its first exposure after that is the client window at 0,0 (in a frame the window
+// manager has not moved yet), as the program may read it when the window manager frames
+// a window late and reports its place only while it frames it. A window hidden before it
+// was exposed is left alone after that. Does nothing off X11.
+class TDurchgangsplatz : public QObject, public QAbstractNativeEventFilter {
+public:
+    TDurchgangsplatz();
+    ~TDurchgangsplatz() override;
+    int Gepflanzt() const { return fGepflanzt; }  // how many places it rewrote
+
+    bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr* ergebnis) override;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    std::vector<WId> fUnbelichtet;  // shown, not yet exposed since
+    bool fAn = false;
+    int fGepflanzt = 0;
+};
 
 // A property of a window on the X server (the root window for 0), its numbers as xprop
 // prints them (after "=" or "#"); empty while it is not set.
@@ -57,3 +82,4 @@ QRect XGerahmtEinig(QWidget* fenster, int ms = 60000);
 // "x,y wxh" for test output (also how gtest prints a QRect).
 std::string RechteckText(const QRect& r);
 inline void PrintTo(const QRect& r, std::ostream* os) { *os << RechteckText(r); }
+inline void PrintTo(const QPoint& p, std::ostream* os) { *os << p.x() << "," << p.y(); }

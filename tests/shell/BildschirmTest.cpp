@@ -21,6 +21,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -191,6 +192,8 @@ TEST(Bildschirm, ADialogShownPartlyOffTheScreenComesOntoIt) {
 TEST(Bildschirm, StoredPlacesOfALargerScreenOpenWhollyOnASmallerOne) {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         TestWurzel w;
+        // the passing place held for every window the program shows
+        const TDurchgangsplatz durchgang;
         EinstellungenSchreiben(kGrosserSchirm);
         Anwendung::Starten();
         const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
@@ -210,8 +213,209 @@ TEST(Bildschirm, StoredPlacesOfALargerScreenOpenWhollyOnASmallerOne) {
         }
         Anwendung::Beenden();
         for (const TFensterFall& f : fensterFaelle()) EXPECT_EQ(gespeichert(f.abschnitt, f.praefix), f.platz) << f.name;
+        // the passing place was held (else nothing above tested the program with it)
+        EXPECT_GT(durchgang.Gepflanzt(), 0);
         return;
     }
     AufXServerPruefen(QStringLiteral("Bildschirm.StoredPlacesOfALargerScreenOpenWhollyOnASmallerOne"), true,
+                      QSize(1280, 800));
+}
+
+namespace {
+// Calls tun at the first exposure of w's window, and notes each place the window has
+// after that.
+class TBeiBelichtung : public QObject {
+public:
+    TBeiBelichtung(QWidget* w, std::function<void()> tun) : fFenster(w), fTun(std::move(tun)) {
+        w->winId();
+        w->windowHandle()->installEventFilter(this);
+    }
+    std::vector<QPoint> plaetze;  // the window's places after tun
+    bool getan = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Expose && !getan && fFenster->isVisible()) {
+            getan = true;
+            fTun();
+        } else if (e->type() == QEvent::Move && getan) {
+            plaetze.push_back(fFenster->windowHandle()->position());
+        }
+        return false;
+    }
+
+private:
+    QWidget* fFenster;
+    std::function<void()> fTun;
+};
+// Notes what zaehlen gives when w's window is told it is no longer exposed after w was
+// shown again (the word of its hiding, which comes later).
+class TBeiUnbelichtet : public QObject {
+public:
+    TBeiUnbelichtet(QWidget* w, std::function<int()> zaehlen) : fFenster(w), fZaehlen(std::move(zaehlen)) {
+        w->installEventFilter(this);
+        w->windowHandle()->installEventFilter(this);
+    }
+    bool gesehen = false;
+    int wert = -1;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o == fFenster) fGezeigt = true;
+        if (e->type() == QEvent::Expose && fGezeigt && !gesehen && !fFenster->windowHandle()->isExposed()) {
+            gesehen = true;
+            wert = fZaehlen();
+        }
+        return false;
+    }
+
+private:
+    QWidget* fFenster;
+    std::function<int()> fZaehlen;
+    bool fGezeigt = false;
+};
+} // namespace
+
+// On a desktop with a window manager, the program holding the place each window passed
+// through while it was framed: the place is read from the X server once as a window is
+// first exposed, also for a window shown and hidden before; a window the program moves
+// just after that takes the place it was moved to (never back at the place it had
+// before), and a window kept on the screen comes back onto it.
+TEST(Bildschirm, ThePlaceFromTheXServerIsReadOnceAndNeverOlderThanTheProgramsOwn) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+        {
+            SCOPED_TRACE("shown and hidden five times before its exposure, then shown");
+            const TDurchgangsplatz durchgang;
+            QWidget w;
+            w.resize(300, 200);
+            const int vorher = Bildschirm::XPlatzLesungen();
+            // shown as the program has it (Show and Hide as for any window), not mapped:
+            // the window manager's own handling of windows mapped and withdrawn again
+            // before it took them is not what is tested here
+            w.setAttribute(Qt::WA_DontShowOnScreen);
+            for (int i = 0; i < 5; ++i) {
+                w.show();
+                w.hide();
+            }
+            QCoreApplication::processEvents();
+            w.setAttribute(Qt::WA_DontShowOnScreen, false);
+            w.show();
+            ASSERT_TRUE(WarteBis([&] { return !XGerahmt(&w).isNull() && w.windowHandle()->isExposed(); }));
+            // exposed again as it grows: read only as it was first exposed
+            for (int i = 1; i <= 3; ++i) {
+                w.resize(300 + 40 * i, 200 + 30 * i);
+                WarteBis([&] { return XGerahmt(&w).width() >= 300 + 40 * i; }, 5000);
+            }
+            QCoreApplication::processEvents();
+            EXPECT_EQ(Bildschirm::XPlatzLesungen() - vorher, 1);
+        }
+        // Hidden and shown again at once after it was exposed (as a window handed to
+        // another owner is): the window system's word that it is no longer exposed
+        // comes after the showing, and is no exposure; its place is read as it is
+        // exposed again.
+        const struct {
+            const char* name;
+            bool gehalten;  // kept on the screen
+            bool eigner;    // handed from an owner to none, as the help is
+        } wieder[] = {
+            {"hidden and shown again at once", false, false},
+            {"kept on the screen, hidden and shown again at once", true, false},
+            {"handed to no owner and shown again at once", false, true},
+        };
+        for (const auto& fall : wieder) {
+            SCOPED_TRACE(fall.name);
+            QWidget eigner;
+            QWidget w(fall.eigner ? &eigner : nullptr, Qt::Window);
+            w.setGeometry(QRect(schirm.center() - QPoint(150, 100), QSize(300, 200)));
+            if (fall.gehalten) Bildschirm::AufSchirmHalten(&w);
+            w.show();
+            const QRect zuerst = XGerahmtEinig(&w);
+            ASSERT_FALSE(zuerst.isNull());
+            const TDurchgangsplatz durchgang;
+            const int vorher = Bildschirm::XPlatzLesungen();
+            // the reads until the word that the window hidden is no longer exposed came
+            TBeiUnbelichtet unbelichtet(&w, [&] { return Bildschirm::XPlatzLesungen() - vorher; });
+            if (fall.eigner) {
+                const QRect platz = w.geometry();
+                w.setParent(nullptr, w.windowFlags());
+                w.setGeometry(platz);
+            } else {
+                w.hide();
+            }
+            w.show();
+            const QRect r = XGerahmtEinig(&w);
+            EXPECT_EQ(r, zuerst) << "the X server: " << RechteckText(XGerahmt(&w)) << ", the program: "
+                                 << RechteckText(w.geometry());
+            EXPECT_EQ(Bildschirm::XPlatzLesungen() - vorher, 1);
+            ASSERT_TRUE(unbelichtet.gesehen) << "no word that the window is no longer exposed after it was shown again";
+            EXPECT_EQ(unbelichtet.wert, 0) << "read as it was no longer exposed";
+            EXPECT_GT(durchgang.Gepflanzt(), 0);
+        }
+        // A window of 300 x 200, its place read as it is first exposed. Moved by the
+        // program just after that: to a place on the screen it stays there, and a window
+        // kept on the screen moved partly off it comes back onto it at once (at the first
+        // place it learns after its showing, not only at the place told); never back at
+        // the place it had before. A window kept on the screen and put partly off it
+        // before it shows is brought onto it with its frame as it is exposed: from the
+        // place read, not from the passing one, and also where the program had the place
+        // right already (then nothing is told, and nothing waited for).
+        struct TFall {
+            const char* name;
+            bool gehalten;     // kept on the screen
+            bool durchgang;    // the passing place held until its exposure
+            bool vorher;       // put at ziel before it shows, else moved there as it is exposed
+            QPoint ziel;
+        };
+        const QPoint mitte(schirm.center().x(), schirm.center().y() - 150);
+        const QPoint rechts(schirm.right() - 100, schirm.center().y() - 150);
+        const QPoint ecke(schirm.right() - 299, schirm.bottom() - 199);
+        const TFall faelle[] = {
+            {"moved on the screen", false, true, false, mitte},
+            {"kept on the screen, moved partly off it", true, true, false, rechts},
+            {"kept on the screen, put partly off it", true, true, true, rechts},
+            {"kept on the screen, put at the corner, its place right", true, false, true, ecke},
+        };
+        for (const TFall& fall : faelle) {
+            SCOPED_TRACE(fall.name);
+            std::optional<TDurchgangsplatz> durchgang;
+            if (fall.durchgang) durchgang.emplace();
+            QWidget w;
+            w.resize(300, 200);
+            if (fall.vorher) w.move(fall.ziel);
+            if (fall.gehalten) Bildschirm::AufSchirmHalten(&w);
+            TBeiBelichtung bei(&w, [&] {
+                if (!fall.vorher) w.move(fall.ziel);
+            });
+            const int vorher = Bildschirm::XPlatzLesungen();
+            w.show();
+            const QRect r = XGerahmtEinig(&w);
+            ASSERT_TRUE(bei.getan);
+            ASSERT_FALSE(r.isNull());
+            EXPECT_EQ(Bildschirm::XPlatzLesungen() - vorher, 1);
+            if (durchgang) {
+                EXPECT_GT(durchgang->Gepflanzt(), 0);
+            }
+            const QPoint ende = w.geometry().topLeft();
+            if (fall.gehalten) {
+                EXPECT_TRUE(schirm.contains(r)) << RechteckText(r) << " on " << RechteckText(schirm);
+            }
+            if (fall.ziel == rechts) {
+                EXPECT_EQ(r.right(), schirm.right()) << RechteckText(r);
+                // a window put before it shows is put by its client window
+                EXPECT_EQ(fall.vorher ? ende.y() : r.top(), fall.ziel.y()) << RechteckText(r);
+            } else if (fall.ziel == ecke) {
+                EXPECT_EQ(r.right(), schirm.right()) << RechteckText(r);
+                EXPECT_EQ(r.bottom(), schirm.bottom()) << RechteckText(r);
+            } else {
+                EXPECT_EQ(r.topLeft(), fall.ziel) << RechteckText(r);
+            }
+            for (const QPoint& p : fall.vorher ? std::vector<QPoint>{} : bei.plaetze)
+                EXPECT_LE(qMin((p - fall.ziel).manhattanLength(), (p - ende).manhattanLength()), 60)
+                    << p.x() << "," << p.y() << " after the move to " << fall.ziel.x() << "," << fall.ziel.y();
+        }
+        return;
+    }
+    AufXServerPruefen(QStringLiteral("Bildschirm.ThePlaceFromTheXServerIsReadOnceAndNeverOlderThanTheProgramsOwn"), true,
                       QSize(1280, 800));
 }

@@ -383,6 +383,45 @@ TEST(Hilfe, HelpOpenBeforeADialogTakesClicksAndEscapeClosesIt) {
     Anwendung::Beenden();
 }
 
+// Help asked for again in its dialog after the dialog was moved or grew under it comes
+// off the dialog's buttons again (the help window belongs to the dialog already).
+TEST(Hilfe, HelpAskedForAgainInItsDialogIsPlacedAgain) {
+    TestWurzel w;
+    Anwendung::Starten();
+    ProgrammOrdner = QStringLiteral(BRISO_HILFEQUELLE "/../");
+    QDialog* dialog = ExportForm;
+    const THilfethema thema(QStringLiteral("Brisolanter.chm::/export/export.html"));
+    const auto bedeckt = [&](const QRect& h) {
+        std::string knoepfe;
+        for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->window() == dialog && h.intersects(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())))
+                knoepfe += "\"" + b->text().toStdString() + "\" ";
+        return knoepfe;
+    };
+    ImDialog(dialog, [&] {
+        Hilfe::Oeffnen(thema, dialog);
+        THilfeFenster* f = Hilfe::Fenster();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(WarteBis([&] { return f->isVisible() && f->parentWidget() == dialog; }, 5000));
+        EXPECT_EQ(bedeckt(f->frameGeometry()), "");
+        // the dialog moved so that its first button lies under the middle of the help
+        QAbstractButton* knopf = nullptr;
+        for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->window() == dialog) {
+                knopf = b;
+                break;
+            }
+        ASSERT_NE(knopf, nullptr);
+        const QPoint mitte = knopf->mapToGlobal(knopf->rect().center());
+        dialog->move(dialog->pos() + f->frameGeometry().center() - mitte);
+        ASSERT_NE(bedeckt(f->frameGeometry()), "");
+        Hilfe::Oeffnen(thema, dialog);
+        EXPECT_EQ(bedeckt(f->frameGeometry()), "") << "help " << RechteckText(f->frameGeometry()) << ", dialog "
+                                                    << RechteckText(dialog->frameGeometry());
+    });
+    Anwendung::Beenden();
+}
+
 // Help asked for in a dialog that is freed as it closes (deleted or deleteLater right
 // after, or deleted while open) is not freed with it: the window is handed back, stands
 // on its own and serves the frame's help as before.
@@ -437,6 +476,8 @@ TEST(Hilfe, HelpOutlivesAShortLivedDialog) {
 TEST(Hilfe, HelpBesideADialogCoversNeitherItNorLeavesTheScreen) {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         TestWurzel w;
+        // the passing place held for every window the program shows
+        const TDurchgangsplatz durchgang;
         Anwendung::Starten();
         ProgrammOrdner = QStringLiteral(BRISO_HILFEQUELLE "/../");
         Frameform->showMaximized();
@@ -492,6 +533,8 @@ TEST(Hilfe, HelpBesideADialogCoversNeitherItNorLeavesTheScreen) {
             });
         }
         Anwendung::Beenden();
+        // the passing place was held (else nothing above tested the program with it)
+        EXPECT_GT(durchgang.Gepflanzt(), 0);
         return;
     }
     for (const QSize bildschirm : {QSize(1600, 1000), QSize(1280, 800)}) {
@@ -509,6 +552,8 @@ TEST(Hilfe, HelpBesideADialogCoversNeitherItNorLeavesTheScreen) {
 TEST(Hilfe, HelpOverADialogThatFillsTheScreenStaysOnIt) {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         TestWurzel w;
+        // the passing place held for every window the program shows
+        const TDurchgangsplatz durchgang;
         Anwendung::Starten();
         ProgrammOrdner = QStringLiteral(BRISO_HILFEQUELLE "/../");
         Frameform->show();
@@ -531,7 +576,10 @@ TEST(Hilfe, HelpOverADialogThatFillsTheScreenStaysOnIt) {
                     ASSERT_TRUE(WarteBis([] { return !XGerahmt(Hilfe::Fenster()).isNull(); }));
                 }
                 ImDialog(dialog, [&] {
-                    ASSERT_TRUE(WarteBis([&] { return !XGerahmt(dialog).isNull() && !Bildschirm::Rahmen(dialog).isNull(); }));
+                    ASSERT_TRUE(WarteBis([&] { return !XGerahmt(dialog).isNull() && !Bildschirm::Rahmen(dialog).isNull(); }))
+                        << "the X server: " << RechteckText(XGerahmt(dialog)) << ", the program: "
+                        << RechteckText(dialog->frameGeometry()) << " around " << RechteckText(dialog->geometry())
+                        << (dialog->isVisible() ? "" : ", hidden") << ", window state " << int(dialog->windowState());
                     // the dialog given its place, its frame included
                     dialog->setGeometry(fall.dialog.marginsRemoved(Bildschirm::Rahmen(dialog)));
                     ASSERT_EQ(XGerahmtEinig(dialog), fall.dialog) << RechteckText(XGerahmt(dialog));
@@ -569,11 +617,16 @@ TEST(Hilfe, HelpOverADialogThatFillsTheScreenStaysOnIt) {
                 ASSERT_TRUE(f->isVisible());
                 const QRect h = XGerahmtEinig(f);
                 EXPECT_TRUE(!h.isNull() && schirm.contains(h))
-                    << "after the dialog: help " << RechteckText(h) << ", screen " << RechteckText(schirm);
+                    << "after the dialog: help " << RechteckText(h) << ", screen " << RechteckText(schirm)
+                    << "; the X server: " << RechteckText(XGerahmt(f)) << ", the program: "
+                    << RechteckText(f->frameGeometry()) << " around " << RechteckText(f->geometry())
+                    << ", its window " << (f->windowHandle() && f->windowHandle()->isExposed() ? "exposed" : "not exposed");
                 f->close();
             }
         }
         Anwendung::Beenden();
+        // the passing place was held (else nothing above tested the program with it)
+        EXPECT_GT(durchgang.Gepflanzt(), 0);
         return;
     }
     for (const QSize bildschirm : {QSize(1600, 1000), QSize(1280, 800)}) {

@@ -140,9 +140,12 @@ TEST(Stapel, MessagesAndDialogsStandAboveAWindowThatStaysOnTop) {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         // the run on the X server with its window manager that the outer run started
         TestWurzel w;
+        // the passing place held for every window the program shows
+        const TDurchgangsplatz durchgang;
         w.ZiehungsdateienKopieren();
         Anwendung::Starten();
-        Frameform->resize(1000, 600);
+        // away from the screen's corner, where the passing place would lie near its own
+        Frameform->setGeometry(160, 120, 1000, 600);
         Frameform->show();
         ASSERT_TRUE(WarteBis([] { return Bereit == 1; }));
         // a few rows to copy
@@ -254,10 +257,49 @@ TEST(Stapel, MessagesAndDialogsStandAboveAWindowThatStaysOnTop) {
         Meldungen::SetzeDateiwahl(wahl);
         TestMeldungen::Installieren();
         Anwendung::Beenden();
+        // the passing place was held (else nothing above tested the program with it)
+        EXPECT_GT(durchgang.Gepflanzt(), 0);
         return;
     }
     for (const QSize bildschirm : {QSize(1600, 1000), QSize(1280, 800)}) {
         SCOPED_TRACE(std::to_string(bildschirm.width()) + "x" + std::to_string(bildschirm.height()));
         AufXServerPruefen(QStringLiteral("Stapel.MessagesAndDialogsStandAboveAWindowThatStaysOnTop"), true, bildschirm);
     }
+}
+
+// A box of no window, shown while no window holds the keys (the window manager hands
+// them over late), belongs to the window the last box handed them back to while that
+// one is shown, and to none once it was hidden (a hidden owner would take the box off
+// the screen with it).
+TEST(Stapel, ABoxOfNoWindowBelongsToTheWindowTheKeysWentBackToWhileItIsShown) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) GTEST_SKIP() << "without a window system";
+    QWidget fenster, anderes;
+    fenster.setWindowTitle(QStringLiteral("Fenster"));
+    anderes.setWindowTitle(QStringLiteral("Anderes"));
+    fenster.show();
+    anderes.show();
+    const auto aktivieren = [](QWidget& w) {
+        w.activateWindow();
+        return WarteBis([&] { return w.isActiveWindow(); }, 5000);
+    };
+    ASSERT_TRUE(aktivieren(fenster));
+    const auto eltern = [](QWidget* oeffner) {
+        QDialog box;
+        QWidget* e = &box;
+        QTimer::singleShot(0, &box, [&] {
+            e = box.parentWidget();
+            box.accept();
+        });
+        Meldungen::ModalUeber(&box, oeffner);
+        return e;
+    };
+    // the keys handed back to the window
+    EXPECT_EQ(eltern(&fenster), &fenster);
+    // and then nowhere for a while: the other window took them and was hidden
+    ASSERT_TRUE(aktivieren(anderes));
+    anderes.hide();
+    ASSERT_TRUE(WarteBis([] { return QApplication::activeWindow() == nullptr; }, 5000));
+    EXPECT_EQ(eltern(nullptr), &fenster);
+    fenster.hide();
+    EXPECT_EQ(eltern(nullptr), nullptr);
 }

@@ -248,6 +248,7 @@ private:
     QWidget* fFenster;
     std::function<void()> fTun;
 };
+
 // Notes what zaehlen gives when w's window is told it is no longer exposed after w was
 // shown again (the word of its hiding, which comes later).
 class TBeiUnbelichtet : public QObject {
@@ -278,7 +279,8 @@ private:
 
 // On a desktop with a window manager, the program holding the place each window passed
 // through while it was framed: the place is read from the X server once as a window is
-// first exposed, also for a window shown and hidden before; a window the program moves
+// first exposed, also for a window shown and hidden before, and once again for a window
+// hidden and shown again at once; a window the program moves
 // just after that takes the place it was moved to (never back at the place it had
 // before), and a window kept on the screen comes back onto it.
 TEST(Bildschirm, ThePlaceFromTheXServerIsReadOnceAndNeverOlderThanTheProgramsOwn) {

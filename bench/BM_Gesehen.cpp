@@ -10,10 +10,12 @@
 #include "project/Projektdatei.h"
 #include "project/Sortierung.h"
 #include "shell/windows/SortBtnDrawGrid.h"
+#include "simulation/windows/SimForm.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <functional>
@@ -148,6 +150,26 @@ static void BM_SeenOpen(benchmark::State& state) {
     if (AnzahlKombinationen != kAlleKombinationen) state.SkipWithError("not opened");
 }
 BRISO_BENCHMARK(BM_SeenOpen)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// "Zahlen-Info" over the whole Saturday history, from the simulation window's first
+// start draw to its last draw, started from its menu as the user starts it: each
+// draw's numbers become the project and are scored against the draws before it.
+static void BM_SeenZahlenInfo(benchmark::State& state) {
+    TGezeigtesProgramm p(false);
+    pruefen(state, p);
+    TSimForm* f = SimForm;
+    if (!f) return state.SkipWithError("no simulation window");
+    f->show();
+    f->StartZiehungSpin->setValue(f->StartZiehungSpin->minimum());
+    f->EndZiehungSpin->setValue(AnzahlZiehungen);
+    const int32_t erwartet = AnzahlZiehungen - f->StartZiehungSpin->value() + 1;
+    BisNichtsMehrZuTunIst();
+    // (it drops the project, which the one before left changed: "Nein")
+    UeberGeaendertemMessen(state, [f] { f->Aktion(QStringLiteral("ZahlenInfo1"))->trigger(); });
+    if (f->Simulation().Ergebnisse.Anzahl() != erwartet) state.SkipWithError("not every draw scored");
+    state.counters["Ziehungen"] = erwartet;
+}
+BRISO_BENCHMARK(BM_SeenZahlenInfo)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // From the process's start to the main window painted, with every window created:
 // the benchmark program starts itself as the program (BenchStart.h).

@@ -17,6 +17,7 @@ struct Zustand {
     QMetaObject::Connection verbindung;
     QAbstractEventDispatcher* dispatcher = nullptr;
     std::function<void()> pumpHook;
+    uint8_t* gehalten = nullptr;
     int pumpTiefe = 0;
     int arbeiten = 0;
     struct TWartend {
@@ -122,10 +123,20 @@ bool NachDerArbeitWartet() { return !z().warten.empty(); }
 
 void SetzePumpHook(std::function<void()> hook) { z().pumpHook = std::move(hook); }
 
+void PumpeHaeltFlag(uint8_t* flag) { z().gehalten = flag; }
+
 void PendingEventsPumpen() {
     struct Tiefe {
-        Tiefe() { ++z().pumpTiefe; }
-        ~Tiefe() { --z().pumpTiefe; }
+        uint8_t* flag = z().gehalten;
+        uint8_t vorher = flag ? *flag : 0;
+        Tiefe() {
+            ++z().pumpTiefe;
+            if (flag) *flag = 0;
+        }
+        ~Tiefe() {
+            --z().pumpTiefe;
+            if (flag) *flag = vorher;
+        }
     } tiefe;
     if (z().pumpHook) z().pumpHook();
     if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())

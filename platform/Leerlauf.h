@@ -73,6 +73,12 @@ bool ImPumpen();
 // How many PendingEventsPumpen are under way, one inside the other.
 int PumpTiefe();
 
+// The program's ready flag: while events are pumped it reads 0 to whatever they start
+// (a click on any action that changes the table, a second operation), and it is given
+// back as it was afterwards. Long work pumps between its steps with the flag at 1
+// (a run between its lines): what the user does meanwhile finds it busy.
+void PumpeHaeltFlag(uint8_t* flag);
+
 // Test hook: called on every pump instead of (and before) processing events;
 // lets a test press a stop button at the n-th pump of a long loop.
 void SetzePumpHook(std::function<void()> hook);

@@ -4,6 +4,7 @@
 #include "draws/Ziehungsbestand.h"
 #include "platform/Leerlauf.h"
 #include "platform/Plattform.h"
+#include "simulation/Befehlsverteiler.h"
 
 #include <QDir>
 
@@ -23,6 +24,13 @@ uint8_t Bereit = 0;
 uint8_t Abbruch = 0;
 
 bool TabelleBelegt() { return Bereit == 0 || Leerlauf::Beschaeftigt(); }
+
+bool TabelleAenderbar() { return SkriptZeileLaeuft() || !Leerlauf::Beschaeftigt(); }
+
+namespace {
+// every pump of long work holds the table for it
+[[maybe_unused]] const bool kBereitGehalten = (PumpeHaeltFlag(&Bereit), true);
+} // namespace
 
 QString StyleName;
 uint8_t TrefferRueckstandModus = 0;

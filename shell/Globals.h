@@ -46,7 +46,9 @@ inline int32_t& AnzahlVergleichsMasken = TempMasken.Anzahl;
 extern QString SamstagsDateiName;
 extern QString MittwochsDateiName;
 
-// 1 = no long operation runs; 0 = one runs, or the program has not yet been idle.
+// 1 = no long operation runs; 0 = one runs, or the program has not yet been idle. It
+// reads 0 to everything started from inside a pump of events (PumpeHaeltFlag): the
+// Bereit guard of an action that changes the table refuses it while long work pumps.
 extern uint8_t Bereit;
 // 1 = the user asked the running long operation to stop.
 extern uint8_t Abbruch;
@@ -55,6 +57,13 @@ extern uint8_t Abbruch;
 // variations) or any loop that pumps events. Nothing that replaces the table, and no
 // run or command the user starts, begins then (a script's own line is its run's work).
 bool TabelleBelegt();
+// Whether an action may change the table now (its rows, their activation or counters,
+// its freeze and cache files): not while long work holds it (a Leerlauf::Arbeit, or a
+// loop that pumps events: the user's click then comes from inside its pump), unless
+// the caller is a script's own line, whose run holds the table for it. Every action
+// that changes the table asks this first, or has a ready guard of its own, which reads
+// 0 at every pump (PumpeHaeltFlag). What Bereit = 0 alone means is the guards' own.
+bool TabelleAenderbar();
 
 extern QString StyleName;               // at most 60 characters
 extern uint8_t TrefferRueckstandModus;  // hit counters hold hit backlogs

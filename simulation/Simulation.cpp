@@ -7,6 +7,7 @@
 #include "shell/Globals.h"
 #include "simulation/SimZustand.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -259,6 +260,19 @@ TSimulation::TStart TSimulation::ZahlenInfo1Click() {
     ClearSim();
     fStart = fU.StartZiehung();
     fEnde = fU.EndZiehung();
+    // A draw takes well under a millisecond: the rows are shown every kZeigenMs and the
+    // user's input is taken every kPumpenMs (at every draw while pumps are forced, as
+    // in tests), so the windows answer and Stop ends the work after the draw under way;
+    // the rows done so far stay.
+    constexpr qint64 kZeigenMs = 50, kPumpenMs = 25;
+    QElapsedTimer uhr;
+    uhr.start();
+    qint64 gezeigt = 0, gepumpt = 0;
+    auto zeigen = [&] {
+        fU.ErgebnisZeilen(Ergebnisse.Anzahl());
+        fU.ErgebnisZeileGeaendert();
+        gezeigt = uhr.elapsed();
+    };
     for (SimPosition = fStart; SimPosition <= fEnde; ++SimPosition) {
         if (SimPosition < 1 || SimPosition > fZiehungen.Anzahl) break;
         AlleDeaktivieren(fZiehungen);
@@ -267,15 +281,22 @@ TSimulation::TStart TSimulation::ZahlenInfo1Click() {
         fZiehungen[SimPosition].Aktiv = 0;
         SetzeAktiv(fZiehungen, 1, SimPosition - 1, 1);
         if (Ergebnisse.Anzahl() < kMaxSimErgebnisse) ++Ergebnisse.Anzahl();
-        fU.ErgebnisZeilen(Ergebnisse.Anzahl());
         Bereit = 1;
         int32_t kombis = 0;
         TTrefferZahlen summen{};
         const bool fertig = fU.Trefferermittlung(kombis, summen);
         Bereit = 1;
         if (!fertig) break;
-        trefferSummieren(SimPosition, kombis, summen);
+        TrefferSummieren(Ergebnisse, SimPosition - fStart + 1, fZiehungen[SimPosition], kombis, summen);
+        const bool jedesMal = Pumpe::JedesMal();
+        if (jedesMal || uhr.elapsed() - gezeigt >= kZeigenMs) zeigen();
+        if (jedesMal || uhr.elapsed() - gepumpt >= kPumpenMs) {
+            fU.Pumpen();
+            gepumpt = uhr.elapsed();
+            if (Abbruch != 0) break;
+        }
     }
+    zeigen();
     fU.ZiehungenNeuZeichnen();
     fU.ErgebnisseZeigen();
     return TStart::Gelaufen;

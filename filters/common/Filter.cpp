@@ -151,7 +151,8 @@ bool TFilter::AnwendenAufGezogene() {
 
 bool TFilter::AnwendenAufProjekt() {
     const TAblauf& a = ablauf(Op::AnwendenAufProjekt);
-    const bool lief = Ausfuehren(a, [&] {
+    // (refused while the table is busy as by its guard: its closing as the run says)
+    const bool lief = TabelleAenderbar() && Ausfuehren(a, [&] {
         Melden(Ort::Projekt, QString::fromUtf16(fArt.TextAnwendenProjekt), a);
         WendeAn(Ort::Projekt, a);
     });

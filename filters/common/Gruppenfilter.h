@@ -69,7 +69,8 @@ private:
     bool gruppeAnwenden(Ort ziel, int32_t g) {
         if (!GruppeGueltig(g)) return false;
         const TAblauf& a = this->ablauf(ziel == Ort::Ziehungen ? Op::GruppeAufZiehungen : Op::GruppeAufProjekt);
-        const bool lief = this->Ausfuehren(a, [&] {
+        // (refused while the table is busy as by its guard: its closing as the run says)
+        const bool lief = (ziel == Ort::Ziehungen || TabelleAenderbar()) && this->Ausfuehren(a, [&] {
             this->Melden(ziel, text(this->fArt.Gruppen->Anwenden, g), a);
             this->AnwendenMit(ziel, a, Gruppe(g), Regel::Irgendeine, false);
         });

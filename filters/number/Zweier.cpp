@@ -55,7 +55,9 @@ TZweierFilter::TZweierFilter(TFilterUmgebung umgebung) : TGruppenFilter(kZweierA
 const TFilterBefehle& TZweierFilter::Befehle() const { return ZweierBefehle(); }
 
 bool TZweierFilter::JedeZweierkombimax1malaufalleKombinationen() {
-    // no guard; it pumps in its loops, so it holds Bereit at 0 and marks the filter busy
+    // no guard but the busy table; it pumps in its loops, so it holds Bereit at 0 and
+    // marks the filter busy
+    if (!TabelleAenderbar()) return false;
     return Ausfuehren(TAblauf{.pumptJeDatensatz = true}, [&] {
         KombiTabelle& t = *fU.Kombinationen;
         const int32_t k = fZeilen.AnzahlAktive();

@@ -195,6 +195,8 @@ QString TScheinDruckFenster::SBGridGetCellData(int aCol, int aIndex) const {
 }
 
 void TScheinDruckFenster::FuellenBtnClick() {
+    // it deactivates the combinations it takes
+    if (!TabelleAenderbar()) return;
     Button1->setEnabled(true);
     SpielkaestchenFuellen(Kombinationen, Spielkaestchen);
     FuellenBtn->setText(QStringLiteral("Nächsten Lottoschein &ausfüllen"));

@@ -92,7 +92,7 @@ void TBereichForm::NeuBerechnenBtnClick() {
 }
 
 void TBereichForm::AufAlleKombisAnwendenBtnClick() {
-    if (AnzahlKombinationen > 0) {
+    if (AnzahlKombinationen > 0 && TabelleAenderbar()) {
         StatusText(QStringLiteral("Anwenden auf alle Kombinationen wird ausgeführt"));
         PendingEventsPumpen();
         BereicheAnwenden(BereichZeilen, Kombinationen);

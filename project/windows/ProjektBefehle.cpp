@@ -86,6 +86,8 @@ void TProjektFenster::ErstelleAlleKombis() {
 }
 
 void TProjektFenster::Mehrfachvorhandene6erKombinationenentfernen1Click() {
+    // (the renumbering below happens also without Bereit, but never under long work)
+    if (!::TabelleAenderbar()) return;
     if (Bereit == 1) {
         Bereit = 0;
         if (AnzahlKombinationen > 1) {
@@ -384,11 +386,13 @@ bool TProjektFenster::speichernUnter() {
     const QString name =
         Meldungen::SpeichernUnterWaehlen(projektDatei(Meldungen::DateiDialogArt::Speichern, ProjekteOrdner, fFilename), this);
     if (name.isEmpty()) return false;
-    fFilename = name;
-    hasFileName = true;
     const TSanduhr sanduhr;
     statusVorArbeit(QStringLiteral("Projekt wird gespeichert"));
-    if (!SaveToFile(fFilename, ProjektInfo2)) return false;
+    // the project takes the name only once the file is written: a save that failed
+    // leaves the name, the caption and the file the next "Speichern" writes as they were
+    if (!SaveToFile(name, ProjektInfo2)) return false;
+    fFilename = name;
+    hasFileName = true;
     DateiUebernehmen(fFilename);
     AlsUngeaendertMerken();
     return true;
@@ -438,7 +442,7 @@ bool TProjektFenster::TabelleBelegt() const { return ::TabelleBelegt(); }
 
 // (the command the user runs at once is the user's action: it is tested as a click is,
 // at the depth it started at, so one started inside long work's pump replaces nothing)
-bool TProjektFenster::ErsetzenMoeglich() const { return SkriptZeileLaeuft() || !TabelleBelegt(); }
+bool TProjektFenster::ErsetzenMoeglich() const { return ::TabelleAenderbar() && (SkriptZeileLaeuft() || Bereit != 0); }
 
 bool TProjektFenster::ErsetzenBeginnen() { return ErsetzenMoeglich() && AenderungenSichern(); }
 
@@ -536,6 +540,7 @@ void TProjektFenster::abhierdeaktivieren1Click() {
 }
 
 void TProjektFenster::BlockzahlenErzeugenExecute() {
+    if (!::TabelleAenderbar()) return;
     if (!BlockzahlenAuswahlDlg || Meldungen::ModalUeber(BlockzahlenAuswahlDlg, this) != QDialog::Accepted) return;
     Blockzahlen(Kombinationen, BlockzahlenAuswahlDlg->SpinEdit1->Value());
     aktivierungFertig(true);

@@ -183,8 +183,8 @@ public:
     // holds a Leerlauf::Arbeit (a run, the variations, "Zahlen-Info"), or any loop that
     // pumps events (::TabelleBelegt, which the simulation's starts test too).
     bool TabelleBelegt() const;
-    // Whether an action may replace the table now: not while TabelleBelegt, unless the
-    // caller is a script's own line (SkriptZeileLaeuft; the command the user runs at once
+    // Whether an action may replace the table now: not while TabelleBelegt (Bereit 0, or
+    // ::TabelleAenderbar false), unless the caller is a script's own line (SkriptZeileLaeuft; the command the user runs at once
     // is the user's action and is refused as any other). An action that asks for input
     // before it replaces the table tests it before its dialog.
     bool ErsetzenMoeglich() const;

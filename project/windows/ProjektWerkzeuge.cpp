@@ -84,6 +84,7 @@ void TProjektFenster::DeaktiviereJedeXteKombi(int aX) {
 }
 
 void TProjektFenster::DeaktiviereXteExecute() {
+    if (!::TabelleAenderbar()) return;
     if (!XteDeaktivierenForm || Meldungen::ModalUeber(XteDeaktivierenForm, this) != QDialog::Accepted) return;
     // the dialog's idle passes re-armed Bereit; the command needs it
     Bereit = 1;
@@ -230,6 +231,7 @@ void TProjektFenster::Aktiviere_Deaktiviere_Anzahl_Zufaellige3(int aParam1, bool
 }
 
 void TProjektFenster::GleicheVerteilungmit1Click() {
+    if (!::TabelleAenderbar()) return;
     if (!VerteilungForm || Meldungen::ModalUeber(VerteilungForm, this) != QDialog::Accepted) return;
     GleicheVerteilung(VerteilungForm->SpinEdit1->Value());
 }
@@ -296,7 +298,9 @@ void TProjektFenster::VervielfaeltigeAktivierte(bool aMitMeldung, int aAnzahl) {
     Bereit = 1;
 }
 
-void TProjektFenster::SpielenNichtspielenfunktionanwenden1Click() { SpielenNichtspielen(AnzahlZiehungen); }
+void TProjektFenster::SpielenNichtspielenfunktionanwenden1Click() {
+    if (::TabelleAenderbar()) SpielenNichtspielen(AnzahlZiehungen);
+}
 
 void TProjektFenster::SpielenNichtspielen(int AktPos) {
     // 1.

@@ -108,7 +108,8 @@ void TTeilungsFilterForm::EndSpinExit() {
 // ---- computation and apply ----
 
 void TTeilungsFilterForm::Neuberechnen1Click() {
-    if (fRechnet) return;
+    // (it ends by activating every Xth combination)
+    if (fRechnet || !TabelleAenderbar()) return;
     if (StartSpin->hasFocus()) StartSpinExit();
     if (EndSpin->hasFocus()) EndSpinExit();
     StatusText(QStringLiteral("Teilungen werden berechnet"));
@@ -144,6 +145,7 @@ void TTeilungsFilterForm::SpeedButton3Click() {
 }
 
 void TTeilungsFilterForm::AufAlleKombisAnwendenBtnClick() {
+    if (!TabelleAenderbar()) return;
     StatusText(QStringLiteral("Teilungen werden auf Projektfenster angewendet"));
     PendingEventsPumpen();
     if (AnzahlTeilungZeilen <= 0) return;

@@ -211,6 +211,7 @@ void TTrefferVerteilungForm::NeuBerechnenBtnClick() {
 }
 
 void TTrefferVerteilungForm::AnwendenBtnClick() {
+    if (!TabelleAenderbar()) return;
     fV.Anwenden(Kombinationen);
     KombinationenGeaendert();
     Dienste::ProjektNeuZeichnen();

@@ -65,10 +65,13 @@ void TStatusBar::geaendert(int i) {
 }
 
 void TStatusBar::Repaint() {
-    if (fGeaendert.isEmpty()) return;
+    if (fGeaendert.isEmpty() || !isVisible()) return;
+    // (the panels asked for their update when they changed)
+    if (fGemalt.isValid() && fGemalt.elapsed() < kRepaintAbstandMs) return;
     const QRegion bereich = fGeaendert;
     fGeaendert = QRegion();
-    if (isVisible()) repaint(bereich);
+    repaint(bereich);
+    fGemalt.start();
 }
 
 void TStatusBar::paintEvent(QPaintEvent* e) {

@@ -5,7 +5,10 @@
 //
 // A text that changes marks its panel for painting; Repaint() paints the marked
 // panels at once (long loops and the idle pass show their texts without waiting for
-// the event loop); setting a text to the value it has does nothing.
+// the event loop), at most every kRepaintAbstandMs: a loop that sets its texts at
+// every step of a few milliseconds shows them at that rate and at its pumps, instead
+// of spending its time painting. Setting a text to the value it has does nothing.
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -47,7 +50,9 @@ public:
     TStatusPanel* Panels(int i) const;
 
     // Paints the panels whose text or glyph changed, at once; nothing when none changed.
+    // Within kRepaintAbstandMs of the last time it painted, they wait for the event loop.
     void Repaint();
+    static constexpr int kRepaintAbstandMs = 50;
     // Rectangle of panel i in the bar.
     QRect PanelRect(int i) const;
 
@@ -61,4 +66,5 @@ private:
     void geaendert(int i);
     std::vector<std::unique_ptr<TStatusPanel>> fPanels;
     QRegion fGeaendert;
+    QElapsedTimer fGemalt;
 };

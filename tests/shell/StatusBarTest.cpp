@@ -4,6 +4,8 @@
 #include "shell/windows/StatusBar.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QEvent>
 #include <QImage>
 #include <set>
@@ -49,16 +51,24 @@ TEST(StatusBar, PanelsWithWidthsTextsAndTheLastTakingTheRest) {
     EXPECT_THROW(s.Panels(-1), std::out_of_range);
 }
 
-TEST(StatusBar, RepaintsAtOnceAndOnlyWhenATextChanged) {
+// A project status bar shown, its first paint done, its paints counted.
+class GezeigteLeiste : public ::testing::Test {
+protected:
+    GezeigteLeiste() {
+        projektPanels(s, bc);
+        s.resize(600, 20);
+        s.show();
+        s.installEventFilter(&zaehler);
+        QApplication::processEvents();
+    }
     TBitmapContainer bc;
     TStatusBar s;
-    projektPanels(s, bc);
-    s.resize(600, 20);
-    s.show();
     MaleZaehler zaehler;
-    s.installEventFilter(&zaehler);
-    QApplication::processEvents();
+};
+
+TEST_F(GezeigteLeiste, RepaintsAtOnceAndOnlyWhenATextChanged) {
     s.Repaint();
+    QThread::msleep(TStatusBar::kRepaintAbstandMs + 5);
     zaehler.anzahl = 0;
 
     s.Panels(1)->setText("0");
@@ -75,6 +85,34 @@ TEST(StatusBar, RepaintsAtOnceAndOnlyWhenATextChanged) {
     const int danach = zaehler.anzahl;
     s.Repaint();
     EXPECT_EQ(zaehler.anzahl, danach);
+}
+
+// A loop that sets its texts every few milliseconds: within the spacing after a paint
+// at once a change waits for the event loop, which paints it; after it, the next
+// Repaint paints at once again.
+TEST_F(GezeigteLeiste, RepaintsAtOnceAtMostEverySpacing) {
+    QThread::msleep(TStatusBar::kRepaintAbstandMs + 5);
+    zaehler.anzahl = 0;
+
+    s.Panels(1)->setText("1");
+    s.Repaint();
+    QElapsedTimer seitDemMalen;
+    seitDemMalen.start();
+    EXPECT_EQ(zaehler.anzahl, 1);
+    s.Panels(1)->setText("2");
+    s.Repaint();
+    // (a machine so busy that the spacing passed in between paints at once)
+    if (seitDemMalen.elapsed() < TStatusBar::kRepaintAbstandMs) {
+        EXPECT_EQ(zaehler.anzahl, 1);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(zaehler.anzahl, 2);
+    EXPECT_EQ(s.Panels(1)->text(), "2");
+
+    QThread::msleep(TStatusBar::kRepaintAbstandMs + 5);
+    s.Panels(1)->setText("3");
+    s.Repaint();
+    EXPECT_EQ(zaehler.anzahl, 3);
 }
 
 TEST(StatusBar, OwnerDrawnPanelsShowTheirGlyph) {

@@ -6,7 +6,6 @@
 #include "shell/Berechnungen.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
 #include <optional>
 
@@ -23,12 +22,9 @@ constexpr int64_t kDirektJePaar = 1200;          // row by row: a record against
 constexpr int64_t kTabellenJeKombi = 10000;      // the tables: a record, beyond the row-by-row count's own
 constexpr int64_t kTabellenJeZeile = 180000;     // the tables: a row's subsets counted into them
 constexpr int64_t kTabellenAnlegen = 230000000;  // the tables: made and given back once
-
-// The parts the counting pass is shared in.
-int32_t zaehlTeile(int32_t n) {
-    return std::clamp(std::min(gFaeden > 0 ? gFaeden : Parallel::Teile(), n / kMindestensProFaden), 1,
-                      static_cast<int32_t>(kMaxTeile));
-}
+// Up to this many rows always row by row: out of the generated order (a sorted project)
+// the tables cost several times more a record, in order they gain little there.
+constexpr int64_t kImmerDirekt = 12;
 
 void zaehlerLoeschen(KombiTabelle& t, int32_t von, int32_t bis) {
     for (int32_t i = von; i <= bis; ++i) std::memset(t[i].T, 0, sizeof t[i].T);
@@ -209,12 +205,12 @@ void SetzeAuswertungsFaeden(int32_t faeden) { gFaeden = faeden; }
 
 void SetzeZaehlweise(TZaehlweise weise) { gZaehlweise = weise; }
 
+// On one thread. The records are shared among the threads from 2 * kMindestensProFaden
+// on, and a part of that many against more than kImmerDirekt rows costs more row by
+// row than the tables cost to make, so the threads change nothing.
 bool DirektZaehlen(int64_t kombinationen, int64_t zeilen) {
-    // The records are shared among the threads, the tables are made on one.
-    const int64_t faeden = std::min<int64_t>(
-        zaehlTeile(static_cast<int32_t>(std::clamp<int64_t>(kombinationen, 0, INT32_MAX))), Parallel::Anzahl());
-    return kombinationen * (zeilen * kDirektJePaar - kTabellenJeKombi) <=
-           faeden * (kTabellenAnlegen + zeilen * kTabellenJeZeile);
+    return zeilen <= kImmerDirekt || kombinationen * (zeilen * kDirektJePaar - kTabellenJeKombi) <=
+                                         kTabellenAnlegen + zeilen * kTabellenJeZeile;
 }
 
 void KombiMaskenErstellen(const KombiTabelle& t, Tabelle<uint64_t>& masken) {
@@ -278,7 +274,8 @@ TAuswertung TrefferErmittelnGegen(KombiTabelle& t, std::vector<uint64_t> zeilen,
     // Rounds of about a million records, each shared among the worker threads
     // (records are counted independently, so the result is that of one thread);
     // events are pumped between the rounds only.
-    const int32_t teile = zaehlTeile(n);
+    const int32_t teile = std::clamp(std::min(gFaeden > 0 ? gFaeden : Parallel::Teile(), n / kMindestensProFaden), 1,
+                                     static_cast<int32_t>(kMaxTeile));
     for (uint64_t& z : zeilen) z &= kZahlenBits;
     const bool direkt = gZaehlweise == TZaehlweise::Direkt ||
                         (gZaehlweise == TZaehlweise::NachKosten && DirektZaehlen(n, anzahlZeilen));

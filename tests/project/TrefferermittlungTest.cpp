@@ -168,13 +168,16 @@ TEST_F(Treffer, AgreesWithTheDrawByDrawEvaluation) {
 }
 
 // The choice by cost: a small project against the whole history row by row, the
-// full table against it from the subset tables.
+// full table against it from the subset tables, and against a few draws row by row.
 TEST_F(Treffer, TheWayOfCountingFollowsItsCost) {
     EXPECT_TRUE(DirektZaehlen(1, 3700));
     EXPECT_TRUE(DirektZaehlen(1, kMaxZiehungen));
     EXPECT_TRUE(DirektZaehlen(10, 3700));
     EXPECT_FALSE(DirektZaehlen(kAlleKombinationen, 3700));
     EXPECT_FALSE(DirektZaehlen(100000, 3700));
+    // and so many records against a few rows as before: row by row up to 12
+    EXPECT_TRUE(DirektZaehlen(kAlleKombinationen, 12));
+    EXPECT_FALSE(DirektZaehlen(kAlleKombinationen, 13));
 }
 
 // Records out of order are counted one by one from the subset tables: in vectors from byte copies of the

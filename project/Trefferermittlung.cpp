@@ -7,20 +7,32 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace {
 
 constexpr uint64_t kZahlenBits = (uint64_t{1} << 49) - 1;
 constexpr int32_t kMindestensProFaden = 1 << 16;
-constexpr size_t kDirektHoechstens = 12;  // rows compared one by one up to this many
 int32_t gFaeden = 0;  // 0: as many as the worker threads (platform/Parallel.h)
+TZaehlweise gZaehlweise = TZaehlweise::NachKosten;
+
+// The costs of the two ways in picoseconds on one thread, as bench/BM_Trefferzaehlung.cpp
+// measured them (records in generated order; out of order the tables cost more).
+constexpr int64_t kDirektJePaar = 1200;          // row by row: a record against a row
+constexpr int64_t kTabellenJeKombi = 10000;      // the tables: a record, beyond the row-by-row count's own
+constexpr int64_t kTabellenJeZeile = 180000;     // the tables: a row's subsets counted into them
+constexpr int64_t kTabellenAnlegen = 230000000;  // the tables: made and given back once
+// Up to this many rows always row by row: out of the generated order (a sorted project)
+// the tables cost several times more a record, in order they gain little there.
+constexpr int64_t kImmerDirekt = 12;
 
 void zaehlerLoeschen(KombiTabelle& t, int32_t von, int32_t bis) {
     for (int32_t i = von; i <= bis; ++i) std::memset(t[i].T, 0, sizeof t[i].T);
 }
 
-// A few rows (the simulation scores one draw at a time): row by row is cheaper than
-// the subset counts and gives the same counts.
+// Row by row: where records times rows stay few (the simulation scores one draw at a
+// time, "Zahlen-Info" a small project against the history), cheaper than building
+// the subset counts, and the same counts.
 __attribute__((target_clones("popcnt", "default"))) void direktZaehlen(TKombination* von, TKombination* bis,
                                                                       const std::vector<uint64_t>& zeilen,
                                                                       bool setzen) {
@@ -191,6 +203,16 @@ __attribute__((target_clones("popcnt", "default"))) void rueckstaendeBlock(const
 
 void SetzeAuswertungsFaeden(int32_t faeden) { gFaeden = faeden; }
 
+void SetzeZaehlweise(TZaehlweise weise) { gZaehlweise = weise; }
+
+// On one thread. The records are shared among the threads from 2 * kMindestensProFaden
+// on, and a part of that many against more than kImmerDirekt rows costs more row by
+// row than the tables cost to make, so the threads change nothing.
+bool DirektZaehlen(int64_t kombinationen, int64_t zeilen) {
+    return zeilen <= kImmerDirekt || kombinationen * (zeilen * kDirektJePaar - kTabellenJeKombi) <=
+                                         kTabellenAnlegen + zeilen * kTabellenJeZeile;
+}
+
 void KombiMaskenErstellen(const KombiTabelle& t, Tabelle<uint64_t>& masken) {
     const int32_t n = std::min(t.Anzahl, masken.Kapazitaet);
     for (int32_t k = 1; k <= n; ++k) masken[k] = KombiBitmaske(t[k].Z);
@@ -255,9 +277,15 @@ TAuswertung TrefferErmittelnGegen(KombiTabelle& t, std::vector<uint64_t> zeilen,
     const int32_t teile = std::clamp(std::min(gFaeden > 0 ? gFaeden : Parallel::Teile(), n / kMindestensProFaden), 1,
                                      static_cast<int32_t>(kMaxTeile));
     for (uint64_t& z : zeilen) z &= kZahlenBits;
-    const bool direkt = zeilen.size() <= kDirektHoechstens;
-    const TTeilmengenTabellen tabellen(direkt ? std::vector<uint64_t>() : zeilen, Parallel::Anzahl() >= 3);
-    std::vector<TTeilmengenLauf> laeufe(static_cast<size_t>(teile), TTeilmengenLauf(tabellen));
+    const bool direkt = gZaehlweise == TZaehlweise::Direkt ||
+                        (gZaehlweise == TZaehlweise::NachKosten && DirektZaehlen(n, anzahlZeilen));
+    std::optional<TTeilmengenTabellen> tabellen;
+    std::vector<TTeilmengenLauf> laeufe;
+    if (!direkt) {
+        tabellen.emplace(zeilen, Parallel::Anzahl() >= 3);
+        laeufe.reserve(static_cast<size_t>(teile));
+        for (int32_t i = 0; i < teile; ++i) laeufe.emplace_back(*tabellen);
+    }
     // The project's counts are added up right behind the counting, while the records
     // are still in the cache; they hold only if nothing else changed the table in a
     // pump meanwhile.

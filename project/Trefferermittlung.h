@@ -65,6 +65,14 @@ TAuswertung TrefferErmittelnGegen(KombiTabelle& t, std::vector<uint64_t> zeilenM
 TAuswertung TrefferRueckstaendeErmitteln(KombiTabelle& t, const ZiehungsTabelle& ziehungen,
                                          std::array<int32_t, 7>& groesteZahl, const TRueckmeldung& rueckmeldung = {});
 
+// How the counting pass counts: by the cost of each way (the default), or always
+// row by row, or always from the subset tables (Teilmengenzaehlung.h), for tests and
+// benchmarks. Every way gives the same counters.
+enum class TZaehlweise { NachKosten, Direkt, Teilmengen };
+void SetzeZaehlweise(TZaehlweise weise);
+// Whether the cost rule counts that many records against that many rows row by row.
+bool DirektZaehlen(int64_t kombinationen, int64_t zeilen);
+
 // Threads of the hit evaluation's counting pass: 0 (the default) uses the worker
 // threads (platform/Parallel.h); the result does not depend on it.
 void SetzeAuswertungsFaeden(int32_t faeden);

@@ -23,6 +23,7 @@ protected:
         Abbruch = 0;
         Pumpe::SetzeJedesMal(false);
         SetzePumpHook({});
+        SetzeZaehlweise(TZaehlweise::NachKosten);
     }
 };
 
@@ -41,6 +42,40 @@ std::array<uint16_t, 7> zaehler(const TKombination& k) {
     return a;
 }
 
+// The counts record by record, as the plain definition says.
+TProjektZahlen gezaehltVonHand(const KombiTabelle& t) {
+    TProjektZahlen z;
+    for (const TKombination& k : t) {
+        z.Aktive += k.Aktiv == 1;
+        for (int h = 0; h < 7; ++h) {
+            z.Summen[size_t(h)] += k.T[h];
+            z.Summen[size_t((k.Aktiv == 1 ? 14 : 7) + h)] += k.T[h];
+        }
+    }
+    return z;
+}
+
+// Random draws near the combinations (ZufallsZiehungen), exactly `aktive` of them
+// active (Aktiv 1 or 2) and about one in eight more inactive among them (as the
+// table's capacity allows).
+void aktiveZiehungen(std::mt19937& rng, ZiehungsTabelle& z, int32_t aktive, const std::vector<TKombination>& nahe) {
+    ZufallsZiehungen(rng, z, std::min(kMaxZiehungen, aktive + aktive / 8), nahe);
+    int32_t gezaehlt = 0;
+    for (int32_t d = 1; d <= z.Anzahl; ++d) gezaehlt += z[d].Aktiv != 0;
+    for (int32_t d = 1; d <= z.Anzahl; ++d) {
+        if (z[d].Aktiv == 0 && gezaehlt < aktive) {
+            z[d].Aktiv = 1;
+            ++gezaehlt;
+        } else if (z[d].Aktiv != 0 && gezaehlt > aktive) {
+            z[d].Aktiv = 0;
+            --gezaehlt;
+        }
+    }
+}
+
+// Every way of counting: by cost, always row by row, always from the subset tables.
+constexpr TZaehlweise kZaehlweisen[] = {TZaehlweise::NachKosten, TZaehlweise::Direkt, TZaehlweise::Teilmengen};
+
 } // namespace
 
 TEST_F(Treffer, SingleDrawHitsAllOrNothing) {
@@ -56,38 +91,96 @@ TEST_F(Treffer, SingleDrawHitsAllOrNothing) {
     EXPECT_EQ(zaehler(t[1]), (std::array<uint16_t, 7>{1, 0, 0, 0, 0, 0, 0}));
 }
 
-// The subset counting against the draw-by-draw evaluation, over tables of every
-// shape: lexicographic runs, mixed records (repeats, numbers out of order, bad
-// numbers), shuffled; draws with bad numbers and Aktiv 0/1/2; clearing and adding.
+// Both ways of counting, and the choice between them, against the draw-by-draw
+// evaluation over tables of every shape: lexicographic runs, mixed records (repeats,
+// numbers out of order, bad numbers), shuffled; draws with bad numbers and Aktiv
+// 0/1/2; clearing and adding. One record, a few and many against 1, 12, 13 and as
+// many draws as the history holds, and at the switch between the ways and on both
+// sides of it. Every record, the result and the counts reported must be the same.
 TEST_F(Treffer, AgreesWithTheDrawByDrawEvaluation) {
     std::mt19937 rng(4711);
     struct Fall {
         Mischung art;
-        size_t kombis;
-        int ziehungen;
-        bool loeschen;
-    } faelle[] = {
-        {Mischung::Laeufe, 6000, 300, true},     {Mischung::Laeufe, 6000, 40, false},
-        {Mischung::Vierer, 30000, 400, true},    {Mischung::Vierer, 30000, 3000, false},
-        {Mischung::Gemischt, 5000, 500, true},   {Mischung::Gemischt, 5000, 1, false},
-        {Mischung::Gemischt, 5000, 14, true},    {Mischung::Verwuerfelt, 4000, 18, false},
-        {Mischung::Verwuerfelt, 4000, 700, true}, {Mischung::Verwuerfelt, 4000, 5000, false},
+        int32_t kombis;
+        int32_t aktive;  // active draws
     };
+    std::vector<Fall> faelle = {
+        {Mischung::Laeufe, 6000, 300},    {Mischung::Laeufe, 6000, 40},     {Mischung::Vierer, 30000, 400},
+        {Mischung::Vierer, 30000, 3000},  {Mischung::Gemischt, 5000, 500},  {Mischung::Gemischt, 5000, 14},
+        {Mischung::Verwuerfelt, 4000, 18}, {Mischung::Verwuerfelt, 4000, 700}, {Mischung::Verwuerfelt, 4000, 5000},
+    };
+    constexpr int32_t kHistorie = 3700;  // about as many draws as the Saturday history
+    constexpr int32_t kViele = 20000;
+    for (const int32_t n : {1, 5, kViele})
+        for (const int32_t d : {1, 12, 13, kHistorie}) faelle.push_back({Mischung::Gemischt, n, d});
+    // The switch: the most draws still counted row by row for a few and for many
+    // records, the most records for 1, 12, 13 and all draws (where it lies within
+    // reach); each with its neighbours.
+    auto groessteDirekte = [](auto direkt, int32_t hoechstens) {
+        int32_t a = 0, b = hoechstens + 1;  // direkt(a) or a = 0; !direkt(b) or b past the end
+        while (b - a > 1) {
+            const int32_t m = a + (b - a) / 2;
+            (direkt(m) ? a : b) = m;
+        }
+        return a;
+    };
+    int schwellen = 0;
+    auto umDieSchwelle = [&](int32_t n, int32_t d, bool ueberZiehungen, int32_t hoechstens) {
+        const int32_t s = ueberZiehungen ? d : n;
+        if (s < 1 || s >= hoechstens) return;
+        ++schwellen;
+        for (int32_t x = std::max(1, s - 1); x <= s + 2; ++x)
+            faelle.push_back({Mischung::Gemischt, ueberZiehungen ? n : x, ueberZiehungen ? x : d});
+    };
+    for (const int32_t n : {5, kViele})
+        umDieSchwelle(n, groessteDirekte([n](int32_t d) { return DirektZaehlen(n, d); }, kHistorie), true, kHistorie);
+    constexpr int32_t kHoechstensKombis = 200000;
+    for (const int32_t d : {1, 12, 13, kHistorie})
+        umDieSchwelle(groessteDirekte([d](int32_t n) { return DirektZaehlen(n, d); }, kHoechstensKombis), d, false,
+                      kHoechstensKombis);
+    EXPECT_GE(schwellen, 3);
     for (const Fall& f : faelle) {
-        const auto kombis = ZufallsKombis(rng, f.kombis, f.art);
+        const auto kombis = ZufallsKombis(rng, static_cast<size_t>(f.kombis), f.art);
         ZiehungsTabelle z;
-        ZufallsZiehungen(rng, z, f.ziehungen, kombis);
-        KombiTabelle schnell, referenz;
-        Fuellen(schnell, kombis);
-        Fuellen(referenz, kombis);
-        EXPECT_EQ(TrefferErmitteln(schnell, z, f.loeschen), TAuswertung::Fertig);
-        ReferenzTreffer(referenz, ReferenzAktiveZiehungen(z), f.loeschen);
-        EXPECT_EQ(ErsteAbweichung(schnell, referenz), 0)
-            << "art " << int(f.art) << ", " << f.ziehungen << " draws, loeschen " << f.loeschen;
+        aktiveZiehungen(rng, z, f.aktive, kombis);
+        for (const bool loeschen : {true, false}) {
+            KombiTabelle referenz;
+            Fuellen(referenz, kombis);
+            ReferenzTreffer(referenz, ReferenzAktiveZiehungen(z), loeschen);
+            for (const TZaehlweise weise : kZaehlweisen) {
+                SetzeZaehlweise(weise);
+                KombiTabelle t;
+                Fuellen(t, kombis);
+                std::optional<TProjektZahlen> gemeldet;
+                TRueckmeldung r;
+                r.Gezaehlt = [&](const TProjektZahlen& g) { gemeldet = g; };
+                EXPECT_EQ(TrefferErmitteln(t, z, loeschen, r), TAuswertung::Fertig);
+                SetzeZaehlweise(TZaehlweise::NachKosten);
+                const std::string fall = "art " + std::to_string(int(f.art)) + ", " + std::to_string(f.kombis) +
+                                         " records, " + std::to_string(f.aktive) + " draws, way " +
+                                         std::to_string(int(weise)) + ", loeschen " + std::to_string(loeschen);
+                EXPECT_EQ(ErsteAbweichung(t, referenz), 0) << fall;
+                ASSERT_TRUE(gemeldet.has_value()) << fall;
+                EXPECT_EQ(*gemeldet, gezaehltVonHand(referenz)) << fall;
+            }
+        }
     }
 }
 
-// Records out of order are counted one by one: in vectors from byte copies of the
+// The choice by cost: a small project against the whole history row by row, the
+// full table against it from the subset tables, and against a few draws row by row.
+TEST_F(Treffer, TheWayOfCountingFollowsItsCost) {
+    EXPECT_TRUE(DirektZaehlen(1, 3700));
+    EXPECT_TRUE(DirektZaehlen(1, kMaxZiehungen));
+    EXPECT_TRUE(DirektZaehlen(10, 3700));
+    EXPECT_FALSE(DirektZaehlen(kAlleKombinationen, 3700));
+    EXPECT_FALSE(DirektZaehlen(100000, 3700));
+    // and so many records against a few rows as before: row by row up to 12
+    EXPECT_TRUE(DirektZaehlen(kAlleKombinationen, 12));
+    EXPECT_FALSE(DirektZaehlen(kAlleKombinationen, 13));
+}
+
+// Records out of order are counted one by one from the subset tables: in vectors from byte copies of the
 // counts (while no count passes 255) or from the counts themselves; both agree with
 // the draw-by-draw evaluation, also where a count of 3, 4 or 5 numbers reaches 255
 // or passes it, and with so many rows that the sums pass 16 bits.
@@ -146,9 +239,11 @@ TEST_F(Treffer, RecordsOutOfOrderCountedBothWays) {
             ReferenzTreffer(referenz, f.zeilen, loeschen);
             for (const bool vektor : {false, true}) {
                 SetzeTeilmengenVektorweise(vektor);
+                SetzeZaehlweise(TZaehlweise::Teilmengen);
                 KombiTabelle t;
                 Fuellen(t, kombis);
                 EXPECT_EQ(TrefferErmittelnGegen(t, f.zeilen, loeschen), TAuswertung::Fertig);
+                SetzeZaehlweise(TZaehlweise::NachKosten);
                 EXPECT_EQ(ErsteAbweichung(t, referenz), 0)
                     << f.name << ", vectors " << TeilmengenVektorweise() << ", loeschen " << loeschen;
             }
@@ -344,19 +439,6 @@ TEST_F(Treffer, HitSumsByActivation) {
     EXPECT_EQ(TrefferSummeBerechnen(t, true), TTrefferSummen{});
     t.Anzahl = 0;
     EXPECT_EQ(TrefferSummeBerechnen(t, false), TTrefferSummen{});
-}
-
-// The counts record by record, as the plain definition says.
-static TProjektZahlen gezaehltVonHand(const KombiTabelle& t) {
-    TProjektZahlen z;
-    for (const TKombination& k : t) {
-        z.Aktive += k.Aktiv == 1;
-        for (int h = 0; h < 7; ++h) {
-            z.Summen[size_t(h)] += k.T[h];
-            z.Summen[size_t((k.Aktiv == 1 ? 14 : 7) + h)] += k.T[h];
-        }
-    }
-    return z;
 }
 
 // Every pass that counts the project as it goes reports what a count afterwards

@@ -786,6 +786,7 @@ void TGezogeneZahlenForm::AktivierteinsErgebnisfensterbertragen1Click() { alsPro
 void TGezogeneZahlenForm::AlleZiehungeninsProjektfensterbertragen1Click() { alsProjekt(true); }
 
 void TGezogeneZahlenForm::DemProjektfensterHinzufuegen(bool aAktivierte) {
+    if (!TabelleAenderbar()) return;
     ZiehungenAnhaengen(Kombinationen, Ziehungen, aAktivierte);
     projektNachUebertragung();
 }

@@ -307,7 +307,8 @@ TEST_F(Projektdatei, ASaveThatMayNotReplaceLeavesWhatHasTheName) {
 // checked first and read into the table after: a change during the check keeps the
 // loaded project; a change that only the read into the table meets leaves the table
 // empty (Geleert), never a mix of the two. The change comes after a block of records,
-// once a pass has read everything, over an empty and over a loaded project.
+// once a pass has read everything, over an empty and over a loaded project; and so it
+// is where an allocation fails at those places instead.
 TEST_F(Projektdatei, AFileChangedWhileItIsReadGivesWhatWasReadOrNothing) {
     std::mt19937 rng(11);
     auto gut = ZufallsKombis(rng, 70000, Mischung::Laeufe);  // three blocks of reading
@@ -331,6 +332,7 @@ TEST_F(Projektdatei, AFileChangedWhileItIsReadGivesWhatWasReadOrNothing) {
         bool kurz;      // cut short (else written over)
         Ende geladen;   // over a loaded project
         Ende leer;      // over an empty one (no check: the table is read at once)
+        bool speicher = false;  // no file change: an allocation fails there (std::bad_alloc)
     } faelle[] = {
         {"abgeschnitten nach dem ersten Block der Prüfung", true, 4096, true, Ende::AltesProjekt, Ende::Leer},
         {"überschrieben nach dem ersten Block der Prüfung", true, 4096, false, Ende::AltesProjekt, Ende::Leer},
@@ -340,6 +342,8 @@ TEST_F(Projektdatei, AFileChangedWhileItIsReadGivesWhatWasReadOrNothing) {
         {"überschrieben nach dem ersten Block", false, 32768, false, Ende::Leer, Ende::Leer},
         {"abgeschnitten, als alles gelesen war", false, n, true, Ende::Geladen, Ende::Geladen},
         {"überschrieben, als alles gelesen war", false, n, false, Ende::Geladen, Ende::Geladen},
+        {"kein Speicher nach dem ersten Block der Prüfung", true, 4096, false, Ende::AltesProjekt, Ende::Leer, true},
+        {"kein Speicher nach dem ersten Block", false, 32768, false, Ende::Leer, Ende::Leer, true},
     };
     KombiTabelle t(kAlleKombinationen), erwartet;
     Fuellen(erwartet, gut);
@@ -360,6 +364,7 @@ TEST_F(Projektdatei, AFileChangedWhileItIsReadGivesWhatWasReadOrNothing) {
             SetzeProjektLeseHook([&](bool nurPruefung, int64_t gelesen) {
                 if (geaendert || nurPruefung != pruefung || gelesen < f.nach) return;
                 geaendert = true;
+                if (f.speicher) throw std::bad_alloc();
                 f.kurz ? abschneiden() : ueberschreiben();
             });
             const uint64_t stand = KombinationenStand;
@@ -373,7 +378,7 @@ TEST_F(Projektdatei, AFileChangedWhileItIsReadGivesWhatWasReadOrNothing) {
                 EXPECT_EQ(ErsteAbweichung(t, erwartet), 0);
                 continue;
             }
-            EXPECT_EQ(e.Meldung, kKeineProjektDatei);
+            EXPECT_EQ(e.Meldung, f.speicher ? kProjektOhneSpeicher.arg(datei) : kKeineProjektDatei);
             EXPECT_EQ(e.Geleert, !leer && ende == Ende::Leer);
             // an emptied table counts as changed; a kept one does not
             EXPECT_EQ(KombinationenStand != stand, e.Geleert);

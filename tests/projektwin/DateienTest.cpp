@@ -499,3 +499,94 @@ TEST_F(Dateien, FileWorkShowsTheBusyCursorAndPaintsItsStatusFirst) {
     EXPECT_TRUE(QFileInfo::exists(Pfad(QStringLiteral("u.qzr"))));
     EXPECT_TRUE(QFileInfo::exists(aus));
 }
+
+// A "speichern unter" that did not write, or was not carried out, changes nothing: the
+// name, the caption (also the one the idle pass sets), hasFileName and the file the
+// project owns are those from before the dialog, and "Projekt speichern" afterwards
+// writes the old file in place, without a dialog.
+TEST_F(Dateien, ASaveAsThatDidNotWriteChangesNothing) {
+    Dateiwahlen wahl;
+    Reihe(3);
+    const QString a = Pfad(QStringLiteral("a.qzr"));
+    wahl.antworten = {a};
+    P->Projectspeichernals1Click();
+    ASSERT_EQ(P->fFilename, a);
+    ASSERT_TRUE(P->hasFileName);
+    const QString titel = P->windowTitle();
+    ASSERT_EQ(titel, QStringLiteral("Projektfenster   a.qzr"));
+    const QString keinOrdner = Schrott(QStringLiteral("kein_ordner"));
+    const QString fremd = Schrott(QStringLiteral("fremd.qzr"));
+    const struct Fall {
+        const char* was;
+        QString pfad;
+        std::vector<QMessageBox::StandardButton> antworten;
+    } faelle[] = {
+        {"a folder that is a file", keinOrdner + QStringLiteral("/x.qzr"), {}},
+        {"a folder that cannot be written", QStringLiteral("/proc/sys/x.qzr"), {}},
+        {"Abbrechen at the question to overwrite", fremd, {QMessageBox::Cancel}},
+    };
+    int32_t reihen = 3;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Reihe(++reihen);
+        Bereit = 1;
+        TestMeldungen::Leeren();
+        TestMeldungen::Antworten(f.antworten);
+        wahl.antworten = {f.pfad};
+        P->Projectspeichernals1Click();
+        EXPECT_FALSE(QFileInfo::exists(f.pfad) && f.pfad != fremd);
+        EXPECT_EQ(P->fFilename, a);
+        EXPECT_TRUE(P->hasFileName);
+        EXPECT_TRUE(P->DateiGehoertDemProjekt());
+        EXPECT_EQ(P->windowTitle(), titel);
+        Bereit = 1;
+        Leerlauf::JetztAusfuehren();
+        EXPECT_EQ(P->windowTitle(), titel);
+
+        const size_t gefragt = wahl.gefragt.size();
+        Bereit = 1;
+        P->Projekt1Click();
+        EXPECT_EQ(wahl.gefragt.size(), gefragt);
+        EXPECT_EQ(Inhalt(a).size(), kProjektKopf + 28 * reihen);
+        EXPECT_EQ(Inhalt(fremd).size(), 1000);
+    }
+}
+
+// The file a save under a free name wrote, or a dropped file, is the project's own from
+// then on: changed and saved again, it is written in place, without a dialog.
+TEST_F(Dateien, TheFileASaveOrADropNamedIsWrittenInPlaceFromThenOn) {
+    Dateiwahlen wahl;
+    const QString gut = Datei(QStringLiteral("gut.qzr"), drei);
+    const struct Fall {
+        const char* was;
+        std::function<QString()> benennen;
+    } faelle[] = {
+        {"a save under a free name",
+         [&] {
+             // (a name of its own after a project opened before)
+             P->NeuerProjektname();
+             Reihe(3);
+             Bereit = 1;
+             P->Projekt1Click();
+             return P->fFilename;
+         }},
+        {"a dropped file", [&] {
+             P->DateienFallengelassen({gut});
+             return gut;
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        P->hasFileName = true;
+        Bereit = 1;
+        const QString datei = f.benennen();
+        ASSERT_TRUE(QFileInfo::exists(datei));
+        EXPECT_TRUE(wahl.gefragt.empty());
+        Reihe(5);
+        Bereit = 1;
+        P->Projekt1Click();
+        EXPECT_TRUE(wahl.gefragt.empty());
+        EXPECT_EQ(P->fFilename, datei);
+        EXPECT_EQ(Inhalt(datei).size(), kProjektKopf + 28 * 5);
+    }
+}

@@ -7,6 +7,7 @@
 
 #include "project/Auswertungscache.h"
 #include "project/Projektdatei.h"
+#include "project/windows/KleineDialoge.h"
 #include "projektwin/Programmende.h"
 #include "simulation/SimZustand.h"
 #include "simulation/windows/SimForm.h"
@@ -360,5 +361,59 @@ TEST_F(SimLauf, ABoxInTheRunDoesNotClearTheStopOfAnEnd) {
     EXPECT_EQ(fragenGestellt, 0);
     ASSERT_TRUE(WarteBis([&] { return Beendet(TEnde::Schliessen); }));
     EXPECT_EQ(fragenGestellt, 1);
+    EigeneDateiUnveraendert();
+}
+
+// "Zahlen-Info" takes the user's input as a run does: the windows answer at its pumps,
+// Stop ends it after the draw under way (the rows scored so far stay), and the clicks
+// made meanwhile are refused then, as the busy table refuses them, not carried out
+// after it has ended.
+TEST_F(SimLauf, ZahlenInfoTakesTheUsersInputWhileItRuns) {
+    EigenesProjekt(false);
+    fragen.antworten = {QMessageBox::No};
+    Script({}, 10);
+    const int32_t durchlauf = S->Simulation().SimDurchlauf;
+    bool dialog = false;
+    struct Wache : QObject {
+        bool& offen;
+        explicit Wache(bool& o) : offen(o) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Show) offen = true;
+            return false;
+        }
+    } wache(dialog);
+    sicher3richtigeDlg->installEventFilter(&wache);
+    bool geklickt = false;
+    Pumpe::SetzeJedesMal(true);
+    SetzePumpHook([&] {
+        const TSimErgebnisse& e = S->Simulation().Ergebnisse;
+        if (geklickt || e.Anzahl() != 4 || e.Zeilen[4].GZNR == 0) return;
+        geklickt = true;
+        // as clicks come: posted, for the event loop that takes them
+        QMetaObject::invokeMethod(S->KombiSimBtn, "click", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(P->Aktion(QStringLiteral("Sichere3Richtige1")), "trigger", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(P->Aktion(QStringLiteral("NeuesFilterprojekt1")), "trigger", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(S->SpeedButton3, "click", Qt::QueuedConnection);
+    });
+    S->Aktion(QStringLiteral("ZahlenInfo1"))->trigger();
+    SetzePumpHook({});
+    Pumpe::SetzeJedesMal(false);
+    ASSERT_TRUE(geklickt);
+    QCoreApplication::processEvents();
+    Leerlauf::JetztAusfuehren();
+    QCoreApplication::processEvents();
+    sicher3richtigeDlg->removeEventFilter(&wache);
+
+    const TSimErgebnisse& e = S->Simulation().Ergebnisse;
+    ASSERT_EQ(e.Anzahl(), 4);
+    for (int32_t r = 1; r <= 4; ++r) EXPECT_EQ(e.Zeilen[r].GZNR, kSamstage - 10 + r) << r;
+    EXPECT_EQ(S->SBGrid->RowCount(), 4);
+    // the clicks did nothing, then or afterwards
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(S->Simulation().SimDurchlauf, durchlauf);
+    EXPECT_EQ(SimulationLaeuft, 0);
+    EXPECT_EQ(AnzahlKombinationen, 1);
+    // (the user's project was unchanged; the one a draw made would be asked about)
+    EXPECT_TRUE(fragen.gestellt.empty());
     EigeneDateiUnveraendert();
 }

@@ -1,12 +1,22 @@
-// Nothing replaces or saves the project while long work holds the table: an action of
-// the user that would replace it (or "Projekt speichern"), or a run or command the user
+// Nothing replaces, changes or saves the project while long work holds the table: an
+// action of the user that would replace it (or "Projekt speichern"), change its rows,
+// their activation or counters, or its freeze files, or a run or command the user
 // starts in the simulation window, during the user's own hit evaluation, the evaluation
 // of variations, a simulation run or "Zahlen-Info" does nothing: no question, no file
 // dialog, no dialog asking for input, the work goes on with its table, and the user's
-// file stays as it was.
+// files stay as they were.
 #include "SystemHilfen.h"
 
 #include "draws/ZiehungsAktivierung.h"
+#include "filters/classification/windows/ZahlensummenForm.h"
+#include "filters/number/windows/XausYForm.h"
+#include "filters/number/windows/ZweierForm.h"
+#include "printing/windows/ScheinDruck.h"
+#include "project/Sortierung.h"
+#include "project/Teilungsfilter.h"
+#include "project/windows/BereichForm.h"
+#include "project/windows/TeilungsFilterForm.h"
+#include "project/windows/TrefferVerteilungForm.h"
 #include "project/Auswertungscache.h"
 #include "project/EigeneZahlen.h"
 #include "project/Projektdatei.h"
@@ -28,8 +38,9 @@ namespace {
 using namespace Systeme;
 
 // A run: its first pump (between lines), and a pump inside a line (what the user does
-// then is the user's, not the line's). "Zahlen-Info": its first pump, at which Bereit is 1.
-enum class TArbeit { Trefferermittlung, Variationen, Lauf, LaufZeile, ZahlenInfo };
+// then is the user's, not the line's). "Zahlen-Info": its first pump, and a pump of its
+// loop after the first draw was scored (Bereit is 1 at both).
+enum class TArbeit { Trefferermittlung, Variationen, Lauf, LaufZeile, ZahlenInfo, ZahlenInfoSchleife };
 
 // Whether dialog d opened during f (it is closed as it shows).
 class DialogWache : public QObject {
@@ -106,6 +117,76 @@ const std::vector<TAktion>& Aktionen() {
         {"WiederholeSimulation", [](const QString&) { SimForm->Simulation().BefehlTest(Objekt::Simulation, 31, 1, 0); }},
         {"SpielkombinationenErstellen", [](const QString&) { SimForm->SpielzahlenErstellenBtnClick(); }},
         {"ZahlenInfo", [](const QString&) { SimForm->ZahlenInfo1Click(); }},
+        // actions that change the table, its activation or counters, or its freeze files
+        {"Einfrieren", [](const QString&) { ProjektFenster->EinfrierenBtn->click(); }},
+        {"Dazuladen", [](const QString&) { ProjektFenster->Aktion(QStringLiteral("Projektdazuladen1"))->trigger(); }},
+        {"SystemAnhaengen",
+         [](const QString&) {
+             GarantieSystemForm->ProjectAppendCb1->setChecked(true);
+             GarantieSystemForm->GarantieSystemErstellenBtn->click();
+         }},
+        {"NichtAktivierteEntfernen", [](const QString&) { ProjektFenster->SpeedButton1->click(); }},
+        {"DeaktiviereXte",
+         [](const QString&) {
+             EXPECT_FALSE(DialogGeoeffnet(XteDeaktivierenForm, [] {
+                 ProjektFenster->Aktion(QStringLiteral("DeaktiviereXte"))->trigger();
+             }));
+         }},
+        {"GleicheVerteilung",
+         [](const QString&) {
+             EXPECT_FALSE(DialogGeoeffnet(VerteilungForm, [] {
+                 ProjektFenster->Aktion(QStringLiteral("GleicheVerteilungmit1"))->trigger();
+             }));
+         }},
+        {"Blockzahlen",
+         [](const QString&) {
+             EXPECT_FALSE(DialogGeoeffnet(BlockzahlenAuswahlDlg, [] {
+                 ProjektFenster->Aktion(QStringLiteral("BlockzahlenErzeugen"))->trigger();
+             }));
+         }},
+        {"AllesDeaktivieren", [](const QString&) { ProjektFenster->SpeedButton5->click(); }},
+        {"Umschalten", [](const QString&) { ProjektFenster->SwapBtn->click(); }},
+        {"Zellklick", [](const QString&) { ProjektFenster->SBGridCellMouseDown(Qt::LeftButton, kSpalteAktiv, 1); }},
+        {"Sortieren", [](const QString&) { ProjektFenster->SBGridSortButtonClick(2, false); }},
+        {"SpielenNichtSpielen",
+         [](const QString&) { ProjektFenster->Aktion(QStringLiteral("SpielenNichtspielenfunktionanwenden1"))->trigger(); }},
+        {"Mehrfache6er",
+         [](const QString&) {
+             ProjektFenster->Aktion(QStringLiteral("Mehrfachvorhandene6erKombinationenentfernen1"))->trigger();
+         }},
+        {"Deaktiviere0Richtige", [](const QString&) { ProjektFenster->Aktion(QStringLiteral("Entferne0Richtige1"))->trigger(); }},
+        {"TrefferErmitteln", [](const QString&) { ProjektFenster->SpeedButton2->click(); }},
+        // (no row of the filter active: every combination would go inactive)
+        {"FilterAufProjekt",
+         [](const QString&) {
+             ZahlensummenForm->Filter().Zeilen().Alle(0);
+             ZahlensummenForm->aufalleKombinationen1Click();
+         }},
+        // applies without a guard of their own (no row active: every combination would go inactive)
+        {"XausYAufProjekt",
+         [](const QString&) {
+             XausYForm->Filter().Zeilen().Alle(0);
+             XausYForm->aufalleKombinationen1Click();
+         }},
+        {"ZweierGruppeAufProjekt",
+         [](const QString&) {
+             ZweierForm->Filter().Zeilen().Alle(0);
+             ZweierForm->Filter().AnwendenAufProjektGruppe(1);
+         }},
+        {"ZweierMax1x", [](const QString&) { ZweierForm->Filter().JedeZweierkombimax1malaufalleKombinationen(); }},
+        {"BereichAufProjekt", [](const QString&) { BereichForm->AufAlleKombisAnwendenBtnClick(); }},
+        {"TeilungBerechnen", [](const QString&) { TeilungsFilterForm->Neuberechnen1Click(); }},
+        // (every second combination would stay active)
+        {"TeilungAufProjekt",
+         [](const QString&) {
+             AnzahlTeilungZeilen = 1;
+             TeilungZeilen[1] = TTeilungZeile{1, 2, 2, {}, 0, 1};
+             TeilungsFilterForm->AufAlleKombisAnwendenBtnClick();
+         }},
+        {"TrefferVerteilung", [](const QString&) { TrefferVerteilungForm->AnwendenBtnClick(); }},
+        // (the draws' command 6, which has no control of its own)
+        {"ZiehungenAnhaengen", [](const QString&) { GezogeneZahlenForm->GezogeneZahlenBefehl(6, 0, 0); }},
+        {"ScheinFuellen", [](const QString&) { ScheinDruckFenster->FuellenBtnClick(); }},
     };
     return a;
 }
@@ -136,6 +217,12 @@ protected:
             SimForm->LaufzeitSpin->setValue(1);
             if (arbeit == TArbeit::ZahlenInfo)
                 bereit = [] { return true; };
+            else if (arbeit == TArbeit::ZahlenInfoSchleife)
+                // (the first draw scored: not a pump of its evaluation)
+                bereit = [] {
+                    const TSimErgebnisse& e = SimForm->Simulation().Ergebnisse;
+                    return e.Anzahl() == 1 && e.Zeilen[1].GZNR != 0;
+                };
             else if (arbeit == TArbeit::Lauf)
                 bereit = [] { return SimulationLaeuft != 0; };
             else
@@ -149,7 +236,8 @@ protected:
         if (arbeit == TArbeit::Trefferermittlung) P->Trefferermittlung1Click();
         if (arbeit == TArbeit::Variationen) G->AnalyseInternBtn->click();
         if (arbeit == TArbeit::Lauf || arbeit == TArbeit::LaufZeile) SimForm->KombiSimBtn->click();
-        if (arbeit == TArbeit::ZahlenInfo) SimForm->Aktion(QStringLiteral("ZahlenInfo1"))->trigger();
+        if (arbeit == TArbeit::ZahlenInfo || arbeit == TArbeit::ZahlenInfoSchleife)
+            SimForm->Aktion(QStringLiteral("ZahlenInfo1"))->trigger();
         SetzePumpHook({});
         Pumpe::SetzeJedesMal(false);
         ASSERT_TRUE(getan);
@@ -179,7 +267,8 @@ TEST_P(ErsetzenBeiArbeit, TheActionDoesNothingWhileTheWorkHoldsTheTable) {
     wahl.gefragt.clear();
     // the run and "Zahlen-Info" ask once, before they change anything; Nein lets them run
     const bool lauf = arbeit == TArbeit::Lauf || arbeit == TArbeit::LaufZeile;
-    const bool eigeneTabelle = lauf || arbeit == TArbeit::ZahlenInfo;
+    const bool zahlenInfo = arbeit == TArbeit::ZahlenInfo || arbeit == TArbeit::ZahlenInfoSchleife;
+    const bool eigeneTabelle = lauf || zahlenInfo;
     if (eigeneTabelle) fragen.antworten = {QMessageBox::No};
 
     Arbeiten(arbeit, [&] {
@@ -200,12 +289,15 @@ TEST_P(ErsetzenBeiArbeit, TheActionDoesNothingWhileTheWorkHoldsTheTable) {
     EXPECT_TRUE(fragen.andere.empty()) << fragen.andere.front().toStdString();
     EigeneDateiUnveraendert();
     EXPECT_EQ(DateiInhalt(anderes).size(), kProjektKopf + 28 * 3);
+    // the frozen projects are the user's
+    EXPECT_EQ(DateiInhalt(FreezePfad(DatenOrdner, 0)), DateiInhalt(anderes));
+    EXPECT_EQ(DateiInhalt(FreezePfad(DatenOrdner, 7)), DateiInhalt(anderes));
     // after the work, the table is what the work left: the user's project, or the run's
     // under a name of its own ("Zahlen-Info": the numbers of the last draw scored)
     if (lauf) {
         EXPECT_TRUE(IstNeuerProjektname(P->fFilename)) << P->fFilename.toStdString();
         EXPECT_EQ(Aktivmuster(), "00000");
-    } else if (arbeit == TArbeit::ZahlenInfo) {
+    } else if (zahlenInfo) {
         EXPECT_TRUE(IstNeuerProjektname(P->fFilename)) << P->fFilename.toStdString();
         EXPECT_EQ(AnzahlKombinationen, 1);
         EXPECT_EQ(SimForm->Simulation().Ergebnisse.Anzahl(), 2);
@@ -219,7 +311,8 @@ TEST_P(ErsetzenBeiArbeit, TheActionDoesNothingWhileTheWorkHoldsTheTable) {
 namespace {
 
 std::string FallName(const ::testing::TestParamInfo<std::tuple<TArbeit, int>>& i) {
-    static const char* const kArbeit[] = {"Trefferermittlung", "Variationen", "Lauf", "LaufZeile", "ZahlenInfo"};
+    static const char* const kArbeit[] = {"Trefferermittlung", "Variationen", "Lauf",
+                                          "LaufZeile",         "ZahlenInfo",  "ZahlenInfoSchleife"};
     return std::string(kArbeit[static_cast<int>(std::get<0>(i.param))]) + "_" +
            Aktionen()[static_cast<size_t>(std::get<1>(i.param))].name;
 }
@@ -228,6 +321,7 @@ std::string FallName(const ::testing::TestParamInfo<std::tuple<TArbeit, int>>& i
 
 INSTANTIATE_TEST_SUITE_P(Arbeiten, ErsetzenBeiArbeit,
                          ::testing::Combine(::testing::Values(TArbeit::Trefferermittlung, TArbeit::Variationen,
-                                                              TArbeit::Lauf, TArbeit::LaufZeile, TArbeit::ZahlenInfo),
+                                                              TArbeit::Lauf, TArbeit::LaufZeile, TArbeit::ZahlenInfo,
+                                                              TArbeit::ZahlenInfoSchleife),
                                             ::testing::Range(0, static_cast<int>(Aktionen().size()))),
                          FallName);

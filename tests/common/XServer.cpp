@@ -51,11 +51,17 @@ TXLauf AufXServer(const QString& filter, bool fenstermanager, QSize bildschirm) 
             bereit = WarteBis(
                 [&] {
                     if (manager.state() == QProcess::NotRunning) return true;
+                    // claimed the screen (the check window) and done with its start (the
+                    // work area, set once the screens are set up, just before it takes the
+                    // windows there are): a window mapped while it still starts may be
+                    // left unmanaged, never mapped
                     QProcess probe;
                     probe.setProcessEnvironment(env);
-                    probe.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+                    probe.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK"),
+                                                          QStringLiteral("_NET_WORKAREA")});
                     probe.waitForFinished(10000);
-                    return probe.readAllStandardOutput().contains("window id");
+                    const QByteArray aus = probe.readAllStandardOutput();
+                    return aus.contains("window id") && aus.contains("_NET_WORKAREA(CARDINAL) =");
                 },
                 30000) &&
                      manager.state() != QProcess::NotRunning;

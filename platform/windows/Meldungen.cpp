@@ -158,13 +158,19 @@ public:
     }
 };
 
-// A window of the program's that stays on top and that a file dialog can stand with:
+// A window that can carry a modal one: shown and not minimised. The window manager
+// keeps a modal window with the window it is transient for (it raises and iconifies
+// them together): one transient for a hidden or minimised window may never be shown,
+// and the program would wait on a dialog nobody sees.
+bool kannTragen(const QWidget* w) { return w && w->isVisible() && !w->isMinimized() && w->windowHandle(); }
+
+// A window of the program's that stays on top and that a modal one can stand with:
 // the one with the keys, else the first the application lists; not the help window (it
 // goes to the dialog itself).
 QWidget* obenAufFenster(const QWidget* dialog) {
     const auto passt = [dialog](QWidget* w) {
-        return w && w != dialog && w != Hilfe::Fenster() && w->isWindow() && w->isVisible() && !w->isMinimized() &&
-               (w->windowFlags() & Qt::WindowStaysOnTopHint) && !dialog->isAncestorOf(w) && w->windowHandle();
+        return w && w != dialog && w != Hilfe::Fenster() && w->isWindow() && kannTragen(w) &&
+               (w->windowFlags() & Qt::WindowStaysOnTopHint) && !dialog->isAncestorOf(w);
     };
     if (QWidget* a = QApplication::activeWindow(); passt(a)) return a;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -172,28 +178,40 @@ QWidget* obenAufFenster(const QWidget* dialog) {
     return nullptr;
 }
 
-// A file dialog stands above a window that stays on top also when it belongs to a
-// window that does not (the main window, where "Projekt öffnen" is). The window manager
-// keeps a modal dialog with the window it is transient for: openbox raises it by
-// raising that window, which lifts nothing in the layer of windows that stay on top. A
-// window that stays on top and is raised a moment later (one brought up by its frame
-// button just before, its activation reaching the window manager after the dialog is
-// mapped, or one the user clicks) would then cover the dialog for good. As it shows,
-// such a dialog is made transient for a window that stays on top (Qt has placed it over
-// its own window already); raised, it comes up with that window, above the others.
-class TObenAufTraeger : public QObject {
+// The window a modal one is transient for while it is shown. One that stays on top
+// stands with a window that stays on top also when it belongs to a window that does not
+// (the main window, where "Projekt öffnen" and "Mindestens 3 richtige" are): openbox
+// raises a modal window by raising the window it is transient for, which lifts nothing
+// in the layer of windows that stay on top. A window that stays on top and is raised a
+// moment later (one brought up by its frame button just before, its activation reaching
+// the window manager after the dialog is mapped, or one the user clicks) would then
+// cover the dialog for good, and neither raising nor activating the dialog would bring
+// it back. Made transient for a window that stays on top, the dialog comes up with that
+// window, above the others, and a click into that window hands the keys to the dialog.
+// A carrier that is hidden or minimised is never kept: the dialog then stands with the
+// window that holds the keys, or on its own. Set as the dialog shows (the show event
+// comes before the window is mapped; Qt has placed it over its own window already).
+class TTraeger : public QObject {
 public:
-    explicit TObenAufTraeger(QDialog* dialog) : QObject(dialog) { dialog->installEventFilter(this); }
+    explicit TTraeger(QDialog* dialog) : QObject(dialog) { dialog->installEventFilter(this); }
 
     bool eventFilter(QObject* o, QEvent* e) override {
-        // the show event comes before the window is mapped
         if (e->type() != QEvent::Show) return false;
         auto* dialog = static_cast<QWidget*>(o);
         QWindow* w = dialog->windowHandle();
-        if (!w || !(dialog->windowFlags() & Qt::WindowStaysOnTopHint)) return false;
+        if (!w) return false;
         const QWindow* traeger = w->transientParent();
-        if (traeger && (traeger->flags() & Qt::WindowStaysOnTopHint)) return false;
-        if (QWidget* oben = obenAufFenster(dialog)) w->setTransientParent(oben->windowHandle());
+        const bool traegt = !traeger || (traeger->isVisible() && !(traeger->windowStates() & Qt::WindowMinimized));
+        if (dialog->windowFlags() & Qt::WindowStaysOnTopHint) {
+            if (traegt && traeger && (traeger->flags() & Qt::WindowStaysOnTopHint)) return false;
+            if (QWidget* oben = obenAufFenster(dialog)) {
+                w->setTransientParent(oben->windowHandle());
+                return false;
+            }
+        }
+        if (traegt) return false;
+        QWidget* aktiv = QApplication::activeWindow();
+        w->setTransientParent(aktiv && aktiv != dialog && kannTragen(aktiv) ? aktiv->windowHandle() : nullptr);
         return false;
     }
 };
@@ -260,11 +278,14 @@ int ModalUeber(QDialog* dialog, QWidget* oeffner) {
     const bool beschaeftigt = QApplication::overrideCursor() != nullptr;
     if (beschaeftigt) QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
     const QPointer<QDialog> bleibt = dialog;
+    // the window it stands with, shown and above the windows that stay on top
+    const QPointer<TTraeger> traeger = new TTraeger(dialog);
     // wholly on the screen, also where it takes its final size only as it shows (a box
     // centred over its window before that)
     Bildschirm::AufSchirmHalten(dialog);
     const int ergebnis = dialog->exec();
     if (beschaeftigt) QApplication::restoreOverrideCursor();
+    delete traeger.data();
     // back to its own parent, which frees it at the end (a dialog that frees itself on
     // closing is gone)
     if (bleibt && (dialog->parentWidget() != alt || dialog->windowFlags() != flags)) {
@@ -288,7 +309,6 @@ Dateiwahl SetzeDateiwahl(Dateiwahl w) {
 
 QFileDialog* DateiDialogAnlegen(const DateiAbfrage& abfrage, QWidget* parent) {
     auto* dialog = new QFileDialog(parent);
-    new TObenAufTraeger(dialog);
     // the program's own dialog: its columns below and its place above windows that stay on top
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     const bool speichern = abfrage.art == DateiDialogArt::Speichern;

@@ -91,8 +91,10 @@ bool DateiOeffnen(const QString& pfad);
 // Shows a dialog modally above the window of oeffner (the active window when null):
 // it belongs to that window while it is shown (to the active window instead when
 // that is another one that stays on top: the user works there), and stays on top
-// while a window that stays on top is shown (or its window stays on top), so such a
-// window cannot hide it; it lies wholly on the screen. Afterwards the window it
+// while a window that stays on top is shown (or its window stays on top), standing with
+// such a window (transient for it), so that such a window raised or clicked cannot hide
+// it; the window it stands with is never hidden or minimised; it lies wholly on the
+// screen. Afterwards the window it
 // belonged to has the keys again.
 // Every message box and dialog of the program is shown through here. Returns the
 // dialog's result.

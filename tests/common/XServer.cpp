@@ -13,6 +13,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
 #include <xcb/xcb.h>
 
 TXLauf AufXServer(const QString& filter, bool fenstermanager, QSize bildschirm) {
@@ -48,11 +51,17 @@ TXLauf AufXServer(const QString& filter, bool fenstermanager, QSize bildschirm) 
             bereit = WarteBis(
                 [&] {
                     if (manager.state() == QProcess::NotRunning) return true;
+                    // claimed the screen (the check window) and done with its start (the
+                    // work area, set once the screens are set up, just before it takes the
+                    // windows there are): a window mapped while it still starts may be
+                    // left unmanaged, never mapped
                     QProcess probe;
                     probe.setProcessEnvironment(env);
-                    probe.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+                    probe.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK"),
+                                                          QStringLiteral("_NET_WORKAREA")});
                     probe.waitForFinished(10000);
-                    return probe.readAllStandardOutput().contains("window id");
+                    const QByteArray aus = probe.readAllStandardOutput();
+                    return aus.contains("window id") && aus.contains("_NET_WORKAREA(CARDINAL) =");
                 },
                 30000) &&
                      manager.state() != QProcess::NotRunning;
@@ -161,6 +170,54 @@ std::vector<qulonglong> XEigenschaft(WId fenster, const QString& name) {
         if (ok) werte.push_back(w);
     }
     return werte;
+}
+
+namespace {
+// A client message to the root window, as the window manager takes requests, on the
+// program's connection (the test does not link libxcb itself).
+bool anDenFenstermanager(QWidget* fenster, const char* art, std::initializer_list<uint32_t> daten) {
+    void* lib = dlopen("libxcb.so.1", RTLD_NOW | RTLD_NOLOAD);
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!lib || !x11 || !fenster) return false;
+    auto holen = [lib](auto& f, const char* name) { f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(dlsym(lib, name)); };
+    decltype(&xcb_intern_atom) atom = nullptr;
+    decltype(&xcb_intern_atom_reply) atomAntwort = nullptr;
+    decltype(&xcb_get_setup) setup = nullptr;
+    decltype(&xcb_setup_roots_iterator) wurzeln = nullptr;
+    decltype(&xcb_send_event) senden = nullptr;
+    decltype(&xcb_flush) leeren = nullptr;
+    holen(atom, "xcb_intern_atom");
+    holen(atomAntwort, "xcb_intern_atom_reply");
+    holen(setup, "xcb_get_setup");
+    holen(wurzeln, "xcb_setup_roots_iterator");
+    holen(senden, "xcb_send_event");
+    holen(leeren, "xcb_flush");
+    if (!atom || !atomAntwort || !setup || !wurzeln || !senden || !leeren) return false;
+    xcb_connection_t* c = x11->connection();
+    xcb_intern_atom_reply_t* a = atomAntwort(c, atom(c, 0, static_cast<uint16_t>(std::strlen(art)), art), nullptr);
+    if (!a) return false;
+    xcb_client_message_event_t e;
+    std::memset(&e, 0, sizeof e);
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = static_cast<xcb_window_t>(fenster->winId());
+    e.type = a->atom;
+    std::free(a);
+    int i = 0;
+    for (const uint32_t d : daten) e.data.data32[i++] = d;
+    senden(c, 0, wurzeln(setup(c)).data->root,
+           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, reinterpret_cast<const char*>(&e));
+    leeren(c);
+    return true;
+}
+} // namespace
+
+bool XMinimieren(QWidget* fenster) { return anDenFenstermanager(fenster, "WM_CHANGE_STATE", {3 /* IconicState */}); }
+
+bool XAktivieren(QWidget* fenster) {
+    // source 2: a user's action (a click, a task bar), which the window manager follows
+    // without its guard against stealing the keys
+    return anDenFenstermanager(fenster, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0});
 }
 
 namespace {

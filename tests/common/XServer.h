@@ -57,6 +57,15 @@ private:
 // prints them (after "=" or "#"); empty while it is not set.
 std::vector<qulonglong> XEigenschaft(WId fenster, const QString& name);
 
+// Asks the window manager, behind the program's back and as the desktop's own parts do,
+// on the program's connection to the X server (libxcb as the platform plugin loaded
+// it): XMinimieren as the title bar's button or a task bar minimises the window
+// (WM_CHANGE_STATE to IconicState), XAktivieren as a click into it or a task bar brings
+// it up and hands it the keys (_NET_ACTIVE_WINDOW from a user's action). False when
+// the request could not be sent (not on X11).
+bool XMinimieren(QWidget* fenster);
+bool XAktivieren(QWidget* fenster);
+
 // Where a window lies on the screen with the frame the window manager put around it
 // (_NET_FRAME_EXTENTS: left, right, top, bottom), as the X server has it: the client
 // window's place read from the server, not the program's idea of it, which lags

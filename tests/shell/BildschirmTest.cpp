@@ -303,7 +303,10 @@ TEST(Bildschirm, ThePlaceFromTheXServerIsReadOnceAndNeverOlderThanTheProgramsOwn
             QCoreApplication::processEvents();
             w.setAttribute(Qt::WA_DontShowOnScreen, false);
             w.show();
-            ASSERT_TRUE(WarteBis([&] { return !XGerahmt(&w).isNull() && w.windowHandle()->isExposed(); }));
+            ASSERT_TRUE(WarteBis([&] { return !XGerahmt(&w).isNull() && w.windowHandle()->isExposed(); }))
+                << "frame extents " << XEigenschaft(w.winId(), QStringLiteral("_NET_FRAME_EXTENTS")).size()
+                << " values, framed " << RechteckText(XGerahmt(&w)) << ", exposed " << w.windowHandle()->isExposed()
+                << ", windows the window manager lists " << XEigenschaft(0, QStringLiteral("_NET_CLIENT_LIST")).size();
             // exposed again as it grows: read only as it was first exposed
             for (int i = 1; i <= 3; ++i) {
                 w.resize(300 + 40 * i, 200 + 30 * i);

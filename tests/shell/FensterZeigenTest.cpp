@@ -15,6 +15,7 @@
 #include "simulation/Befehlsverteiler.h"
 #include "filters/classification/windows/TrefferFilterForm.h"
 #include "filters/common/windows/FilterForm.h"
+#include "platform/windows/Fensterzeigen.h"
 #include "systems/windows/GarantieSystemForm.h"
 
 #include <QAbstractButton>
@@ -23,17 +24,10 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QWidget>
-#include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
-#if __has_include(<xcb/xcb.h>)
-#include <dlfcn.h>
-#include <xcb/xcb.h>
-#define BRISO_XCB 1
-#endif
 
 namespace {
 
@@ -56,45 +50,6 @@ QWidget* gezeigtVon(int32_t objekt) {
     return gezeigt;
 }
 
-#ifdef BRISO_XCB
-// Asks the window manager to minimise the window as its title bar's button or a task bar
-// does, behind the program's back: WM_CHANGE_STATE with IconicState to the root window,
-// on the program's connection (libxcb as the platform plugin loaded it).
-bool Minimieren(QWidget* w) {
-    void* lib = dlopen("libxcb.so.1", RTLD_NOW | RTLD_NOLOAD);
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!lib || !x11) return false;
-    auto holen = [lib](auto& f, const char* name) { f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(dlsym(lib, name)); };
-    decltype(&xcb_intern_atom) atom = nullptr;
-    decltype(&xcb_intern_atom_reply) atomAntwort = nullptr;
-    decltype(&xcb_get_setup) setup = nullptr;
-    decltype(&xcb_setup_roots_iterator) wurzeln = nullptr;
-    decltype(&xcb_send_event) senden = nullptr;
-    decltype(&xcb_flush) leeren = nullptr;
-    holen(atom, "xcb_intern_atom");
-    holen(atomAntwort, "xcb_intern_atom_reply");
-    holen(setup, "xcb_get_setup");
-    holen(wurzeln, "xcb_setup_roots_iterator");
-    holen(senden, "xcb_send_event");
-    holen(leeren, "xcb_flush");
-    if (!atom || !atomAntwort || !setup || !wurzeln || !senden || !leeren) return false;
-    xcb_connection_t* c = x11->connection();
-    xcb_intern_atom_reply_t* a = atomAntwort(c, atom(c, 0, 15, "WM_CHANGE_STATE"), nullptr);
-    if (!a) return false;
-    xcb_client_message_event_t e;
-    std::memset(&e, 0, sizeof e);
-    e.response_type = XCB_CLIENT_MESSAGE;
-    e.format = 32;
-    e.window = static_cast<xcb_window_t>(w->winId());
-    e.type = a->atom;
-    e.data.data32[0] = 3;  // IconicState
-    std::free(a);
-    senden(c, 0, wurzeln(setup(c)).data->root,
-           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, reinterpret_cast<const char*>(&e));
-    leeren(c);
-    return true;
-}
-#endif
 
 // The window's state as the X server has it: "iconic" (WM_STATE), "hidden"
 // (_NET_WM_STATE_HIDDEN), else "normal", then " on top" when it is the top of the
@@ -123,9 +78,6 @@ std::string xZustand(QWidget* w) {
 // On a desktop with openbox at 1600 x 1000.
 TEST(FensterZeigen, AMinimisedWindowComesBackFromEveryWayThatShowsIt) {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-#ifndef BRISO_XCB
-        GTEST_SKIP() << "built without the X client library's header";
-#else
         TestWurzel w;
         w.ZiehungsdateienKopieren();
         Anwendung::Starten();
@@ -185,7 +137,7 @@ TEST(FensterZeigen, AMinimisedWindowComesBackFromEveryWayThatShowsIt) {
             fenster->raise();
             fenster->activateWindow();
             ASSERT_EQ(WarteRuhig([&] { return xZustand(fenster); }), "normal on top active");
-            ASSERT_TRUE(Minimieren(fenster));
+            ASSERT_TRUE(XMinimieren(fenster));
             // iconic on the X server, and the program has learnt it
             ASSERT_EQ(WarteRuhig([&] {
                           const std::string z = xZustand(fenster);
@@ -201,9 +153,35 @@ TEST(FensterZeigen, AMinimisedWindowComesBackFromEveryWayThatShowsIt) {
             EXPECT_FALSE(fenster->isMinimized());
             fenster->hide();
         }
+
+        // A shown window beneath another comes to the top; without the keys (show all)
+        // they stay where they were, with them it takes them.
+        QWidget* summen = AngemeldetesFenster("ZahlensummenForm");
+        QWidget* garantie = GarantieSystemForm;
+        summen->setGeometry(200, 150, 600, 400);
+        garantie->move(300, 200);
+        for (QWidget* f : {summen, garantie}) {
+            f->show();
+            f->raise();
+            f->activateWindow();
+            ASSERT_EQ(WarteRuhig([&] { return xZustand(f); }), "normal on top active");
+        }
+        for (const bool mitTasten : {false, true}) {
+            SCOPED_TRACE(mitTasten ? "with the keys" : "without the keys");
+            garantie->raise();
+            Frameform->activateWindow();
+            ASSERT_EQ(WarteRuhig([&] { return xZustand(garantie) + ", " + xZustand(Frameform); }), "normal on top, normal active");
+            FensterZeigen(summen, mitTasten);
+            std::string zuletzt;
+            EXPECT_EQ(WarteRuhig([&] { return xZustand(summen) + ", " + xZustand(Frameform); }, 500, 60000, &zuletzt),
+                      mitTasten ? "normal on top active, normal" : "normal on top, normal active")
+                << zuletzt;
+            EXPECT_EQ(Frameform->isActiveWindow(), !mitTasten);
+        }
+        summen->hide();
+        garantie->hide();
         Anwendung::Beenden();
         return;
-#endif
     }
     AufXServerPruefen(QStringLiteral("FensterZeigen.AMinimisedWindowComesBackFromEveryWayThatShowsIt"), true,
                       QSize(1600, 1000));
@@ -239,6 +217,24 @@ TEST(FensterZeigen, TheScriptCommandShowsAMinimisedWindowNormal) {
     // the filter windows, the range and the division window
     EXPECT_GE(gesehen, 25);
     Anwendung::Beenden();
+}
+
+// Without a window system: a shown window keeps the keys where they are without
+// mitTasten, and takes them with it.
+TEST(FensterZeigen, TheKeysGoToTheWindowOnlyWhenAskedFor) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) GTEST_SKIP() << "without a window system";
+    QWidget haupt, fenster;
+    haupt.setWindowTitle(QStringLiteral("Haupt"));
+    fenster.setWindowTitle(QStringLiteral("Fenster"));
+    fenster.show();
+    haupt.show();
+    haupt.activateWindow();
+    ASSERT_TRUE(WarteBis([&] { return haupt.isActiveWindow(); }, 5000));
+    FensterZeigen(&fenster, false);
+    QApplication::processEvents();
+    EXPECT_TRUE(haupt.isActiveWindow());
+    FensterZeigen(&fenster, true);
+    EXPECT_TRUE(WarteBis([&] { return fenster.isActiveWindow(); }, 5000));
 }
 
 // "Alle Filter anzeigen" shows a minimised filter window normal (also one hidden while

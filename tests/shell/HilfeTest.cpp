@@ -9,6 +9,7 @@
 #include "shell/windows/Formular.h"
 #include "shell/windows/Frame.h"
 #include "shell/windows/SortBtnDrawGrid.h"
+#include "shell/windows/Stile.h"
 #include "draws/windows/GezogeneZahlen.h"
 #include "draws/windows/NeueZiehungDlg.h"
 #include "project/windows/Exportieren.h"
@@ -339,6 +340,31 @@ TEST(Hilfe, F1FollowsTheFocusAndTheFramesBarsWhenTheyHoldItOrWereClicked) {
         Frameform->activateWindow();
         ASSERT_TRUE(WarteBis([] { return Frameform->isActiveWindow(); }, 5000));
     }
+    Anwendung::Beenden();
+}
+
+// F1 with the help window minimised brings it back: shown normal, with the page asked
+// for and the keys, from the frame and from a filter window.
+TEST(Hilfe, F1BringsBackTheMinimisedHelp) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) GTEST_SKIP() << "without a window system";
+    TestWurzel w;
+    THilfeFenster* f = MitOffenerHilfe();
+    ASSERT_NE(f, nullptr);
+    QWidget* summen = AngemeldetesFenster(QStringLiteral("ZahlensummenForm"));
+    ASSERT_NE(summen, nullptr);
+    summen->show();
+    for (QWidget* fenster : {static_cast<QWidget*>(Frameform), summen}) {
+        SCOPED_TRACE(fenster->objectName().toStdString());
+        f->showMinimized();
+        ASSERT_TRUE(f->isMinimized());
+        fenster->activateWindow();
+        ASSERT_TRUE(WarteBis([&] { return fenster->isActiveWindow(); }, 5000));
+        SystemTaste(fenster, Qt::Key_F1);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(f->isMinimized());
+        EXPECT_TRUE(WarteBis([&] { return f->isActiveWindow(); }, 5000));
+    }
+    EXPECT_TRUE(HilfeGezeigt().endsWith(QStringLiteral("/hilfe/summenfilter/summenfilter.html"))) << HilfeGezeigt().toStdString();
     Anwendung::Beenden();
 }
 

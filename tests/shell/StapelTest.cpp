@@ -4,6 +4,7 @@
 #include "common/TestUmgebung.h"
 #include "common/XServer.h"
 #include "platform/windows/Bildschirm.h"
+#include "platform/windows/Fensterzeigen.h"
 #include "platform/windows/Meldungen.h"
 #include "project/Kombination.h"
 #include "project/windows/ProjektForm.h"
@@ -11,6 +12,7 @@
 #include "shell/windows/Anwendung.h"
 #include "shell/windows/Frame.h"
 #include "shell/windows/Stile.h"
+#include "simulation/windows/SimForm.h"
 #include "systems/Systemkatalog.h"
 #include "systems/windows/GarantieSystemForm.h"
 
@@ -29,6 +31,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -58,16 +61,28 @@ QRect zentriert(const QRect& rahmen, const QRect& ueber, const QRect& schirm) {
     return Bildschirm::AufSchirm(r, schirm, rahmen.size());
 }
 
+// What is asked of a modal window besides standing above.
+struct TModal {
+    // the window judged is the file dialog (a question before it, over the changed
+    // project, is answered "Nein"), and it must hold the keys
+    bool dateidialog = false;
+    // it must hold the keys (the program's and the window manager's), so that what the
+    // user types reaches it
+    bool mitTasten = false;
+    // placed in the screen's centre by the program, not over its owner
+    bool schirmmitte = false;
+    // done once the window manager has mapped it, before it is judged
+    std::function<void(QWidget*)> dann{};
+};
+
 // Opens the modal window by oeffnen and, once the window manager has framed, placed
 // and mapped it and its place and its place in the stack have settled on the X server,
 // reads whether it stands above oben, lies wholly on the screen's available area and
 // stands centred over its owner (within what a title bar makes of it); then closes it.
-// With dateidialog the window judged is the file dialog, which must also hold the keys
-// (the program's and the window manager's), so that what the user types reaches it; a
-// question before it (the changed project) is answered "Nein".
 // Waits for the events and the settled state, never for a time: the ceilings only end
 // a run that went wrong.
-std::string ueber(QWidget* oben, const std::function<void()>& oeffnen, bool dateidialog = false) {
+std::string ueber(QWidget* oben, const std::function<void()>& oeffnen, const TModal& art = {}) {
+    const bool dateidialog = art.dateidialog;
     std::string ergebnis = "no modal window appeared";
     QElapsedTimer uhr;
     uhr.start();
@@ -86,6 +101,17 @@ std::string ueber(QWidget* oben, const std::function<void()>& oeffnen, bool date
         }
         pruefen.stop();
         const QPointer<QWidget> m = modal;
+        if (art.dann) {
+            if (!WarteBis([&] { return !m || (platz(stapel(), m->winId()) >= 0 && !XGerahmt(m).isNull()); }) || !m) {
+                ergebnis = "not mapped";
+                return;
+            }
+            art.dann(m);
+            if (!m) {
+                ergebnis = "closed before it settled";
+                return;
+            }
+        }
         // the place in the stack and the frame, as the X server has them, settled
         int unten = -1, drueber = -1;
         bool mitTasten = true;
@@ -98,7 +124,7 @@ std::string ueber(QWidget* oben, const std::function<void()>& oeffnen, bool date
             r = XGerahmt(m);
             if (unten < 0 || drueber < 0 || r.isNull()) return {};
             std::string tasten;
-            if (dateidialog) {
+            if (dateidialog || art.mitTasten) {
                 const std::vector<qulonglong> aktiv = XEigenschaft(0, QStringLiteral("_NET_ACTIVE_WINDOW"));
                 mitTasten = m->isActiveWindow() && !aktiv.empty() && WId(aktiv[0]) == m->winId();
                 tasten = mitTasten ? " with the keys" : " without the keys";
@@ -111,7 +137,7 @@ std::string ueber(QWidget* oben, const std::function<void()>& oeffnen, bool date
         }
         const QRect schirm = m->screen()->availableGeometry();
         QWidget* besitzer = m->parentWidget() ? m->parentWidget()->window() : nullptr;
-        const QRect ueberWas = besitzer ? XGerahmt(besitzer) : schirm;
+        const QRect ueberWas = besitzer && !art.schirmmitte ? XGerahmt(besitzer) : schirm;
         const QRect soll = zentriert(r, ueberWas.isNull() ? schirm : ueberWas, schirm);
         const QPoint abweichung = r.center() - soll.center();
         ergebnis = ruhig.empty()        ? "did not settle (" + std::to_string(unten) + " vs " + std::to_string(drueber) +
@@ -121,7 +147,7 @@ std::string ueber(QWidget* oben, const std::function<void()>& oeffnen, bool date
                    : !schirm.contains(r) ? "off the screen (" + RechteckText(r) + " on " + RechteckText(schirm) + ")"
                    : std::abs(abweichung.x()) > 20 || std::abs(abweichung.y()) > 60
                        ? "not centred (" + RechteckText(r) + ", centred " + RechteckText(soll) + " over " +
-                             (besitzer ? besitzer->objectName().toStdString() + " " + RechteckText(ueberWas)
+                             (besitzer && !art.schirmmitte ? besitzer->objectName().toStdString() + " " + RechteckText(ueberWas)
                                        : std::string("the screen")) +
                              ")"
                        : "above";
@@ -251,9 +277,66 @@ TEST(Stapel, MessagesAndDialogsStandAboveAWindowThatStaysOnTop) {
                 ASSERT_TRUE(WarteBis([] { return Bereit == 1; }));
                 f.vorher();
                 ASSERT_EQ(ProjektFenster->ProjektGeaendert(), geaendert);
-                EXPECT_EQ(ueber(g, projektOeffnen, true), "above") << "the file dialog of \"Projekt öffnen\"";
+                EXPECT_EQ(ueber(g, projektOeffnen, {.dateidialog = true}), "above") << "the file dialog of \"Projekt öffnen\"";
             }
         }
+
+        // A message box of the main window right after the guarantee window was brought
+        // up by its frame button: the window's activation reaches the window manager
+        // after the box is mapped, and raises the window.
+        g->hide();
+        ASSERT_TRUE(aktivieren(Frameform));
+        EXPECT_EQ(ueber(g,
+                        [] {
+                            QAbstractButton* b = Frameform->Knopf(QStringLiteral("GarantieSystemeBtn"));
+                            SystemKlick(b, b->rect().center());
+                            Meldungen::ShowMessage(QStringLiteral("Hinweis"), Frameform);
+                        }),
+                  "above")
+            << "a message box right after the guarantee window's frame button";
+
+        // "Mindestens 3 richtige" of the project window with the simulation window shown,
+        // then a click into the simulation window (the window manager raises it and
+        // hands it the keys) and the dialog raised: the dialog stands above it and holds
+        // the keys.
+        g->hide();
+        QWidget* sim = SimForm;
+        ASSERT_TRUE(sim->windowFlags() & Qt::WindowStaysOnTopHint);
+        sim->show();
+        ASSERT_FALSE(XGerahmtRuhig(sim).isNull());
+        ASSERT_TRUE(aktivieren(Frameform));
+        ASSERT_TRUE(WarteBis([] { return Bereit == 1; }));
+        const auto dreiRichtige = [] { ProjektFenster->Aktion(QStringLiteral("Sichere3Richtige1"))->trigger(); };
+        const auto klickUndHeben = [sim](QWidget* dialog) {
+            ASSERT_EQ(dialog->windowTitle(), QStringLiteral("Sicher 3 Richtige Systemauswahl"));
+            ASSERT_TRUE(XAktivieren(sim));
+            dialog->raise();
+            dialog->activateWindow();
+        };
+        EXPECT_EQ(ueber(sim, dreiRichtige, {.mitTasten = true, .schirmmitte = true, .dann = klickUndHeben}), "above")
+            << "the dialog of \"Mindestens 3 richtige\" after a click into the simulation window";
+        sim->hide();
+
+        // The file dialog of "Projekt öffnen" while the only window that stays on top is
+        // minimised: it shows, above the main window, and takes the keys.
+        FensterZeigen(g);
+        ASSERT_FALSE(XGerahmtRuhig(g).isNull());
+        ASSERT_TRUE(XMinimieren(g));
+        // unmapped by the window manager, and the program has learnt it
+        ASSERT_TRUE(WarteBis([&] { return g->isMinimized() && XGerahmt(g).isNull(); }));
+        ASSERT_TRUE(aktivieren(Frameform));
+        ASSERT_TRUE(WarteBis([] { return Bereit == 1; }));
+        // the window manager is told it belongs to a shown window: window managers that
+        // hide the dialogs of a minimised window with it (openbox does not) would hide it
+        WId traeger = 0;
+        const auto traegerLesen = [&traeger](QWidget* dialog) {
+            const std::vector<qulonglong> t = XEigenschaft(dialog->winId(), QStringLiteral("WM_TRANSIENT_FOR"));
+            traeger = t.empty() ? 0 : WId(t[0]);
+        };
+        EXPECT_EQ(ueber(Frameform, projektOeffnen, {.dateidialog = true, .dann = traegerLesen}), "above")
+            << "the file dialog while the guarantee window is minimised";
+        EXPECT_EQ(traeger, Frameform->winId()) << "the window the file dialog belongs to on the X server";
+
         Meldungen::SetzeDateiwahl(wahl);
         TestMeldungen::Installieren();
         Anwendung::Beenden();
@@ -302,4 +385,55 @@ TEST(Stapel, ABoxOfNoWindowBelongsToTheWindowTheKeysWentBackToWhileItIsShown) {
     EXPECT_EQ(eltern(nullptr), &fenster);
     fenster.hide();
     EXPECT_EQ(eltern(nullptr), nullptr);
+}
+
+// Without a window system: the window a box stands with while it is shown (the window
+// the window manager is told it belongs to) is shown and not minimised. A window
+// manager that hides the dialogs of a minimised window with it would hide the box, and
+// the program would wait on a box nobody sees. A box that stays on top stands with a
+// window that stays on top (it is raised with that one).
+TEST(Stapel, TheWindowABoxStandsWithIsShownAndNotMinimised) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) GTEST_SKIP() << "without a window system";
+    QWidget haupt, oben, anderesOben;
+    haupt.setWindowTitle(QStringLiteral("Haupt"));
+    oben.setWindowTitle(QStringLiteral("Oben"));
+    anderesOben.setWindowTitle(QStringLiteral("Anderes oben"));
+    oben.setWindowFlag(Qt::WindowStaysOnTopHint);
+    anderesOben.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // the title of the window the box stands with
+    const auto traeger = [](QWidget* oeffner) {
+        QDialog box;
+        std::string t = "none";
+        QTimer::singleShot(0, &box, [&] {
+            if (const QWindow* w = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr)
+                t = w->title().toStdString();
+            box.accept();
+        });
+        Meldungen::ModalUeber(&box, oeffner);
+        return t;
+    };
+    const struct {
+        const char* fall;
+        bool obenMinimiert, obenVerborgen, anderesGezeigt;
+        QWidget* oeffner;
+        QWidget* soll;
+    } faelle[] = {
+        {"the window that stays on top shown", false, false, false, &haupt, &oben},
+        {"the only window that stays on top minimised", true, false, false, &haupt, &haupt},
+        {"a box of the minimised window that stays on top", true, false, false, &oben, &haupt},
+        {"a box of the hidden window that stays on top", false, true, false, &oben, &haupt},
+        {"a box of the minimised one, another that stays on top shown", true, false, true, &oben, &anderesOben},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        haupt.show();
+        oben.showNormal();
+        if (f.obenMinimiert) oben.showMinimized();
+        if (f.obenVerborgen) oben.hide();
+        anderesOben.setVisible(f.anderesGezeigt);
+        haupt.activateWindow();
+        ASSERT_TRUE(WarteBis([&] { return haupt.isActiveWindow(); }, 5000));
+        ASSERT_EQ(oben.isMinimized(), f.obenMinimiert);
+        EXPECT_EQ(traeger(f.oeffner), f.soll->windowTitle().toStdString());
+    }
 }

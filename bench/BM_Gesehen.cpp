@@ -166,7 +166,10 @@ static void BM_SeenZahlenInfo(benchmark::State& state) {
     BisNichtsMehrZuTunIst();
     // (it drops the project, which the one before left changed: "Nein")
     UeberGeaendertemMessen(state, [f] { f->Aktion(QStringLiteral("ZahlenInfo1"))->trigger(); });
-    if (f->Simulation().Ergebnisse.Anzahl() != erwartet) state.SkipWithError("not every draw scored");
+    // each draw's one row scored against the draws before it
+    const TSimErgebnisse& e = f->Simulation().Ergebnisse;
+    if (e.Anzahl() != erwartet || e.Zeilen[1].Kombis != 1 || e.Zeilen[erwartet].Treffer[0] == 0)
+        state.SkipWithError("not every draw scored");
     state.counters["Ziehungen"] = erwartet;
 }
 BRISO_BENCHMARK(BM_SeenZahlenInfo)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
